@@ -1,0 +1,9 @@
+#include "clients/register.h"
+
+#include "engine/registry.h"
+
+namespace ossuvel {
+
+void register_clients(Registry&) {}
+
+} // namespace ossuvel

@@ -1,0 +1,9 @@
+#include "hub/register.h"
+
+#include "engine/registry.h"
+
+namespace ossuvel {
+
+void register_hub(Registry&) {}
+
+} // namespace ossuvel

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace ossuvel {
+
+class Registry;
+
+void register_hub(Registry& registry);
+
+} // namespace ossuvel

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace ossuvel {
+
+class Registry;
+
+void register_shell(Registry& registry);
+
+} // namespace ossuvel

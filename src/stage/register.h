@@ -1,0 +1,9 @@
+#pragma once
+
+namespace ossuvel {
+
+class Registry;
+
+void register_stage(Registry& registry);
+
+} // namespace ossuvel
