@@ -60,7 +60,8 @@ std::optional<std::string> DiskStorage::read(std::string_view name) const {
     if (error || size > max_file_size) return std::nullopt;
 
     std::string contents(size, '\0');
-    if (!std::ifstream(path, std::ios::binary).read(contents.data(), std::ssize(contents))) return std::nullopt;
+    if (!std::ifstream(path, std::ios::binary).read(contents.data(), std::ssize(contents)))
+        return std::nullopt;
     return contents;
 }
 

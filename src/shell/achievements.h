@@ -151,7 +151,7 @@ enum class Statistic {
     stat_eventsafe_count,
     stat_hellwelcome_count,
     stat_callhelp_count,
-    stat_rick_upgrade, // food upgrades bought
+    stat_rick_upgrade,    // food upgrades bought
     stat_chronos_upgrade, // time upgrades bought
     stat_fatecards_unlock,
     stat_fatequest_win,

@@ -101,7 +101,7 @@ void LocalStore::open_store_page() {
 }
 
 bool LocalStore::wants_screenshot() {
-    return input().pressed(Key::f12);
+    return input().keys.pressed(Key::f12);
 }
 
 void LocalStore::add_screenshot(std::string_view file, int width, int height) {

@@ -4,8 +4,9 @@
 
 #include <map>
 
-#include "engine/faults.h"
+#include "engine/content_faults.h"
 #include "engine/host.h"
+#include "engine/storage.h"
 #include "state/saves.h"
 
 namespace ossuvel {
@@ -14,10 +15,44 @@ namespace {
 constexpr std::string_view separator = " | ";
 constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
 
-constexpr EnumTable<Language, std::string_view> folders{"RUS", "ENG", "POR", "FR", "GER", "UA", "ZH", "KOR", "SPA", "ROM"};
+constexpr EnumTable<Language, std::string_view> folders{"RUS", "ENG", "POR", "FR",  "GER",
+                                                        "UA",  "ZH",  "KOR", "SPA", "ROM"};
 
 constexpr TextTable tables[] = {
-tr_text_mainmenu, tr_text_phrases_error, tr_text_stageselect, tr_text_stageend, tr_text_stagebonus, tr_text_bonus, tr_text_penalty, tr_text_herospeech, tr_text_reapercall, tr_text_prankercall, tr_text_common, tr_text_ranks, tr_text_catastrophes, tr_text_brief_death, tr_text_deathquests, tr_text_notdeathquests, tr_text_apoc_endquest, tr_text_optionsmain, tr_text_apoc_trashtalk, tr_text_tutorial, tr_text_helpstickers, tr_text_gamefinal, tr_text_credits, dlc_tr_text_herospeech, dlc_tr_text_stageend, dlc_tr_text_tutorial, dlc_tr_text_fatecall_stageend, dlc_tr_text_common, dlc_tr_text_phrases_error, dlc_tr_text_fatecards, dlc_tr_text_mainmenu, dlc_tr_text_catastrophes, dlc_tr_text_reapercall, dlc_tr_text_reaperroom,
+    tr_text_mainmenu,
+    tr_text_phrases_error,
+    tr_text_stageselect,
+    tr_text_stageend,
+    tr_text_stagebonus,
+    tr_text_bonus,
+    tr_text_penalty,
+    tr_text_herospeech,
+    tr_text_reapercall,
+    tr_text_prankercall,
+    tr_text_common,
+    tr_text_ranks,
+    tr_text_catastrophes,
+    tr_text_brief_death,
+    tr_text_deathquests,
+    tr_text_notdeathquests,
+    tr_text_apoc_endquest,
+    tr_text_optionsmain,
+    tr_text_apoc_trashtalk,
+    tr_text_tutorial,
+    tr_text_helpstickers,
+    tr_text_gamefinal,
+    tr_text_credits,
+    dlc_tr_text_herospeech,
+    dlc_tr_text_stageend,
+    dlc_tr_text_tutorial,
+    dlc_tr_text_fatecall_stageend,
+    dlc_tr_text_common,
+    dlc_tr_text_phrases_error,
+    dlc_tr_text_fatecards,
+    dlc_tr_text_mainmenu,
+    dlc_tr_text_catastrophes,
+    dlc_tr_text_reapercall,
+    dlc_tr_text_reaperroom,
 };
 
 // Cuts everything up to the next `delimiter`, and that too, off the front of `text`.
@@ -58,9 +93,9 @@ TextGrid read_grid(const TextTable& table, Language language) {
 const LoadedTable& reload(const TextTable& table) {
     const Language language = settings().lang;
     return record<LoadedTables>()[{table.set, table.name}] = {
-        .translated = read_grid(table, language),
-        .english = language == Language::en ? TextGrid{} : read_grid(table, Language::en),
-    };
+               .translated = read_grid(table, language),
+               .english = language == Language::en ? TextGrid{} : read_grid(table, Language::en),
+           };
 }
 
 const LoadedTable& loaded(const TextTable& table) {

@@ -168,7 +168,19 @@ std::span<const Card> cards_between(Card first, Card last); // both included
 std::optional<Card> card_numbered(int number);
 
 // What a side quest counts: clients sent to a door, or signs of one kind removed.
-enum class QuestTask { heaven, hell, purgatory, crosses, inhead, food, wealth, weapons, crowns, booze, masks };
+enum class QuestTask {
+    heaven,
+    hell,
+    purgatory,
+    crosses,
+    inhead,
+    food,
+    wealth,
+    weapons,
+    crowns,
+    booze,
+    masks
+};
 
 struct SideQuest {
     QuestTask task;

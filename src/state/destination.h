@@ -8,7 +8,8 @@ namespace ossuvel {
 enum class Destination { hell, heaven, purgatory };
 
 template <>
-inline constexpr auto enum_names<Destination> = std::to_array<std::string_view>({"hell", "heaven", "purgatory"});
+inline constexpr auto enum_names<Destination> = std::to_array<std::string_view>({"hell", "heaven",
+                                                                                 "purgatory"});
 
 template <class T>
 using PerDestination = EnumTable<Destination, T>;

@@ -34,7 +34,8 @@ struct HeroPools {
 
     // Puts a kind into the stage's queue; a position past the end means last.
     void enqueue(Kind kind, int position) {
-        stageherolist.insert(stageherolist.begin() + std::min<int>(position, std::ssize(stageherolist)), kind);
+        stageherolist.insert(stageherolist.begin() + std::min<int>(position, std::ssize(stageherolist)),
+                             kind);
     }
 };
 

@@ -9,7 +9,8 @@ namespace ossuvel {
 enum class Horseman { death, hunger, war, plague };
 
 template <>
-inline constexpr auto enum_names<Horseman> = std::to_array<std::string_view>({"death", "hunger", "war", "plague"});
+inline constexpr auto enum_names<Horseman> = std::to_array<std::string_view>({"death", "hunger", "war",
+                                                                              "plague"});
 
 // The three who would hire the Reaper away from Death.
 inline constexpr std::array rival_horsemen{Horseman::hunger, Horseman::war, Horseman::plague};

@@ -8,6 +8,7 @@
 #include "engine/host.h"
 #include "engine/ini.h"
 #include "engine/records.h"
+#include "engine/storage.h"
 #include "state/saves.h"
 
 namespace ossuvel {
@@ -140,7 +141,8 @@ std::optional<char> read_letter(const SavePlace& place) {
 }
 
 void write_text(const SavePlace& place, std::string_view text) {
-    cache().change(place.file, [&](IniDocument& ini) { return ini.set(place.section.text(), place.key.text(), text); });
+    cache().change(place.file,
+                   [&](IniDocument& ini) { return ini.set(place.section.text(), place.key.text(), text); });
 }
 
 void write_real(const SavePlace& place, double number) {
@@ -148,7 +150,8 @@ void write_real(const SavePlace& place, double number) {
 }
 
 void erase_key(const SavePlace& place) {
-    cache().change(place.file, [&](IniDocument& ini) { return ini.erase(place.section.text(), place.key.text()); });
+    cache().change(place.file,
+                   [&](IniDocument& ini) { return ini.erase(place.section.text(), place.key.text()); });
 }
 
 void erase_section(const SavePlace& place) {
@@ -173,7 +176,8 @@ std::vector<int> load(const SaveList& key) {
 
 // Every entry ends in the separator, and an emptied list is the separator alone: it still counts as stored.
 void store(const SaveList& key, const std::vector<int>& numbers) {
-    save_detail::write_text(key.place, fmt::format("{}{}", fmt::join(numbers, {&list_separator, 1}), list_separator));
+    save_detail::write_text(key.place,
+                            fmt::format("{}{}", fmt::join(numbers, {&list_separator, 1}), list_separator));
 }
 
 bool is_stored(const SaveList& key) {

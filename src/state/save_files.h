@@ -112,8 +112,11 @@ std::optional<Value> read(const SaveKey<T>& key) {
         const auto number = spellings.empty() ? read_whole(key.place, {0, enum_count<Value> - 1})
                                               : read_spelling(key.place, spellings);
         return number ? std::optional(Value{*number}) : std::nullopt;
+    } else if constexpr (std::same_as<Value, bool>) {
+        const auto number = read_whole(key.place, {0, 1});
+        return number ? std::optional(*number == 1) : std::nullopt;
     } else {
-        return read_whole(key.place, std::same_as<Value, bool> ? SaveRange{0, 1} : key.range);
+        return read_whole(key.place, key.range);
     }
 }
 

@@ -82,9 +82,9 @@ namespace spelling {
 inline constexpr std::string_view slot_status[] = {"0", "2"};
 inline constexpr std::string_view rival[] = {"", "0", "1", "2"};
 inline constexpr std::string_view desk[] = {
-    "s_reaper_room2_classic",     "s_reaper_room2_egypt",  "s_reaper_room2_medieval", "s_reaper_room2_greece",
-    "s_reaper_room2_cosmicspace", "s_reaper_room2_pirate", "s_reaper_room2_russia",   "s_reaper_room2_apocalypse",
-    ""};
+    "s_reaper_room2_classic", "s_reaper_room2_egypt",       "s_reaper_room2_medieval",
+    "s_reaper_room2_greece",  "s_reaper_room2_cosmicspace", "s_reaper_room2_pirate",
+    "s_reaper_room2_russia",  "s_reaper_room2_apocalypse",  ""};
 } // namespace spelling
 
 // ---- The installation ----
@@ -106,7 +106,8 @@ constexpr SaveKey<SlotStatus> slot_status(int slot) {
 constexpr Flag reported_to_ios(int achievement) {
     return {{file::ios_ach, "ach", {"", achievement}}};
 }
-inline constexpr Count speciclient{{file::speciclient, "dontchangethis", "dontchangethis"}, 0, {0, SpecialClients::speciclientmax}};
+inline constexpr Count speciclient{
+    {file::speciclient, "dontchangethis", "dontchangethis"}, 0, {0, SpecialClients::speciclientmax}};
 inline constexpr Count next_screenshot{{file::scrsht, "scr", "sht"}, 1};
 inline constexpr Count visits_unrated{{file::androidiosvote, "votew", "count"}};
 inline constexpr Flag agreed_to_rate{{file::androidiosvote, "votew", "yes"}};
@@ -171,7 +172,8 @@ inline constexpr Count reaper_exp{{file::stats, "reaper", "exp"}, 0, {0, exp_per
 
 inline constexpr Count current_week{{file::stageselectroom, "set", "current_week"}, 1, {1, calendar_weeks}};
 inline constexpr Count current_day{{file::stageselectroom, "set", "current_day"}, 1, {1, days_per_week}};
-inline constexpr Count last_stage{{file::stageselectroom, "laststage", "laststage"}, 1, {1, last_calendar_stage}};
+inline constexpr Count last_stage{
+    {file::stageselectroom, "laststage", "laststage"}, 1, {1, last_calendar_stage}};
 
 constexpr SavePlace day_key(int week, int day, std::string_view what) {
     return {file::stageselectroom, {"week", week}, {"day", day, what}};
@@ -207,7 +209,8 @@ constexpr Count bonus_payouts(Bonus bonus) {
     return {{file::stagebonus, "bonusavailable", {"", number_of(bonus)}}};
 }
 // The rival whose reputation rose when the stage began; the results take it back.
-inline constexpr Maybe<Horseman> boosted_rival{.place = {file::stagebonus, "penaltyreputation", "amount"}, .spellings = spelling::rival};
+inline constexpr Maybe<Horseman> boosted_rival{.place = {file::stagebonus, "penaltyreputation", "amount"},
+                                               .spellings = spelling::rival};
 
 // ---- The unique clients, by their number ----
 
@@ -250,10 +253,13 @@ constexpr Real catastrophe_rotation(std::string_view controller) {
 // ---- The horsemen's quests: those still to come, the stages at which they open, and the open ones ----
 
 inline constexpr SaveRange quest_stages{1, last_calendar_stage + days_per_week};
-inline constexpr SaveList apoc_list1{{file::apoc_quests, "apoc_lists", "apoc_list1"}, {}, {1, death_quest_count}};
-inline constexpr SaveList apoc_list2{{file::apoc_quests, "apoc_lists", "apoc_list2"}, {}, {1, rival_quest_count}};
+inline constexpr SaveList apoc_list1{
+    {file::apoc_quests, "apoc_lists", "apoc_list1"}, {}, {1, death_quest_count}};
+inline constexpr SaveList apoc_list2{
+    {file::apoc_quests, "apoc_lists", "apoc_list2"}, {}, {1, rival_quest_count}};
 inline constexpr SaveList deathquests{{file::apoc_quests, "apoc_lists", "deathquests"}, {}, quest_stages};
-inline constexpr SaveList notdeathquests{{file::apoc_quests, "apoc_lists", "notdeathquests"}, {}, quest_stages};
+inline constexpr SaveList notdeathquests{
+    {file::apoc_quests, "apoc_lists", "notdeathquests"}, {}, quest_stages};
 inline constexpr Count d_quest{{file::apoc_quests, "quests", "d_quest"}, 0, {0, death_quest_count}};
 inline constexpr Count notd_quest{{file::apoc_quests, "quests", "notd_quest"}, 0, {0, rival_quest_count}};
 
@@ -272,8 +278,9 @@ inline constexpr Count fate_lvl_old{{file::dlc_stats, "fate", "lvl_old"}, 1, {1,
 inline constexpr Real food{{file::dlc_stats, "food", "amount"}, starting_food};
 inline constexpr Count fate_rep{{file::dlc_stats, "stats", "fate_rep"}};
 
-inline constexpr SaveList deck{{file::fate_cards_available, "fate_cards_available", "list"}}; // see load_deck()
-inline constexpr Flag deck_cleaned{{file::fate_cards_available, "cards", "bugeraser1"}};      // of duplicates
+inline constexpr SaveList deck{
+    {file::fate_cards_available, "fate_cards_available", "list"}};                       // see load_deck()
+inline constexpr Flag deck_cleaned{{file::fate_cards_available, "cards", "bugeraser1"}}; // of duplicates
 
 // Talks and notes that have been shown.
 inline constexpr Flag fate_prologue_seen{{file::dlc_tutorial, "prologue", "watch"}};
@@ -293,7 +300,8 @@ inline constexpr Flag firstfatecall{{file::dlc_tutorial, "tutorial", "firstfatec
 
 // ---- The Reaper's home ----
 
-inline constexpr SaveKey<DeskTheme> chosen_desk{.place = {file::dlc_reaperroom, "selected", "number"}, .spellings = spelling::desk};
+inline constexpr SaveKey<DeskTheme> chosen_desk{.place = {file::dlc_reaperroom, "selected", "number"},
+                                                .spellings = spelling::desk};
 inline constexpr Count chosen_record{{file::dlc_reaperroom, "selected", "musictrack"}, 0, {0, 7}};
 constexpr Flag desk_bought(DeskTheme theme) {
     return {{file::dlc_reaperroom, "museum", spelling::desk[number_of(theme)]}};

@@ -8,14 +8,15 @@ namespace ossuvel {
 enum class Language { ru, en, pt, fr, de, uk, zh, ko, es, ro };
 
 template <>
-inline constexpr auto enum_names<Language> =
-    std::to_array<std::string_view>({"ru", "en", "pt", "fr", "de", "uk", "zh", "ko", "es", "ro"});
+inline constexpr auto enum_names<Language> = std::to_array<std::string_view>({"ru", "en", "pt", "fr", "de",
+                                                                              "uk", "zh", "ko", "es", "ro"});
 
 // The four letters that the player can rebind: hell, heaven, purgatory and the action key.
 enum class Binding { left, right, down, action };
 
 template <>
-inline constexpr auto enum_names<Binding> = std::to_array<std::string_view>({"left", "right", "down", "action"});
+inline constexpr auto enum_names<Binding> = std::to_array<std::string_view>({"left", "right", "down",
+                                                                             "action"});
 
 constexpr Binding binding_of(Destination door) {
     return PerDestination<Binding>{Binding::left, Binding::right, Binding::down}[door];

@@ -56,7 +56,9 @@ struct StageState {
     int& heavenhealth() { return health[Destination::heaven]; }
     int& purgatoryhealth() { return health[Destination::purgatory]; }
     // For hell and heaven, which have elevators.
-    Handle<DeskOccupant>& rider(Destination door) { return door == Destination::hell ? target_hell : target_heaven; }
+    Handle<DeskOccupant>& rider(Destination door) {
+        return door == Destination::hell ? target_hell : target_heaven;
+    }
 
     bool all_doors_stand() const {
         return std::ranges::all_of(health, [](int left) { return left > 0; });

@@ -7,14 +7,14 @@ namespace ossuvel {
 
 // What the shop sells for one stage. The numbers are those of the saves and of the text rows.
 enum class Bonus {
-    shield = 0,              // one wrong verdict is forgiven
+    shield = 0, // one wrong verdict is forgiven
     extra_half_minute = 1,
     extra_minute = 2,
-    catastrophe_shield = 3,  // one wrong verdict does not lose a catastrophe
-    repairman = 4,           // a broken elevator is mended once
-    fewer_signs = 5,         // one decoy less on every client
-    extra_skulls = 6,        // pays when all clients were served
-    extra_reputation = 7,    // with the horseman whom the Reaper works for
+    catastrophe_shield = 3, // one wrong verdict does not lose a catastrophe
+    repairman = 4,          // a broken elevator is mended once
+    fewer_signs = 5,        // one decoy less on every client
+    extra_skulls = 6,       // pays when all clients were served
+    extra_reputation = 7,   // with the horseman whom the Reaper works for
     no_phone_calls = 8,
     certain_catastrophe = 9,
     no_catastrophe = 10,
@@ -22,16 +22,16 @@ enum class Bonus {
 
 // What the shop threatens with until it is paid off.
 enum class Penalty {
-    cages = 0,            // one client in three arrives caged
+    cages = 0, // one client in three arrives caged
     lost_half_minute = 1,
     lost_minute = 2,
-    slow_fog = 3,         // everybody appears later
-    slow_doors = 4,       // the elevators and the trapdoor are a third slower
+    slow_fog = 3,   // everybody appears later
+    slow_doors = 4, // the elevators and the trapdoor are a third slower
     prank_calls = 5,
-    more_signs = 6,       // one decoy more on every client
-    mirror = 7,           // left and right are swapped
-    stronger_rivals = 8,  // a rival horseman gains twice the reputation
-    fragile_doors = 9,    // one wrong verdict breaks a door
+    more_signs = 6,      // one decoy more on every client
+    mirror = 7,          // left and right are swapped
+    stronger_rivals = 8, // a rival horseman gains twice the reputation
+    fragile_doors = 9,   // one wrong verdict breaks a door
 };
 
 template <>
