@@ -57,7 +57,8 @@ void write_sheet(const fs::path& out, Arguments arguments) {
 
 void run(Arguments arguments) {
     if (arguments.size() == 3 && arguments[0] == "all") return bake_all(arguments[1], arguments[2]);
-    if (arguments.size() >= 3 && arguments[0] == "sheet") return write_sheet(arguments[1], arguments.subspan(2));
+    if (arguments.size() >= 3 && arguments[0] == "sheet")
+        return write_sheet(arguments[1], arguments.subspan(2));
     throw std::runtime_error(std::string(usage));
 }
 

@@ -29,7 +29,8 @@ std::vector<std::string> matching(const Library& library, const std::string& pat
         if (fnmatch(glob.c_str(), subject.c_str(), 0) == 0) names.push_back(name);
     }
     if (names.empty()) throw std::runtime_error(fmt::format("no sprite matches '{}'", pattern));
-    std::ranges::sort(names, [](const auto& a, const auto& b) { return strverscmp(a.c_str(), b.c_str()) < 0; });
+    std::ranges::sort(names,
+                      [](const auto& a, const auto& b) { return strverscmp(a.c_str(), b.c_str()) < 0; });
     return names;
 }
 
@@ -58,7 +59,8 @@ void add_marks(Picture& picture, const Area& mask) {
     }
 }
 
-std::vector<Picture> draw_frames(const Library& library, const Stack& stack, const SheetOptions& options, Area& bounds) {
+std::vector<Picture> draw_frames(const Library& library, const Stack& stack, const SheetOptions& options,
+                                 Area& bounds) {
     std::vector<Sprite> sprites;
     std::size_t count = 1;
     for (const std::string& name : stack) {
@@ -90,7 +92,8 @@ Picture draw_cell(const Library& library, const Stack& stack, const SheetOptions
     }
     for (const std::string& name : stack) {
         const std::string_view label = std::string_view(name).substr(name.starts_with("s_") ? 2 : 0);
-        paint_over(cell, flat(lettering(label, LetterSize::small), parse_hex_colour("9aa6c0")), 0, bottom + 2);
+        paint_over(cell, flat(lettering(label, LetterSize::small), parse_hex_colour("9aa6c0")), 0,
+                   bottom + 2);
         bottom += label_height - 2;
     }
     return cell;

@@ -14,14 +14,16 @@ namespace {
 std::string index_line(const std::string& name, const Sprite& sprite) {
     const Area& frame = sprite.bounds;
     const Area& mask = sprite.mask;
-    return fmt::format("{} {} {} {} {} {} {} {} {} {}", name, frame.width(), frame.height(), sprite.frames.size(), -frame.left,
-                       -frame.top, mask.left - frame.left, mask.top - frame.top, mask.right - frame.left, mask.bottom - frame.top);
+    return fmt::format("{} {} {} {} {} {} {} {} {} {}", name, frame.width(), frame.height(),
+                       sprite.frames.size(), -frame.left, -frame.top, mask.left - frame.left,
+                       mask.top - frame.top, mask.right - frame.left, mask.bottom - frame.top);
 }
 
 std::string strip_png(const Sprite& sprite, const Statement& definition) {
     const Area& frame = sprite.bounds;
     const int width = frame.width() * static_cast<int>(sprite.frames.size());
-    if (width > Picture::max_side) throw SourceError(definition, "the strip of frames is too wide for a texture");
+    if (width > Picture::max_side)
+        throw SourceError(definition, "the strip of frames is too wide for a texture");
     Picture strip({0, 0, width, frame.height()});
     for (int left = 0; const Picture& picture : sprite.frames) {
         paint_over(strip, picture, left - frame.left, -frame.top);
@@ -31,7 +33,8 @@ std::string strip_png(const Sprite& sprite, const Statement& definition) {
 }
 
 // Returns the sprite's line of the index.
-std::string bake_one(const Library& library, const std::string& name, const SpriteSource& source, OutputCache& cache) {
+std::string bake_one(const Library& library, const std::string& name, const SpriteSource& source,
+                     OutputCache& cache) {
     const std::string file = name + ".png";
     const std::uint64_t hash = content_hash(RENDERER_HASH, library.hash(*source.definition));
     if (auto line = cache.reuse(file, hash)) return *line;
@@ -45,12 +48,16 @@ std::string bake_one(const Library& library, const std::string& name, const Spri
 
 void bake_sprites(const std::filesystem::path& sources, const std::filesystem::path& out) {
     const Library library = Library::load(sources);
-    if (!library.errors().empty()) throw std::runtime_error(fmt::format("{}", fmt::join(library.errors(), "\n")));
+    if (!library.errors().empty())
+        throw std::runtime_error(fmt::format("{}", fmt::join(library.errors(), "\n")));
 
-    const std::vector<std::pair<std::string, SpriteSource>> sprites(library.sprites().begin(), library.sprites().end());
+    const std::vector<std::pair<std::string, SpriteSource>> sprites(library.sprites().begin(),
+                                                                    library.sprites().end());
     std::vector<std::string> lines(sprites.size());
     OutputCache cache(out);
-    parallel_for(sprites.size(), [&](std::size_t i) { lines[i] = bake_one(library, sprites[i].first, sprites[i].second, cache) + '\n'; });
+    parallel_for(sprites.size(), [&](std::size_t i) {
+        lines[i] = bake_one(library, sprites[i].first, sprites[i].second, cache) + '\n';
+    });
     write_file(out / "index.txt", fmt::format("{}", fmt::join(lines, "")));
     cache.finish(".png");
 }

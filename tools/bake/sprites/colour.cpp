@@ -46,7 +46,8 @@ Colour Colour::faded(double opacity) const {
 Colour parse_hex_colour(std::string_view digits) {
     std::uint32_t bits = 0;
     const char* end = digits.data() + digits.size();
-    if ((digits.size() != 6 && digits.size() != 8) || std::from_chars(digits.data(), end, bits, 16).ptr != end) {
+    if ((digits.size() != 6 && digits.size() != 8) ||
+        std::from_chars(digits.data(), end, bits, 16).ptr != end) {
         throw std::invalid_argument("'" + std::string(digits) + "' is not 6 or 8 hex digits");
     }
     if (digits.size() == 6) bits = bits << 8 | 0xff;
@@ -63,7 +64,8 @@ Colour mix(const Colour& from, const Colour& to, double amount) {
     if (from.ramp != to.ramp && from.step != to.step) {
         return Colour::from_rgb(mix_rgb(from.rgb(), to.rgb(), amount), mixed.alpha);
     }
-    for (std::size_t i = 0; i < mixed.ramp.size(); ++i) mixed.ramp[i] = mix_rgb(from.ramp[i], to.ramp[i], amount);
+    for (std::size_t i = 0; i < mixed.ramp.size(); ++i)
+        mixed.ramp[i] = mix_rgb(from.ramp[i], to.ramp[i], amount);
     return mixed;
 }
 

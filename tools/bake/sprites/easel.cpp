@@ -47,7 +47,8 @@ bool Easel::paint(const Statement& statement, const Transform& transform) {
     const Command* command = std::ranges::find(commands, statement.command, &Command::name);
     if (command == std::end(commands)) return false;
     if (!statement.block.empty()) throw SourceError(statement.block.front(), "this line is indented too far");
-    if (command->name != "grid") check_options(statement, fmt::format("{} {}", shape_options, command->options));
+    if (command->name != "grid")
+        check_options(statement, fmt::format("{} {}", shape_options, command->options));
     transform_ = transform;
     (this->*command->run)(statement);
     return true;
@@ -82,7 +83,9 @@ void Easel::fill(const Statement& statement) {
 
 void Easel::gradient(const Statement& statement) {
     const std::vector<Colour> stops = leading_colours(statement, 2, max_bands);
-    Gradient gradient{.stops = stops, .steps = std::clamp(nearest(scope_.number_option(statement, "steps", 3)), 1, max_bands)};
+    Gradient gradient{
+        .stops = stops,
+        .steps = std::clamp(nearest(scope_.number_option(statement, "steps", 3)), 1, max_bands)};
     if (!statement.option("radial")) {
         gradient.direction = transform_.turn(heading(scope_.number_option(statement, "angle", 270)));
     }
@@ -98,7 +101,8 @@ void Easel::gradient(const Statement& statement) {
 
 void Easel::glow(const Statement& statement) {
     const std::vector<std::string>& words = statement.words;
-    if (words.size() != 4 && words.size() != 5) throw std::invalid_argument("expected glow COLOUR X Y RX [RY]");
+    if (words.size() != 4 && words.size() != 5)
+        throw std::invalid_argument("expected glow COLOUR X Y RX [RY]");
     const Colour colour = scope_.colour(words.front());
     ShapeTerm term{transform_};
     for (const std::string& word : std::span(words).subspan(1)) term.values.push_back(scope_.evaluate(word));
@@ -118,7 +122,8 @@ void Easel::change_light(const Statement& statement, double direction) {
 }
 
 void Easel::grid(const Statement& statement) {
-    if (statement.words.size() != 2 && statement.words.size() != 3) throw std::invalid_argument("expected grid X Y [RAMP]");
+    if (statement.words.size() != 2 && statement.words.size() != 3)
+        throw std::invalid_argument("expected grid X Y [RAMP]");
     const Point corner{scope_.number(statement.words[0]), scope_.number(statement.words[1])};
     Plane<std::uint8_t> marks;
     std::map<char, Colour> legend{{'\0', {}}, {'.', {}}, {'-', {}}, {'+', {}}};
@@ -134,13 +139,15 @@ void Easel::grid(const Statement& statement) {
     Stencil lighter;
     const Point size{1.0 * marks.used_area().right, 1.0 * marks.used_area().bottom};
     const auto stamp = [&](int x, int y, Point local) {
-        const auto mark = static_cast<char>(marks.get(nearest(local.x - corner.x), nearest(local.y - corner.y)));
+        const auto mark =
+            static_cast<char>(marks.get(nearest(local.x - corner.x), nearest(local.y - corner.y)));
         if (mark == '-' || mark == '+') (mark == '-' ? darker : lighter).at(x, y) = 1;
         if (legend[mark].visible()) paint.at(x, y) = legend[mark];
     };
     const Point from = corner - Point{0.5, 0.5};
     transform_.sample(from, from + size, stamp);
-    if (statement.option("mirror")) (transform_ * Transform::mirror_about(0)).sample(from, from + size, stamp);
+    if (statement.option("mirror"))
+        (transform_ * Transform::mirror_about(0)).sample(from, from + size, stamp);
     relight(picture_, darker, -1);
     relight(picture_, lighter, 1);
     apply(statement, std::move(paint));
@@ -191,9 +198,11 @@ void Easel::apply(const Statement& statement, Picture paint) {
     const bool inside_last = statement.option("in") != nullptr;
     const bool on_drawn = statement.option("on") != nullptr;
     paint.each([&](int x, int y) {
-        if ((inside_last && !last_.get(x, y)) || (on_drawn && !picture_.get(x, y).visible())) paint.at(x, y) = {};
+        if ((inside_last && !last_.get(x, y)) || (on_drawn && !picture_.get(x, y).visible()))
+            paint.at(x, y) = {};
     });
-    if (const Option* cast = statement.option("cast")) cast_shadow(picture_, silhouette(paint), nearest(scope_.number(cast->value)));
+    if (const Option* cast = statement.option("cast"))
+        cast_shadow(picture_, silhouette(paint), nearest(scope_.number(cast->value)));
     picture_.reserve(paint.area());
     (statement.option("under") ? paint_under : paint_over)(picture_, paint, 0, 0);
 }

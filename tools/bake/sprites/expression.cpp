@@ -82,7 +82,8 @@ constexpr Operator operators[] = {
 
 Value combine(const Operator& operation, const Value& left, const Value& right) {
     if (!operation.apply) return (left == right) == (operation.symbol == "==") ? 1.0 : 0.0;
-    if (const auto* colour = std::get_if<Colour>(&left); colour && (operation.symbol == "+" || operation.symbol == "-")) {
+    if (const auto* colour = std::get_if<Colour>(&left);
+        colour && (operation.symbol == "+" || operation.symbol == "-")) {
         return colour->shifted(operation.apply(0, as_number(right)));
     }
     return operation.apply(as_number(left), as_number(right));
@@ -197,7 +198,8 @@ private:
         if (found == functions.end()) throw std::invalid_argument(fmt::format("unknown function '{}'", name));
         const Call arguments{scope_, list(")")};
         if (arguments.values.size() < found->second.least_arguments) {
-            throw std::invalid_argument(fmt::format("{} takes {} values", name, found->second.least_arguments));
+            throw std::invalid_argument(
+                fmt::format("{} takes {} values", name, found->second.least_arguments));
         }
         return found->second.apply(arguments);
     }

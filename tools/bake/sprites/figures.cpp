@@ -8,7 +8,7 @@ namespace {
 using Path = std::vector<Point>;
 
 // A radius reaches this far past the centre of its last pixel, which gives well-rounded small circles.
-constexpr double rim = 0.42;
+constexpr double rim = 0.4;
 constexpr std::size_t any_number = 1000;
 
 template <typename Test>
@@ -38,7 +38,8 @@ enum class Corners { keep, smooth };
 Stencil hairline(const Transform& transform, const Path& path, Corners corners) {
     Stencil pixels;
     Path trail;
-    for (std::size_t i = 1; i < path.size(); ++i) add_hairline(pixels, transform(path[i - 1]), transform(path[i]), trail);
+    for (std::size_t i = 1; i < path.size(); ++i)
+        add_hairline(pixels, transform(path[i - 1]), transform(path[i]), trail);
     for (std::size_t i = 0; i < trail.size(); ++i) {
         const bool elbow = corners == Corners::smooth && i > 0 && i + 1 < trail.size() &&
                            (trail[i + 1] - trail[i - 1]).length() < 1.5;
@@ -68,7 +69,8 @@ Stencil stroke(const ShapeTerm& term, const Path& path, Corners corners) {
     Stencil pixels = hairline(term.transform, path, corners);
     if (width <= 1 && end_width <= 1) return pixels;
     std::vector<double> distance{0};
-    for (std::size_t i = 1; i < path.size(); ++i) distance.push_back(distance.back() + (path[i] - path[i - 1]).length());
+    for (std::size_t i = 1; i < path.size(); ++i)
+        distance.push_back(distance.back() + (path[i] - path[i - 1]).length());
     const auto radius = [&](std::size_t i) {
         return std::lerp(width, end_width, distance[i] / std::max(distance.back(), 1e-9)) / 2;
     };
@@ -93,7 +95,8 @@ Stencil polygon(const Transform& transform, Path path, Corners corners) {
         }
         std::ranges::sort(crossings);
         for (std::size_t i = 1; i < crossings.size(); i += 2) {
-            for (int x = static_cast<int>(std::ceil(crossings[i - 1])); x <= crossings[i]; ++x) pixels.at(x, y) = 1;
+            for (int x = static_cast<int>(std::ceil(crossings[i - 1])); x <= crossings[i]; ++x)
+                pixels.at(x, y) = 1;
         }
     }
     return pixels;
@@ -105,7 +108,8 @@ enum class Ends { open, closed };
 Path spline(const Path& points, Ends ends) {
     const int count = static_cast<int>(points.size());
     const auto at = [&](int i) {
-        return points[static_cast<std::size_t>(ends == Ends::closed ? (i + count) % count : std::clamp(i, 0, count - 1))];
+        return points[static_cast<std::size_t>(ends == Ends::closed ? (i + count) % count
+                                                                    : std::clamp(i, 0, count - 1))];
     };
     Path path{points.front()};
     for (int i = 0; i < (ends == Ends::closed ? count : count - 1); ++i) {
@@ -115,7 +119,8 @@ Path spline(const Path& points, Ends ends) {
         const int steps = std::clamp(nearest(chord.length()), 2, 256);
         for (int step = 1; step <= steps; ++step) {
             const double t = 1.0 * step / steps;
-            path.push_back(at(i) + chord * (t * t * (3 - 2 * t)) + leaving * (t * (1 - t) * (1 - t)) + arriving * (t * t * (t - 1)));
+            path.push_back(at(i) + chord * (t * t * (3 - 2 * t)) + leaving * (t * (1 - t) * (1 - t)) +
+                           arriving * (t * t * (t - 1)));
         }
     }
     return path;
@@ -127,10 +132,12 @@ Point on_ellipse(Point centre, Point radii, double degrees) {
 }
 
 Path arc_path(const ShapeTerm& term) {
-    const int steps = std::clamp(nearest(radians(std::abs(term[5] - term[4])) * std::max(term[2], term[3])), 2, 2048);
+    const int steps =
+        std::clamp(nearest(radians(std::abs(term[5] - term[4])) * std::max(term[2], term[3])), 2, 2048);
     Path path;
     for (int step = 0; step <= steps; ++step) {
-        path.push_back(on_ellipse(term.point(0), term.point(2), std::lerp(term[4], term[5], 1.0 * step / steps)));
+        path.push_back(
+            on_ellipse(term.point(0), term.point(2), std::lerp(term[4], term[5], 1.0 * step / steps)));
     }
     return path;
 }
@@ -174,7 +181,8 @@ Stencil star(const ShapeTerm& term) {
     const int corners = 2 * std::clamp(nearest(term.value_or(4, 5)), 2, 256);
     Path path;
     for (int i = 0; i < corners; ++i) {
-        path.push_back(term.point(0) + heading(term.option("angle", 90) + 360.0 * i / corners) * term[i % 2 == 0 ? 2 : 3]);
+        path.push_back(term.point(0) +
+                       heading(term.option("angle", 90) + 360.0 * i / corners) * term[i % 2 == 0 ? 2 : 3]);
     }
     return polygon(term.transform, path, Corners::keep);
 }
@@ -185,7 +193,8 @@ Path rough_ring(const ShapeTerm& term) {
     Path path;
     for (int i = 0; i < corners; ++i) {
         const double reach = 1 - term.option("rough", 0.3) * random_at(i, 0, term.seed());
-        path.push_back(on_ellipse(term.point(0), radii * reach, (i + random_at(i, 1, term.seed()) / 2) * 360 / corners));
+        path.push_back(
+            on_ellipse(term.point(0), radii * reach, (i + random_at(i, 1, term.seed()) / 2) * 360 / corners));
     }
     return path;
 }
@@ -194,41 +203,53 @@ Path rough_ring(const ShapeTerm& term) {
 Stencil ridge(const ShapeTerm& term) {
     const Point base = term.point(0);
     const Point far = term.point(2);
-    const int corners = 2 * std::clamp(nearest(std::abs(far.x - base.x) / std::max(term.value_or(4, 10), 1.0)), 1, 1024);
+    const int corners =
+        2 * std::clamp(nearest(std::abs(far.x - base.x) / std::max(term.value_or(4, 10), 1.0)), 1, 1024);
     const double rough = term.option("rough", 0.6);
     Path path{base};
     for (int i = 0; i <= corners; ++i) {
         const double slip = i == 0 || i == corners ? 0 : random_at(i, 1, term.seed()) * 0.8 - 0.4;
         const double dip = (random_at(i, 0, term.seed()) * 0.55 + (i % 2 == 0 ? 0.45 : 0)) * rough;
-        path.push_back({std::lerp(base.x, far.x, (i + slip) / corners), std::lerp(far.y, base.y, std::min(dip, 1.0))});
+        path.push_back(
+            {std::lerp(base.x, far.x, (i + slip) / corners), std::lerp(far.y, base.y, std::min(dip, 1.0))});
     }
     path.push_back({far.x, base.y});
     return polygon(term.transform, path, Corners::keep);
 }
 
 Stencil text(const ShapeTerm& term) {
-    const Stencil letters = lettering(as_text(term.values[2]), term.option("big", 0) != 0 ? LetterSize::big : LetterSize::small);
+    const Stencil letters =
+        lettering(as_text(term.values[2]), term.option("big", 0) != 0 ? LetterSize::big : LetterSize::small);
     const double size = term.option("size", 1);
     const Area used = letters.used_area();
     const double shift = term.option("left", 0) != 0 ? 0 : std::floor(used.right * size / 2);
     const Point corner = term.point(0) - Point{shift + 0.5, 0.5};
     const Transform placed = term.transform * Transform{{size, 0}, {0, size}, corner};
-    return rasterise(placed, {}, {1.0 * used.right, 1.0 * used.bottom},
-                     [&](Point point) { return letters.get(nearest(point.x - 0.5), nearest(point.y - 0.5)); });
+    return rasterise(placed, {}, {1.0 * used.right, 1.0 * used.bottom}, [&](Point point) {
+        return letters.get(nearest(point.x - 0.5), nearest(point.y - 0.5));
+    });
 }
 
 constexpr Figure figures[] = {
     {"ellipse", 3, 4, ellipse},
     {"box", 4, 5, box},
     {"px", 2, any_number, single_pixels},
-    {"poly", 6, any_number, [](const ShapeTerm& t) { return polygon(t.transform, t.points(), Corners::keep); }},
-    {"loop", 6, any_number, [](const ShapeTerm& t) { return polygon(t.transform, spline(t.points(), Ends::closed), Corners::smooth); }},
+    {"poly", 6, any_number,
+     [](const ShapeTerm& t) { return polygon(t.transform, t.points(), Corners::keep); }},
+    {"loop", 6, any_number,
+     [](const ShapeTerm& t) {
+         return polygon(t.transform, spline(t.points(), Ends::closed), Corners::smooth);
+     }},
     {"line", 4, any_number, [](const ShapeTerm& t) { return stroke(t, t.points(), Corners::keep); }},
-    {"curve", 4, any_number, [](const ShapeTerm& t) { return stroke(t, spline(t.points(), Ends::open), Corners::smooth); }},
+    {"curve", 4, any_number,
+     [](const ShapeTerm& t) { return stroke(t, spline(t.points(), Ends::open), Corners::smooth); }},
     {"arc", 6, 6, [](const ShapeTerm& t) { return stroke(t, arc_path(t), Corners::smooth); }},
     {"pie", 6, 6, pie},
     {"star", 4, 5, star},
-    {"blob", 3, 4, [](const ShapeTerm& t) { return polygon(t.transform, spline(rough_ring(t), Ends::closed), Corners::smooth); }},
+    {"blob", 3, 4,
+     [](const ShapeTerm& t) {
+         return polygon(t.transform, spline(rough_ring(t), Ends::closed), Corners::smooth);
+     }},
     {"chunk", 3, 4, [](const ShapeTerm& t) { return polygon(t.transform, rough_ring(t), Corners::keep); }},
     {"ridge", 4, 5, ridge},
     {"text", 3, 3, text},

@@ -73,7 +73,8 @@ constexpr Glyph glyphs[] = {
 };
 
 std::string_view rows_of(char character, LetterSize size) {
-    const auto* glyph = std::ranges::find(glyphs, std::toupper(static_cast<unsigned char>(character)), &Glyph::character);
+    const auto* glyph =
+        std::ranges::find(glyphs, std::toupper(static_cast<unsigned char>(character)), &Glyph::character);
     if (glyph == std::end(glyphs)) throw std::invalid_argument(fmt::format("no letter for '{}'", character));
     return size == LetterSize::big ? glyph->big : glyph->small;
 }

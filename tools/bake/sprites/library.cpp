@@ -67,7 +67,8 @@ void Library::define_sprites(const Statement& definition) {
     const Option* each = definition.option("each");
     int first = 0;
     int last = 0;
-    if ((slot != pattern.npos) != (each && std::sscanf(each->value.c_str(), "%6d..%6d", &first, &last) == 2)) {
+    if ((slot != pattern.npos) !=
+        (each && std::sscanf(each->value.c_str(), "%6d..%6d", &first, &last) == 2)) {
         throw SourceError(definition, "{n} in a name goes with each=FIRST..LAST");
     }
     for (int number = first; number <= last; ++number) {
@@ -95,7 +96,9 @@ const Statement* Library::find(std::string_view name, std::string_view from_file
 }
 
 void Library::digest(const Statement& statement, Digest& into) {
-    const auto add = [&](std::string_view text) { into.hash = content_hash("\n", content_hash(text, into.hash)); };
+    const auto add = [&](std::string_view text) {
+        into.hash = content_hash("\n", content_hash(text, into.hash));
+    };
     const auto add_code = [&](std::string_view text) {
         add(text);
         collect_names(text, into.mentions);

@@ -10,7 +10,8 @@ namespace ossuvel::bake {
 inline double random_at(int a, int b, int seed) {
     std::uint64_t bits = 0;
     for (const int key : {a, b, seed}) {
-        bits = (bits ^ bits >> 29 ^ static_cast<std::uint32_t>(key)) * 0x9e3779b97f4a7c15 + 0x632be59bd9b4e019;
+        bits =
+            (bits ^ bits >> 29 ^ static_cast<std::uint32_t>(key)) * 0x9e3779b97f4a7c15 + 0x632be59bd9b4e019;
     }
     bits = (bits ^ bits >> 32) * 0xd6e8feb86659fd93;
     return static_cast<double>(bits >> 11) * 0x1p-53;

@@ -53,18 +53,22 @@ public:
         const double relaxation = 2 / (1 + std::sin(std::numbers::pi / thickness));
         for (int pass = 0; pass < thickness + 12; ++pass) {
             body.each([&](int x, int y) {
-                const double around = square_.get(x - 1, y) + square_.get(x + 1, y) + square_.get(x, y - 1) + square_.get(x, y + 1);
+                const double around = square_.get(x - 1, y) + square_.get(x + 1, y) + square_.get(x, y - 1) +
+                                      square_.get(x, y + 1);
                 square_.at(x, y) += relaxation * (around / 4 + 1 - square_.get(x, y));
             });
         }
     }
 
     double tone(int x, int y) const {
-        const Point slope = Point{square_.get(x - 1, y) - square_.get(x + 1, y), square_.get(x, y - 1) - square_.get(x, y + 1)} * 0.25;
+        const Point slope = Point{square_.get(x - 1, y) - square_.get(x + 1, y),
+                                  square_.get(x, y - 1) - square_.get(x, y + 1)} *
+                            0.25;
         const double height = std::sqrt(std::max(square_.get(x, y), 1e-6));
         double lit = (slope.dot({0.48, -0.54}) + height * 0.69) / std::hypot(slope.length(), height);
         if (grainy_) lit += (dither_threshold(x, y) - 0.5) * 0.16;
-        constexpr std::pair<double, double> bands[] = {{0.96, light_tone}, {0.87, 0.5}, {0.48, 0}, {0.26, half_shadow_tone}};
+        constexpr std::pair<double, double> bands[] = {
+            {0.96, light_tone}, {0.87, 0.5}, {0.48, 0}, {0.26, half_shadow_tone}};
         for (const auto& [least, tone] : bands) {
             if (lit > least) return tone;
         }
@@ -86,7 +90,9 @@ std::function<double(Point)> progress_over(const Area& area, std::optional<Point
     const Point centre{(area.left + area.right - 1) / 2.0, (area.top + area.bottom - 1) / 2.0};
     const Point half{area.width() / 2.0, area.height() / 2.0};
     if (!direction) {
-        return [=](Point point) { return Point{(point.x - centre.x) / half.x, (point.y - centre.y) / half.y}.length(); };
+        return [=](Point point) {
+            return Point{(point.x - centre.x) / half.x, (point.y - centre.y) / half.y}.length();
+        };
     }
     const double reach = std::abs(direction->x) * half.x + std::abs(direction->y) * half.y;
     return [=](Point point) { return 0.5 + (point - centre).dot(*direction) / (2 * reach); };
@@ -129,8 +135,10 @@ Picture graded(const Stencil& shape, const Gradient& gradient) {
     constexpr double dithered_share = 0.6; // of each band; the rest is left plain
     Picture paint(shape.area());
     shape.each([&](int x, int y) {
-        const double band = progress({1.0 * x, 1.0 * y}) * spans * gradient.steps + (dither_threshold(x, y) - 0.5) * dithered_share;
-        paint.at(x, y) = bands[static_cast<std::size_t>(std::clamp(nearest(band), 0, spans * gradient.steps))];
+        const double band = progress({1.0 * x, 1.0 * y}) * spans * gradient.steps +
+                            (dither_threshold(x, y) - 0.5) * dithered_share;
+        paint.at(x, y) =
+            bands[static_cast<std::size_t>(std::clamp(nearest(band), 0, spans * gradient.steps))];
     });
     return paint;
 }
@@ -163,7 +171,8 @@ void cast_shadow(Picture& canvas, const Stencil& shape, int length) {
     shadow.each([&](int x, int y) {
         const Colour below = canvas.get(x, y);
         constexpr double darkest = 0.7; // shadows on shadows stay apart from outlines
-        if (below.visible() && below.step > darkest) canvas.at(x, y) = below.at_step(std::max(below.step + shadow_tone, darkest));
+        if (below.visible() && below.step > darkest)
+            canvas.at(x, y) = below.at_step(std::max(below.step + shadow_tone, darkest));
     });
 }
 
@@ -175,7 +184,8 @@ void add_outline(Picture& picture, const Colour& colour) {
             ring.at(x, y + side) = 1;
         }
     });
-    paint_over(picture, flat(where(ring, [&](int x, int y) { return !picture.get(x, y).visible(); }), colour));
+    paint_over(picture,
+               flat(where(ring, [&](int x, int y) { return !picture.get(x, y).visible(); }), colour));
 }
 
 } // namespace ossuvel::bake

@@ -11,10 +11,10 @@ namespace ossuvel::bake {
 struct Shading {
     Colour colour;
     bool outlined = true;
-    bool round = false;        // lit as an inflated body rather than a bevelled plate
-    bool grainy = false;       // dithers between the tones of a round shape
-    std::optional<int> band;   // the shadow's width; by default it suits the shape's size
-    int light = 1;             // the highlight's width
+    bool round = false;      // lit as an inflated body rather than a bevelled plate
+    bool grainy = false;     // dithers between the tones of a round shape
+    std::optional<int> band; // the shadow's width; by default it suits the shape's size
+    int light = 1;           // the highlight's width
     std::optional<Colour> edge;
 };
 

@@ -53,7 +53,8 @@ std::string_view take_word(std::string_view& text, const Statement& statement) {
 }
 
 void add_word(Statement& statement, std::string_view word) {
-    const auto key_length = static_cast<std::size_t>(std::ranges::find_if_not(word, is_name_character) - word.begin());
+    const auto key_length =
+        static_cast<std::size_t>(std::ranges::find_if_not(word, is_name_character) - word.begin());
     const std::string_view rest = word.substr(key_length);
     if (statement.command.empty()) {
         statement.command = word;
@@ -73,7 +74,8 @@ Statement& add_words(Statement& statement, std::string_view text) {
         text.remove_prefix(std::min(text.size(), text.find_first_not_of(" \t,")));
         if (text.empty() || text == ":" || is_comment(text)) return statement;
         if (text.front() == ':') {
-            return add_words(statement.block.emplace_back(Statement{statement.file, statement.line}), text.substr(1));
+            return add_words(statement.block.emplace_back(Statement{statement.file, statement.line}),
+                             text.substr(1));
         }
         add_word(statement, take_word(text, statement));
     }
@@ -105,7 +107,8 @@ private:
 
     // A comment in the margin does not end a block.
     bool has_line(std::size_t least_indent) {
-        while (next_ < lines_.size() && lines_[next_].indent < least_indent && is_comment(lines_[next_].text)) ++next_;
+        while (next_ < lines_.size() && lines_[next_].indent < least_indent && is_comment(lines_[next_].text))
+            ++next_;
         return next_ < lines_.size() && lines_[next_].indent >= least_indent;
     }
 

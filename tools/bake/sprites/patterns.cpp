@@ -30,7 +30,9 @@ PatternTest stripes(const ShapeTerm& term) {
     const int width = whole_size(term, 1, period / 2);
     Point across = heading(term.option("angle", 0) - 90);
     across = across * (1 / std::max(std::abs(across.x), std::abs(across.y)));
-    return [=](int x, int y) { return remainder_of(nearest(across.dot({1.0 * x, 1.0 * y})), period) < width; };
+    return [=](int x, int y) {
+        return remainder_of(nearest(across.dot({1.0 * x, 1.0 * y})), period) < width;
+    };
 }
 
 PatternTest checks(const ShapeTerm& term) {
@@ -48,7 +50,9 @@ PatternTest dots(const ShapeTerm& term) {
     const int spacing = std::max(whole_size(term, 0, 4), 2);
     const int size = whole_size(term, 1, 1);
     const int height = std::max(spacing / 2 + size / 2, 1);
-    return [=](int x, int y) { return remainder_of(y, height) < size && staggered(x, y, spacing, height) < size; };
+    return [=](int x, int y) {
+        return remainder_of(y, height) < size && staggered(x, y, spacing, height) < size;
+    };
 }
 
 PatternTest bricks(const ShapeTerm& term) {
@@ -102,8 +106,9 @@ PatternTest dither(const ShapeTerm& term) {
 }
 
 constexpr Pattern patterns[] = {
-    {"speckle", 3, speckle}, {"stripes", 2, stripes}, {"checks", 2, checks}, {"dots", 2, dots}, {"bricks", 2, bricks},
-    {"grain", 1, grain}, {"noise", 3, noise}, {"cracks", 2, cracks}, {"dither", 1, dither},
+    {"speckle", 3, speckle}, {"stripes", 2, stripes}, {"checks", 2, checks},
+    {"dots", 2, dots},       {"bricks", 2, bricks},   {"grain", 1, grain},
+    {"noise", 3, noise},     {"cracks", 2, cracks},   {"dither", 1, dither},
 };
 
 } // namespace

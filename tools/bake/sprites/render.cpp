@@ -85,10 +85,12 @@ private:
     void run(const Statement& statement) {
         using Command = void (FrameRenderer::*)(const Statement&);
         static const std::map<std::string_view, Command> commands = {
-            {"let", &FrameRenderer::assign},     {"set", &FrameRenderer::assign},   {"seed", &FrameRenderer::seed},
-            {"repeat", &FrameRenderer::repeat},  {"at", &FrameRenderer::group},     {"group", &FrameRenderer::group},
-            {"mirror", &FrameRenderer::mirror},  {"clip", &FrameRenderer::clip},    {"inner", &FrameRenderer::inner},
-            {"bounds", &FrameRenderer::measure}, {"mask", &FrameRenderer::measure},
+            {"let", &FrameRenderer::assign},    {"set", &FrameRenderer::assign},
+            {"seed", &FrameRenderer::seed},     {"repeat", &FrameRenderer::repeat},
+            {"at", &FrameRenderer::group},      {"group", &FrameRenderer::group},
+            {"mirror", &FrameRenderer::mirror}, {"clip", &FrameRenderer::clip},
+            {"inner", &FrameRenderer::inner},   {"bounds", &FrameRenderer::measure},
+            {"mask", &FrameRenderer::measure},
         };
         if (easel_->paint(statement, transform_)) return;
         const auto found = commands.find(statement.command);
@@ -114,14 +116,16 @@ private:
         return std::ranges::any_of(statement.words, [&](std::string_view word) {
             const std::size_t dots = word.find("..");
             const double first = scope_.number(word.substr(0, dots));
-            return frame >= first && frame <= (dots == word.npos ? first : scope_.number(word.substr(dots + 2)));
+            return frame >= first &&
+                   frame <= (dots == word.npos ? first : scope_.number(word.substr(dots + 2)));
         });
     }
 
     void assign(const Statement& statement) {
         expect_words(statement, 0, "NAME=VALUE, with brackets round a value that has spaces");
         for (const Option& option : statement.options) {
-            (scope_.*(statement.command == "let" ? &Scope::add_local : &Scope::set_global))(option.key, scope_.evaluate(option.value));
+            (scope_.*(statement.command == "let" ? &Scope::add_local : &Scope::set_global))(
+                option.key, scope_.evaluate(option.value));
         }
     }
 
@@ -212,11 +216,13 @@ private:
     }
 
     // An argument is a parameter of the part, or else overrides a variable or ramp while the part runs.
-    std::vector<std::pair<std::string_view, Value>> read_arguments(const Statement& use, const Statement& definition) {
+    std::vector<std::pair<std::string_view, Value>> read_arguments(const Statement& use,
+                                                                   const Statement& definition) {
         std::vector<std::pair<std::string_view, Value>> arguments;
         for (const auto& [key, value, position] : use.options) {
             const bool placing = is_listed(key, placing_options) || is_listed(key, layer_options);
-            if (placing && definition.option(key)) throw SourceError(definition, fmt::format("'{}' cannot be a parameter", key));
+            if (placing && definition.option(key))
+                throw SourceError(definition, fmt::format("'{}' cannot be a parameter", key));
             if (placing) continue;
             if (!definition.option(key) && !scope_.variable(key) && !scope_.definition(key)) {
                 throw std::invalid_argument(fmt::format("{} has no parameter '{}'", use.command, key));
@@ -228,7 +234,9 @@ private:
 
     void bind_defaults(const Statement& definition, const Statement& use) {
         for (const Option& parameter : definition.options) {
-            if (use.option(parameter.key) || (definition.command == "sprite" && is_listed(parameter.key, "frames each"))) continue;
+            if (use.option(parameter.key) ||
+                (definition.command == "sprite" && is_listed(parameter.key, "frames each")))
+                continue;
             scope_.add_local(parameter.key, scope_.evaluate(parameter.value));
         }
     }
@@ -239,12 +247,15 @@ private:
             expect_words(statement, 2, "X Y, then only options");
             offset = {scope_.number(statement.words[0]), scope_.number(statement.words[1])};
         }
-        const auto option = [&](std::string_view key, double otherwise) { return scope_.number_option(statement, key, otherwise); };
+        const auto option = [&](std::string_view key, double otherwise) {
+            return scope_.number_option(statement, key, otherwise);
+        };
         const double scale = option("scale", 1);
         const double angle = option("rotate", 0);
         const Point across = heading(angle);
         return {across * (scale * option("sx", 1) * (option("flip", 0) != 0 ? -1 : 1)),
-                Point{-across.y, across.x} * (scale * option("sy", 1) * (option("flipy", 0) != 0 ? -1 : 1)), offset};
+                Point{-across.y, across.x} * (scale * option("sy", 1) * (option("flipy", 0) != 0 ? -1 : 1)),
+                offset};
     }
 
     void place(const Statement& statement, const Action& draw) {
@@ -253,8 +264,10 @@ private:
             if (statement.option("mirror")) transformed(Transform::mirror_about(0) * local, draw);
             transformed(local, draw);
         };
-        const bool layered = statement.command == "group" ||
-                             std::ranges::any_of(statement.options, [](const Option& option) { return is_listed(option.key, layer_options); });
+        const bool layered =
+            statement.command == "group" || std::ranges::any_of(statement.options, [](const Option& option) {
+                return is_listed(option.key, layer_options);
+            });
         if (!layered) return draw_placed();
         Easel layer(scope_);
         Easel* below = std::exchange(easel_, &layer);
@@ -272,7 +285,8 @@ private:
                 pixel = over(wash, {pixel.ramp, pixel.step, 1}).faded(pixel.alpha);
             });
         }
-        if (const Option* outline = statement.option("outline")) add_outline(layer, scope_.colour(outline->value));
+        if (const Option* outline = statement.option("outline"))
+            add_outline(layer, scope_.colour(outline->value));
         if (const Option* shadow = statement.option("shadow")) {
             paint_under(layer, flat(silhouette(layer), scope_.colour(shadow->value)), -1, 1);
         }

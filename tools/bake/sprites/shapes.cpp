@@ -16,13 +16,15 @@ bool is_term_option(std::string_view key) {
 
 void check_count(std::string_view name, std::size_t count, std::size_t least, std::size_t most) {
     if (count >= least && count <= most) return;
-    throw std::invalid_argument(fmt::format("{} takes at {} {} values, not {}", name, count < least ? "least" : "most",
-                                            count < least ? least : most, count));
+    throw std::invalid_argument(fmt::format("{} takes at {} {} values, not {}", name,
+                                            count < least ? "least" : "most", count < least ? least : most,
+                                            count));
 }
 
 class ShapeBuilder {
 public:
-    ShapeBuilder(const Statement& statement, const ShapeContext& context) : statement_(statement), context_(context) {}
+    ShapeBuilder(const Statement& statement, const ShapeContext& context)
+        : statement_(statement), context_(context) {}
 
     // The term in words [first, end) joins the shape by the operator.
     void add_term(char operation, std::size_t first, std::size_t end) {
@@ -47,7 +49,8 @@ public:
 private:
     ShapeTerm read_term(std::size_t first, std::size_t end) const {
         ShapeTerm term{context_.transform};
-        for (std::size_t i = first + 1; i < end; ++i) term.values.push_back(context_.scope.evaluate(statement_.words[i]));
+        for (std::size_t i = first + 1; i < end; ++i)
+            term.values.push_back(context_.scope.evaluate(statement_.words[i]));
         for (const Option& option : statement_.options) {
             if (option.words_before > first && option.words_before <= end && is_term_option(option.key)) {
                 term.options.emplace_back(option.key, context_.scope.number(option.value));
@@ -82,7 +85,8 @@ private:
     }
 
     void cut(char operation, const PatternTest& inside) {
-        shape_.pixels = where(shape_.pixels, [&](int x, int y) { return inside(x, y) != (operation == '-'); });
+        shape_.pixels =
+            where(shape_.pixels, [&](int x, int y) { return inside(x, y) != (operation == '-'); });
     }
 
     const Statement& statement_;

@@ -52,7 +52,8 @@ public:
     Library() = default;
     Library(Library&&) = default;
 
-    // Reads every .spr file below the folder. A file that cannot be parsed is left out and listed in errors().
+    // Reads every .spr file below the folder. A file that cannot be parsed is left out and listed in
+    // errors().
     static Library load(const std::filesystem::path& folder);
     void add(const std::string& file, std::string_view text);
 

@@ -35,7 +35,8 @@ std::optional<std::string> OutputCache::reuse(const std::string& file, std::uint
     return found->second.note;
 }
 
-void OutputCache::store(const std::string& file, std::uint64_t hash, std::string_view bytes, std::string note) {
+void OutputCache::store(const std::string& file, std::uint64_t hash, std::string_view bytes,
+                        std::string note) {
     {
         // Should the bake stop before finish(), the old hash must not vouch for the new file.
         const std::scoped_lock lock(mutex_);
@@ -52,7 +53,8 @@ void OutputCache::finish(std::string_view extension) {
         if (!current_.contains(file.lexically_relative(folder_).string())) remove(file);
     }
     std::string text;
-    for (const auto& [file, entry] : current_) text += fmt::format("{} {} {}\n", file, entry.hash, entry.note);
+    for (const auto& [file, entry] : current_)
+        text += fmt::format("{} {} {}\n", file, entry.hash, entry.note);
     write_file(folder_ / hashes_file, text);
 }
 

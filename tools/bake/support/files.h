@@ -13,7 +13,8 @@ std::string read_file(const std::filesystem::path& file);
 void write_file(const std::filesystem::path& file, std::string_view bytes);
 
 // Every file below `folder` with the extension (".spr"), in name order.
-std::vector<std::filesystem::path> files_below(const std::filesystem::path& folder, std::string_view extension);
+std::vector<std::filesystem::path> files_below(const std::filesystem::path& folder,
+                                               std::string_view extension);
 
 // Makes each entry of `source` appear in `out` as a link, and removes the links that are left over.
 void link_entries(const std::filesystem::path& source, const std::filesystem::path& out);
