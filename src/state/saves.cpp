@@ -23,6 +23,7 @@ std::vector<Card> load_deck() {
     for (const int number : load(saves::deck)) {
         if (const auto card = card_numbered(number)) deck.push_back(*card);
     }
+    if (deck.empty()) deck.assign(starting_deck().begin(), starting_deck().end());
     return deck;
 }
 

@@ -1,0 +1,53 @@
+#include "shell/loading_room.h"
+
+#include "engine/prelude.h"
+#include "engine/registry.h"
+#include "state/saves.h"
+#include "state/slot_loading.h"
+
+namespace ossuvel {
+namespace {
+
+class text_loadingroom : public Instance {
+public:
+    static constexpr Kind id = "text_loadingroom"_kind;
+
+private:
+    static constexpr Vec2 from_centre{0, -164};
+
+    void on_create() override {
+        animate(rng().one_in(3) ? "s_text_loadingroom2"_sprite : "s_text_loadingroom1"_sprite, 0.1);
+    }
+
+    void on_draw(Canvas& canvas) override { canvas.sprite(sprite, camera().centre() + from_centre, look()); }
+};
+
+class init_loadingroom : public Instance {
+public:
+    static constexpr Kind id = "init_loadingroom"_kind;
+
+private:
+    static constexpr int frames_shown = 65;
+
+    void on_create() override {
+        create<text_loadingroom>();
+        open_save_slot();
+        start_timer(0, frames_shown);
+    }
+
+    void on_timer(int) override { go_to_room(room_after_loading()); }
+};
+
+} // namespace
+
+Room room_after_loading() {
+    if (load(saves::fate_mode)) return load(saves::fate_prologue_seen) ? "reaper_room1"_room : "prologueroom2"_room;
+    return load(saves::prologue_seen) ? "apocalypseroom"_room : "prologueroom"_room;
+}
+
+void register_loading_room(Registry& registry) {
+    registry.add<init_loadingroom, text_loadingroom>();
+    registry.add_room("loadingroom"_room, {{init_loadingroom::id}});
+}
+
+} // namespace ossuvel
