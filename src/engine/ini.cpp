@@ -62,10 +62,11 @@ std::optional<std::string> read_value(std::string_view text) {
     return std::string(trimmed(text.substr(0, text.find_first_of(comment_marks))));
 }
 
-// Bare wherever that reads back unchanged, else in quotes.
-std::string spelled(std::string_view text, std::string_view reserved) {
+// Bare wherever that reads back unchanged, since quotes cannot hold every run of backslashes.
+std::string spelled(std::string_view text, std::string_view reserved, std::string_view reserved_first = {}) {
     const bool bare = !text.empty() && text == trimmed(text) && !starts_quoted(text) &&
-                      text.find_first_of("\r\n") == npos && text.find_first_of(reserved) == npos;
+                      reserved_first.find(text.front()) == npos && text.find_first_of(reserved) == npos &&
+                      text.find_first_of("\r\n") == npos;
     if (bare) return std::string(text);
 
     std::string quoted = "\"";
@@ -130,7 +131,7 @@ std::string IniDocument::text() const {
     for (const auto& [name, items] : sections_) {
         text += '[' + spelled(name, "]") + "]\n";
         for (const auto& [key, value] : items) {
-            text += spelled(key, "=[;#") + '=' + spelled(value, comment_marks) + '\n';
+            text += spelled(key, "=", "[;#") + '=' + spelled(value, comment_marks) + '\n';
         }
     }
     return text;

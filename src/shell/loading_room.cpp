@@ -41,7 +41,8 @@ private:
 } // namespace
 
 Room room_after_loading() {
-    if (load(saves::fate_mode)) return load(saves::fate_prologue_seen) ? "reaper_room1"_room : "prologueroom2"_room;
+    if (load(saves::fate_mode))
+        return load(saves::fate_prologue_seen) ? "reaper_room1"_room : "prologueroom2"_room;
     return load(saves::prologue_seen) ? "apocalypseroom"_room : "prologueroom"_room;
 }
 

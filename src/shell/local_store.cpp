@@ -37,7 +37,7 @@ std::vector<int> best_of(std::vector<int> scores, std::size_t count) {
 }
 
 void log_line(std::string_view line) {
-    fmt::print(stderr, "Ossuvel: {}\n", line);
+    fmt::print(stderr, "ossuvel: {}\n", line);
 }
 
 } // namespace

@@ -73,7 +73,7 @@ private:
             if (!entry.unsaved) continue;
             entry.unsaved = !host().saves.write(name, entry.document.text());
             if (entry.unsaved && !std::exchange(failure_logged_, true)) {
-                fmt::print(stderr, "Ossuvel: cannot save {}; progress is kept in memory for now.\n", name);
+                fmt::print(stderr, "ossuvel: cannot save {}; progress is kept in memory for now.\n", name);
             }
         }
     }

@@ -35,7 +35,8 @@ void add_reputation(Horseman horseman, int points);
 // Sets the food store, never below 0, in memory and on disk.
 void set_food(double food);
 
-// The cards that the open slot owns. Numbers that are no cards are dropped; none left means the starting deck.
+// The cards that the open slot owns. Numbers that are no cards are dropped; none left means the starting
+// deck.
 std::vector<Card> load_deck();
 void store_deck(const std::vector<Card>& deck);
 

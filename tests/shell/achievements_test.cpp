@@ -33,7 +33,8 @@ private:
 };
 
 TEST_F(Achievements, IosHearsOfEachOnceAndAndroidEveryTime) {
-    for (const System system : {System::gnu_linux, System::ios, System::ios, System::android, System::android}) {
+    for (const System system :
+         {System::gnu_linux, System::ios, System::ios, System::android, System::android}) {
         start_on(system);
         post(Achievement::eventwar);
         post(Achievement::crab);

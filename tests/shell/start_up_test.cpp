@@ -26,7 +26,8 @@ TEST_F(StartUp, TheSystemsLanguageCountsOnlyWhileNoValidOneIsStored) {
         machine.language = system;
         start();
         EXPECT_EQ(settings().lang, expected) << stored << system;
-        EXPECT_EQ(disk.read("settings.ini"), "[language]\nlanguage=" + std::string(name_of(expected)) + (stored == "fr" ? "" : "\n"));
+        EXPECT_EQ(disk.read("settings.ini"),
+                  "[language]\nlanguage=" + std::string(name_of(expected)) + (stored == "fr" ? "" : "\n"));
     }
 }
 

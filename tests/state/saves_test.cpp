@@ -36,7 +36,8 @@ TEST_F(Saves, ReadingCreatesNothingAndEveryTypeOutlastsARestart) {
 }
 
 TEST_F(Saves, AMalformedOrOutOfRangeValueReadsAsAbsent) {
-    for (const std::string value : {"-1", "24", "2.5", "3x", "1,5", "nan", "inf", "1e999", "99999999999", "\"\""}) {
+    for (const std::string value :
+         {"-1", "24", "2.5", "3x", "1,5", "nan", "inf", "1e999", "99999999999", "\"\""}) {
         restart_with("stats100.ini", "[reaper]\nlvl=" + value + "\n[stats]\nhireman=" + value);
         restart_with("stagebonus100.ini", "[generatebonus]\nbonus1=" + value + "\nbonus1bought=" + value);
         restart_with("settings.ini", "[sfx]\nsound_vol=" + value + "\n[button_key]\nbutton_left=" + value);

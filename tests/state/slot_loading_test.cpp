@@ -21,7 +21,9 @@ TEST_F(SlotLoading, ANewSlotHasTheFirstDayAndAShuffledStartingDeck) {
     EXPECT_TRUE(std::ranges::is_permutation(deck(), starting_deck()));
     EXPECT_FALSE(std::ranges::is_sorted(deck()));
     EXPECT_EQ(load_deck(), deck());
-    EXPECT_EQ(std::set(fate_state().fate_cards_full_list.begin(), fate_state().fate_cards_full_list.end()).size(), 138u);
+    EXPECT_EQ(
+        std::set(fate_state().fate_cards_full_list.begin(), fate_state().fate_cards_full_list.end()).size(),
+        138u);
     EXPECT_EQ(ss_calendar().at(1, 2).ss_day_available, DayState::locked);
     EXPECT_EQ(ss_calendar().at(3, 7).ss_day_clientsmax, 40);
     EXPECT_EQ(disk.read("stageselectroom100.ini"), "[week1]\nday1available=1\n");
@@ -59,7 +61,8 @@ TEST_F(SlotLoading, NothingOfOneSlotLeaksIntoTheNext) {
 
 TEST_F(SlotLoading, AStoredDeckIsCleaned) {
     const auto open_with = [&](const std::string& list, const std::string& cleaned) {
-        restart_with("fate_cards_available100.ini", "[fate_cards_available]\nlist=" + list + "\n[cards]\nbugeraser1=" + cleaned);
+        restart_with("fate_cards_available100.ini",
+                     "[fate_cards_available]\nlist=" + list + "\n[cards]\nbugeraser1=" + cleaned);
         open_save_slot();
         EXPECT_EQ(load_deck(), deck());
         EXPECT_TRUE(load(saves::deck_cleaned));

@@ -9,7 +9,8 @@ namespace ossuvel {
 namespace {
 
 TEST(Stages, CareerPeriodsBeginWithTheThirdWeek) {
-    const std::pair<int, int> cases[] = {{1, 1}, {14, 1}, {15, 2}, {42, 5}, {43, 6}, {49, 6}, {50, 7}, {100, 7}};
+    const std::pair<int, int> cases[] = {{1, 1},  {14, 1}, {15, 2}, {42, 5},
+                                         {43, 6}, {49, 6}, {50, 7}, {100, 7}};
     for (const auto& [stage, period] : cases) EXPECT_EQ(career_period(stage), period) << stage;
 }
 
@@ -23,7 +24,8 @@ TEST(DeskThemes, WinterComesOnlyWhereNoThemeDoes) {
 }
 
 TEST(Cards, ExactlyTheQuestCardsSetASideQuest) {
-    EXPECT_EQ(std::ranges::count_if(all_cards(), [](Card card) { return side_quest_of(card).has_value(); }), 33);
+    EXPECT_EQ(std::ranges::count_if(all_cards(), [](Card card) { return side_quest_of(card).has_value(); }),
+              33);
     EXPECT_EQ(side_quest_of(Card{509})->task, QuestTask::wealth);
     EXPECT_EQ(side_quest_of(Card{509})->goal, 10);
 }
