@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "bake/audio/bake_audio.h"
 #include "bake/sheet.h"
 #include "bake/sprites/bake_sprites.h"
 #include "bake/support/files.h"
@@ -20,6 +21,7 @@ Run `bake sheet` from the top of the checkout. See docs/sprites.md.)";
 void bake_all(const fs::path& checkout, const fs::path& out) {
     link_entries(checkout / "data", out);
     bake_sprites(checkout / "assets/sprites", out / "sprites");
+    bake_audio(checkout / "assets", out);
 }
 
 SheetOptions read_sheet_options(Arguments arguments) {

@@ -14,9 +14,9 @@ constexpr int octave = 12;
 
 /// Semitones above the root of the third, the fifth and the seventh, or of what stands in for each.
 const std::map<std::string_view, std::vector<int>> qualities{
-    {"", {4, 7, 12}},     {"m", {3, 7, 12}},   {"5", {7, 7, 12}},     {"sus", {5, 7, 12}}, {"sus2", {2, 7, 12}},
-    {"aug", {4, 8, 12}},  {"6", {4, 7, 9}},    {"m6", {3, 7, 9}},     {"7", {4, 7, 10}},   {"m7", {3, 7, 10}},
-    {"maj7", {4, 7, 11}}, {"dim", {3, 6, 9}},  {"m7b5", {3, 6, 10}},
+    {"", {4, 7, 12}},     {"m", {3, 7, 12}},  {"5", {7, 7, 12}},    {"sus", {5, 7, 12}}, {"sus2", {2, 7, 12}},
+    {"aug", {4, 8, 12}},  {"6", {4, 7, 9}},   {"m6", {3, 7, 9}},    {"7", {4, 7, 10}},   {"m7", {3, 7, 10}},
+    {"maj7", {4, 7, 11}}, {"dim", {3, 6, 9}}, {"m7b5", {3, 6, 10}},
 };
 
 int at_or_above(int note, int low) {

@@ -18,7 +18,8 @@ Signal trace(const Curve& curve, double length, std::size_t samples, auto steppe
         const std::size_t end = to_samples(time);
         if (end == begin) continue;
         auto next = stepper(points[i - 1].value, points[i].value, static_cast<double>(end - begin));
-        for (std::size_t at = begin; at < std::min(end, samples); ++at) values[at] = static_cast<float>(next());
+        for (std::size_t at = begin; at < std::min(end, samples); ++at)
+            values[at] = static_cast<float>(next());
     }
     return values;
 }

@@ -40,7 +40,8 @@ public:
 
     void write(const Stereo& stereo, std::size_t start, std::size_t count) {
         float** buffer = vorbis_analysis_buffer(&state_, static_cast<int>(count));
-        for (const Signal& channel : stereo) std::ranges::copy(std::span(channel).subspan(start, count), *buffer++);
+        for (const Signal& channel : stereo)
+            std::ranges::copy(std::span(channel).subspan(start, count), *buffer++);
         encode(static_cast<int>(count));
     }
 
@@ -114,7 +115,8 @@ std::string encode_ogg(const Stereo& stereo) {
     constexpr std::size_t chunk = 4096;
     VorbisEncoder encoder;
     const std::size_t length = stereo[0].size();
-    for (std::size_t at = 0; at < length; at += chunk) encoder.write(stereo, at, std::min(chunk, length - at));
+    for (std::size_t at = 0; at < length; at += chunk)
+        encoder.write(stereo, at, std::min(chunk, length - at));
     return encoder.finish();
 }
 

@@ -41,7 +41,8 @@ void diffuse(Signal& signal, DelayLine line) {
 class Reflection {
 public:
     Reflection(std::size_t samples, double room_seconds)
-        : line_(samples), kept_(static_cast<float>(std::pow(inaudible, to_seconds(samples) / room_seconds))) {}
+        : line_(samples),
+          kept_(static_cast<float>(std::pow(inaudible, to_seconds(samples) / room_seconds))) {}
 
     float receive() {
         constexpr float brightness = 0.55F;
@@ -117,7 +118,8 @@ Stereo reverberation(const Signal& dry, double seconds) {
     for (const std::size_t samples : distances) reflections.emplace_back(samples, seconds);
     Stereo wet{Signal(input.size()), Signal(input.size())};
     for (std::size_t i = 0; i < input.size(); ++i) {
-        for (std::size_t way = 0; way < distances.size(); ++way) wet[way % 2][i] += reflections[way].receive();
+        for (std::size_t way = 0; way < distances.size(); ++way)
+            wet[way % 2][i] += reflections[way].receive();
         // Taking twice the mean from every way mixes them all without gaining or losing energy.
         const float shared = input[i] / 3 - 2 * (wet[0][i] + wet[1][i]) / distances.size();
         for (Reflection& reflection : reflections) reflection.send(shared);

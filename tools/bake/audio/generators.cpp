@@ -49,8 +49,9 @@ Signal sine(const Layer& layer, const Signal& pitch, Noise&) {
 }
 
 Signal triangle(const Layer&, const Signal& pitch, Noise&) {
-    return oscillate(pitch,
-                     [](double turns, double, std::size_t) { return 4 * std::abs(fraction(turns - 0.25) - 0.5) - 1; });
+    return oscillate(pitch, [](double turns, double, std::size_t) {
+        return 4 * std::abs(fraction(turns - 0.25) - 0.5) - 1;
+    });
 }
 
 Signal saw(const Layer&, const Signal& pitch, Noise& noise) {
@@ -112,7 +113,9 @@ Signal plucked_shape(std::size_t period, double bright, Noise& noise) {
 /// A string: each period is the one before it, slightly smoothed.
 Signal pluck(const Layer& layer, const Signal& pitch, Noise& noise) {
     const double smoothing = 0.25 - 0.2 * layer.timbre.bright;
-    const auto period = [&](std::size_t i) { return std::clamp(sample_rate / double{pitch[i]}, 4.0, 4000.0); };
+    const auto period = [&](std::size_t i) {
+        return std::clamp(sample_rate / double{pitch[i]}, 4.0, 4000.0);
+    };
     Signal string = plucked_shape(static_cast<std::size_t>(period(0)), layer.timbre.bright, noise);
     const auto earlier = [&](double at) {
         if (at < 0) return 0.0;

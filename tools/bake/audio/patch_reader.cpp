@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -89,7 +90,8 @@ void read_echo(Layer& layer, Word word) {
 
 void read_partials(Layer& layer, Word word) {
     layer.timbre.partials.clear();
-    for (const Word strength : pieces(word, ",")) layer.timbre.partials.push_back(read_number(strength, 0, 10));
+    for (const Word strength : pieces(word, ","))
+        layer.timbre.partials.push_back(read_number(strength, 0, 10));
 }
 
 void read_notes(Layer& layer, Word word) {
@@ -164,9 +166,11 @@ public:
 
 private:
     void open(const std::vector<Word>& heading, int line) {
-        if (heading.empty() || heading[0].find_first_of("/\\.") != Word::npos) reject("expected a plain name");
+        if (heading.empty() || heading[0].find_first_of("/\\.") != Word::npos)
+            reject("expected a plain name");
         open_ = std::make_shared<Patch>(Patch{.line = line});
-        if (!patches_.emplace(heading[0], open_).second) reject(fmt::format("'{}' is defined twice", heading[0]));
+        if (!patches_.emplace(heading[0], open_).second)
+            reject(fmt::format("'{}' is defined twice", heading[0]));
         for (const Word word : std::span(heading).subspan(1)) {
             if (const auto [key, value] = cut(word, '='); key == "level") {
                 open_->level = read_number(value, -40, 12);

@@ -21,7 +21,8 @@ std::vector<Moment> unroll(const Score& score, std::string_view part, std::size_
         for (std::size_t bar = 0; bar < section->chords.size(); ++bar) {
             const std::vector<Chord>& chords = section->chords[bar];
             for (std::size_t i = 0; i < steps; ++i) {
-                const Step& step = row == section->rows.end() ? rest : row->second[bar % row->second.size()][i];
+                const Step& step =
+                    row == section->rows.end() ? rest : row->second[bar % row->second.size()][i];
                 moments.push_back({&step, &chords[i * chords.size() / steps], transposition});
             }
         }

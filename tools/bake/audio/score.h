@@ -28,8 +28,8 @@ struct Passage {
 };
 
 struct Score {
-    double beat = 0.5; ///< Seconds.
-    double beats = 4;  ///< To the bar.
+    double beat = 0.5;  ///< Seconds.
+    double beats = 4;   ///< To the bar.
     double swing = 0.5; ///< Where in the beat its second half begins.
     std::vector<Passage> passages;
 

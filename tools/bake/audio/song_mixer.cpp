@@ -23,7 +23,8 @@ public:
             if (note.keys.empty()) mix_into(stem, drum_stroke(), to_samples(note.start), gain);
             double start = note.start;
             for (const int key : note.keys) {
-                mix_into(stem, sound(key_to_hertz(key), note.length, note.scooped, 0), to_samples(start), gain);
+                mix_into(stem, sound(key_to_hertz(key), note.length, note.scooped, 0), to_samples(start),
+                         gain);
                 start += part.seat.strum;
             }
         }
@@ -42,7 +43,8 @@ private:
         const auto [place, is_new] = sounds_.try_emplace({hertz, to_samples(length), scooped, take});
         if (is_new) {
             const Curve pitch{{{hertz * semitones_to_ratio(scooped ? scoop_semitones : 0)}, {hertz}}};
-            place->second = play(instrument_, {pitch.glides(scoop_seconds, to_samples(scoop_seconds)), length}, noise_);
+            place->second =
+                play(instrument_, {pitch.glides(scoop_seconds, to_samples(scoop_seconds)), length}, noise_);
         }
         return place->second;
     }
@@ -71,7 +73,8 @@ Stereo mix_parts(const Song& song) {
         place(mix, stem, seat.pan, gain);
         mix_into(to_room, stem, 0, gain * seat.room);
         if (seat.echo > 0) {
-            place(mix, echoes(stem, echo_beats * song.beat, seat.echo), std::copysign(echo_spread, -seat.pan), gain);
+            place(mix, echoes(stem, echo_beats * song.beat, seat.echo), std::copysign(echo_spread, -seat.pan),
+                  gain);
         }
     }
     const Stereo room = reverberation(to_room, song.room);

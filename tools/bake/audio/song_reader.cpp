@@ -102,7 +102,8 @@ public:
     Song finish() const {
         Song song{.length = score_.length(), .beat = score_.beat, .room = room_};
         for (const auto& [name, player] : players_) {
-            song.parts.push_back({name, player.instrument, player.seat, score_.write_out(name, player.reading)});
+            song.parts.push_back(
+                {name, player.instrument, player.seat, score_.write_out(name, player.reading)});
         }
         return song;
     }
@@ -124,12 +125,14 @@ private:
 
     void read_part(Words words) {
         expect_words(words, 2, "part NAME INSTRUMENT");
-        Player player{.instrument = find_named(instruments_, words[1], "instrument"), .reading{.steps = steps_}};
+        Player player{.instrument = find_named(instruments_, words[1], "instrument"),
+                      .reading{.steps = steps_}};
         for (const Word word : words.subspan(2)) {
             const auto [key, value] = cut(word, '=');
             find_named(part_options, key, "option")(player, value);
         }
-        if (!players_.emplace(words[0], player).second) reject(fmt::format("'{}' is defined twice", words[0]));
+        if (!players_.emplace(words[0], player).second)
+            reject(fmt::format("'{}' is defined twice", words[0]));
     }
 
     void open_section(Words words) {
@@ -170,7 +173,8 @@ private:
 
     void copy_row(Word part, Words source) {
         expect_words(source, 2, "PART = SECTION PART");
-        const std::vector<Bar> bars = find_named(find_named(sections_, source[0], "section").rows, source[1], "row");
+        const std::vector<Bar> bars =
+            find_named(find_named(sections_, source[0], "section").rows, source[1], "row");
         for (const Bar& bar : bars) append_bar(part, bar);
     }
 
@@ -187,11 +191,12 @@ private:
             const Section& section = find_named(sections_, name, "section");
             for (const auto& [part, row] : section.rows) {
                 if (section.chords.empty() || section.chords.size() % row.size() != 0) {
-                    reject(fmt::format("in section {}, {} bars of {} do not fit {} bars of chords", name, row.size(),
-                                       part, section.chords.size()));
+                    reject(fmt::format("in section {}, {} bars of {} do not fit {} bars of chords", name,
+                                       row.size(), part, section.chords.size()));
                 }
             }
-            score_.passages.push_back({&section, sign == word.npos ? 0 : read_whole(word.substr(sign), -12, 12)});
+            score_.passages.push_back(
+                {&section, sign == word.npos ? 0 : read_whole(word.substr(sign), -12, 12)});
         }
         section_ = nullptr;
     }
