@@ -22,14 +22,18 @@ private:
     void on_draw(Canvas& canvas) override { canvas.sprite(sprite, camera().centre() + from_centre, look()); }
 };
 
+// Opens the slot at once, and shows the archive for a moment.
 class init_loadingroom : public Instance {
 public:
     static constexpr Kind id = "init_loadingroom"_kind;
 
 private:
     static constexpr int frames_shown = 65;
+    static constexpr double backdrop_depth = 1000;
 
     void on_create() override {
+        sprite = "s_loadingroom_back"_sprite;
+        depth = backdrop_depth;
         create<text_loadingroom>();
         open_save_slot();
         start_timer(0, frames_shown);
@@ -48,7 +52,7 @@ Room room_after_loading() {
 
 void register_loading_room(Registry& registry) {
     registry.add<init_loadingroom, text_loadingroom>();
-    registry.add_room("loadingroom"_room, {{init_loadingroom::id}});
+    registry.add_room("loadingroom"_room, {{init_loadingroom::id, {1000, 1000}}});
 }
 
 } // namespace ossuvel
