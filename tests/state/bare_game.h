@@ -20,15 +20,15 @@ public:
     int writes = 0;
 };
 
-// A game with no rooms and no content, for what lives in records and files alone.
+// A game with no rooms and no content but what a test gives it.
 class BareGame : public testing::Test {
 protected:
     BareGame() { restart(); }
 
     // Ends the program and starts it again on the same files and `machine`.
     void restart() {
-        engine_.reset();
-        engine_.emplace(machine, catalog_, registry_);
+        engine.reset();
+        engine.emplace(machine, catalog, registry);
     }
 
     void restart_with(std::string_view file, std::string_view contents) {
@@ -39,11 +39,9 @@ protected:
     MemoryStorage data;
     WatchedStorage disk;
     Host machine{.data = data, .saves = disk};
-
-private:
-    Catalog catalog_;
-    Registry registry_;
-    std::optional<Engine> engine_;
+    Catalog catalog;
+    Registry registry;
+    std::optional<Engine> engine;
 };
 
 } // namespace ossuvel
