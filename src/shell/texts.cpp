@@ -68,14 +68,14 @@ std::string without_two_quotes(std::string_view field) {
     return text += field;
 }
 
-std::span<const std::string> fields_of(const TextGrid& grid, int row) {
+std::span<const std::string> fields_of(const TextRows& grid, int row) {
     if (row < 0 || row >= std::ssize(grid)) return {};
     return grid[row];
 }
 
 struct LoadedTable {
-    TextGrid translated;
-    TextGrid english; // empty while English is the language
+    TextRows translated;
+    TextRows english; // empty while English is the language
 
     // A translation may spread a speech over other pages than English does, so rows are not mixed.
     std::span<const std::string> row(int number) const {
@@ -86,7 +86,7 @@ struct LoadedTable {
 
 using LoadedTables = std::map<std::pair<TextTable::Set, std::string_view>, LoadedTable>;
 
-TextGrid read_grid(const TextTable& table, Language language) {
+TextRows read_grid(const TextTable& table, Language language) {
     return csv_load(host().data.read(table.path(language)).value_or(""));
 }
 
@@ -94,7 +94,7 @@ const LoadedTable& reload(const TextTable& table) {
     const Language language = settings().lang;
     return record<LoadedTables>()[{table.set, table.name}] = {
                .translated = read_grid(table, language),
-               .english = language == Language::en ? TextGrid{} : read_grid(table, Language::en),
+               .english = language == Language::en ? TextRows{} : read_grid(table, Language::en),
            };
 }
 
@@ -116,10 +116,10 @@ void report_missing(const TextTable& table, int row, int field) {
 
 } // namespace
 
-TextGrid csv_load(std::string_view text) {
+TextRows csv_load(std::string_view text) {
     if (text.starts_with(byte_order_mark)) text.remove_prefix(byte_order_mark.size());
 
-    TextGrid grid;
+    TextRows grid;
     while (!text.empty()) {
         auto line = take_until(text, "\n");
         if (line.ends_with('\r')) line.remove_suffix(1);

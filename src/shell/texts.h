@@ -10,10 +10,10 @@
 namespace ossuvel {
 
 // Rows of fields, both counted from 0. Texts are UTF-8 and keep their style codes.
-using TextGrid = std::vector<std::vector<std::string>>;
+using TextRows = std::vector<std::vector<std::string>>;
 
 // Splits the text of a table: a row for each line, fields between " | ", each less its first two quote marks.
-TextGrid csv_load(std::string_view text);
+TextRows csv_load(std::string_view text);
 
 // A table of shown texts, read in the player's language: tr_text_common(37, 2). What a language lacks comes
 // from English; what English lacks too is "", and is reported as a content fault.

@@ -9,7 +9,7 @@ namespace {
 using Texts = BareGame;
 
 TEST_F(Texts, LinesSplitIntoFields) {
-    const std::pair<std::string_view, TextGrid> cases[] = {
+    const std::pair<std::string_view, TextRows> cases[] = {
         {"a | b |c", {{"a", "b |c"}}},
         {"a  |  b | ", {{"a ", " b"}}},
         {" | a |  | b", {{"", "a", "", "b"}}},
