@@ -1,0 +1,98 @@
+#include "shell/caption.h"
+
+#include "shell/fonts.h"
+#include "shell/prelude.h"
+
+namespace ossuvel {
+namespace {
+
+constexpr Vec2 shadow_offset{2, 4};
+constexpr double phase_per_frame = pi / 60;
+constexpr char32_t blank = U'#';
+
+// How one character is drawn in one frame.
+struct Ink {
+    Gradient colors;
+    Vec2 offset;
+    Color shadow = colors::black;
+    bool always_opaque = false;
+};
+
+Gradient rainbow_at(int position) {
+    const double hue = 128 + 64 * clock_sine(1000) + position;
+    return {from_hsv(hue, 128, 255), from_hsv(hue + 75, 128, 255)};
+}
+
+// Nothing for the styles that hide their text.
+std::optional<Ink> ink_of(TextStyle style, int position, int line_length, double phase) {
+    constexpr Color cyan{26, 219, 242};
+    constexpr Gradient blues{cyan, cyan, {53, 77, 137}, {94, 118, 177}};
+    constexpr Gradient flames{colors::red, colors::red, {255, 160, 64}, colors::yellow};
+    constexpr Gradient greens{{0, 128, 0}, {0, 255, 0}};
+    constexpr Gradient golds{{246, 189, 86}, {252, 220, 133}};
+    constexpr Color dark_red{128, 0, 0};
+    const auto wave = [&](double per_line) { return std::sin(phase + per_line * position / line_length); };
+
+    switch (style) {
+        case TextStyle::plain: return Ink{};
+        case TextStyle::blue_wave: return Ink{blues, {0, 5 * wave(20)}};
+        case TextStyle::fiery: return Ink{flames, {rng().real(-1, 1), rng().real(-1, 1)}, dark_red};
+        case TextStyle::rainbow: return Ink{rainbow_at(position)};
+        case TextStyle::green_sway: return Ink{greens, {3 * wave(10), 0}, colors::black, true};
+        case TextStyle::gold: return Ink{golds, {wave(5), wave(5)}};
+        case TextStyle::white_wave: return Ink{colors::white, {0, 5 * wave(40)}};
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+TextGrid camera_wide_grid() {
+    constexpr double margins = 96;
+    return grids::small.wrapped_at(whole((camera().width() - margins) / cell_width(grids::small.advance)));
+}
+
+Caption::Caption(TextGrid grid, std::string_view text) : text_(text) {
+    set_grid(grid);
+}
+
+void Caption::set(std::string_view text) {
+    if (text == text_) return;
+    text_ = text;
+    layout_ = lay_out(text_, grid_.line_length);
+}
+
+void Caption::set_grid(TextGrid grid) {
+    grid_ = grid;
+    layout_ = lay_out(text_, grid_.line_length);
+}
+
+void Caption::draw(Canvas& canvas, Vec2 at, double alpha, int cutoff) {
+    mod1param_ = wrapped(mod1param_ + phase_per_frame, 2 * pi);
+    const Font font = scrDrawSetFont(grid_.size);
+    const int advance = cell_width(grid_.advance);
+    for (const PlacedCharacter& placed : layout_.characters) {
+        if (placed.revealed_at > cutoff) break;
+        modifier_ = placed.style.value_or(modifier_);
+        const auto ink = ink_of(modifier_, placed.position, grid_.line_length, mod1param_);
+        if (!ink || placed.character == blank) continue;
+        const Vec2 corner = at + cell_corner(placed, advance) + ink->offset;
+        canvas.glyph(placed.character, corner + shadow_offset, font, ink->shadow, alpha);
+        canvas.glyph(placed.character, corner, font, ink->colors, ink->always_opaque ? 1 : alpha);
+    }
+}
+
+Vec2 Caption::cell_corner(const PlacedCharacter& placed, int advance) const {
+    const double share_before_anchor = number_of(grid_.align) / 2.0;
+    const double cell = placed.cell - layout_.lineWidth[placed.line] * share_before_anchor;
+    return {cell * advance, placed.line * grid_.line_height};
+}
+
+void draw_shadowed(Canvas& canvas, std::string_view text, Vec2 at, TextLook look, Vec2 shadow) {
+    const Gradient face = std::exchange(look.colors, colors::black);
+    canvas.text(text, at + shadow, look);
+    look.colors = face;
+    canvas.text(text, at, look);
+}
+
+} // namespace ossuvel

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <limits>
+#include <string>
+#include <string_view>
+
+#include "engine/canvas.h"
+#include "shell/text_layout.h"
+
+namespace ossuvel {
+
+// How a text is set: grids::large.centred().wrapped_at(15).
+struct TextGrid {
+    int size = 24;        // of the font
+    int advance = 30;     // the width of a cell, before cell_width()
+    int line_length = 30; // in cells
+    Align align = Align::left;
+    double line_height = 35;
+
+    constexpr TextGrid centred() const { return {size, advance, line_length, Align::centre, line_height}; }
+    constexpr TextGrid wrapped_at(int cells) const { return {size, advance, cells, align, line_height}; }
+    constexpr TextGrid spaced(double pixels) const { return {size, advance, line_length, align, pixels}; }
+};
+
+namespace grids {
+inline constexpr TextGrid small{24, 30};
+inline constexpr TextGrid medium{32, 40};
+inline constexpr TextGrid large{36, 48};
+inline constexpr TextGrid huge{48, 60};
+} // namespace grids
+
+// Small text in lines as long as the camera allows, for talks along the top of the picture.
+TextGrid camera_wide_grid();
+
+// A text with style codes and a drop shadow, shown whole: a label, a headline, a speech.
+class Caption {
+public:
+    Caption(TextGrid grid = grids::small, std::string_view text = {});
+
+    // Costs nothing while the text stays the same, so it may be called in every frame.
+    void set(std::string_view text);
+    void set_grid(TextGrid grid);
+    const std::string& text() const { return text_; }
+    const TextGrid& grid() const { return grid_; }
+    const TextLayout& layout() const { return layout_; }
+    int lines() const { return static_cast<int>(layout_.lineWidth.size()); }
+
+    // `at` is the top of the first line: its left end or its middle, as the grid aligns it. Each call moves
+    // the waves on by a frame. Only the first `cutoff` characters are drawn.
+    void draw(Canvas& canvas, Vec2 at, double alpha = 1, int cutoff = std::numeric_limits<int>::max());
+
+private:
+    Vec2 cell_corner(const PlacedCharacter& placed, int advance) const;
+
+    TextGrid grid_;
+    std::string text_;
+    TextLayout layout_;
+    TextStyle modifier_ = TextStyle::plain; // the style in force; it outlasts the pass and the text
+    double mod1param_ = 0;                  // the phase of the waves, in radians
+};
+
+// Text without codes or grid, over a black shadow.
+void draw_shadowed(Canvas& canvas, std::string_view text, Vec2 at, TextLook look, Vec2 shadow = {4, 4});
+
+} // namespace ossuvel

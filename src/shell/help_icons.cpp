@@ -1,0 +1,145 @@
+#include "shell/help_icons.h"
+
+#include <algorithm>
+#include <string>
+
+#include "shell/fonts.h"
+#include "shell/prelude.h"
+#include "state/platform_flags.h"
+#include "state/save_files.h"
+
+namespace ossuvel {
+namespace {
+
+constexpr int life_frames = 360;
+constexpr double reach = 150;
+constexpr double side_by_side = 50; // from the icon's middle to each of two pictures
+constexpr double picture_speed = 0.05;
+constexpr double fade_in_per_second = 2;
+constexpr double fade_out_per_second = 5;
+constexpr double swell_per_second = 2;
+
+constexpr Sprite key_cap = "s_help_button_empty"_sprite;
+constexpr Sprite escape_cap = "s_help_button_esc"_sprite;
+constexpr Sprite left_button = "s_help_button_mouseleft"_sprite;
+constexpr Sprite right_button = "s_help_button_mouseright"_sprite;
+
+// A finger's animation runs to its last frame and rests there before it starts over.
+struct Tap {
+    Sprite sprite;
+    double last_frame;
+
+    double frame_at(double seconds) const {
+        constexpr double tap_frames_per_second = 6;
+        constexpr double rest_frames = 3;
+        return std::min(wrapped(seconds * tap_frames_per_second, last_frame + rest_frames), last_frame);
+    }
+};
+constexpr Tap single_tap{"s_help_button_tap"_sprite, 6};
+constexpr Tap double_tap{"s_help_button_tapx2"_sprite, 7};
+
+} // namespace
+
+void help_button_empty::on_create() {
+    alpha = 0;
+    depth = depths::pad_prompt;
+    frame_speed = picture_speed;
+    start_timer(0, life_frames);
+}
+
+void help_button_empty::on_early_update() {
+    visible = !shows_pad_prompts();
+    age_ += dt();
+    if (vanishing_) {
+        frame_speed = 0;
+        // A finger swells by room pixels; a key or a mouse by its own size.
+        set_scale(scale.x + swell_per_second * dt() * (platform_flags().isdevice ? 1 : art_scale));
+        if (ramp(alpha, 0, fade_out_per_second * dt())) destroy();
+    } else if (ramp(alpha, 1, fade_in_per_second * dt())) {
+        depth = depths::help_icon;
+        if (answered()) dismiss();
+    }
+}
+
+bool help_button_empty::answered() const {
+    const bool escape = input().keys.pressed(Key::escape);
+    const HelpReach where = hint_.destroy_type;
+    switch (hint_.status) {
+        case HelpInput::key: return pressed(hint_.status_button);
+        case HelpInput::click: return where != HelpReach::nearby && clicked();
+        case HelpInput::key_or_click: return pressed(hint_.status_button) || clicked();
+        case HelpInput::escape_or_click: return escape || (where == HelpReach::column && clicked());
+        case HelpInput::escape_or_right_click:
+            return escape || (where != HelpReach::nearby && clicked()) ||
+                   (where == HelpReach::anywhere && input().mouse.pressed(MouseButton::right));
+    }
+    return false;
+}
+
+bool help_button_empty::clicked() const {
+    if (!pointer_pressed()) return false;
+    const Vec2 off = input().pointer - position;
+    switch (hint_.destroy_type) {
+        case HelpReach::column: return std::abs(off.x) <= reach;
+        case HelpReach::nearby: return std::abs(off.x) <= reach && std::abs(off.y) <= reach;
+        case HelpReach::anywhere: break;
+    }
+    return true;
+}
+
+void help_button_empty::on_draw(Canvas& canvas) {
+    if (platform_flags().isdevice) return draw_tap(canvas);
+    switch (hint_.status) {
+        case HelpInput::key: return draw_key(canvas, 0);
+        case HelpInput::click: return draw_picture(canvas, left_button, 0);
+        case HelpInput::key_or_click:
+            draw_key(canvas, -side_by_side);
+            return draw_picture(canvas, left_button, side_by_side);
+        case HelpInput::escape_or_click:
+            draw_picture(canvas, escape_cap, -side_by_side);
+            return draw_picture(canvas, left_button, side_by_side);
+        case HelpInput::escape_or_right_click:
+            draw_picture(canvas, escape_cap, -side_by_side);
+            return draw_picture(canvas, right_button, side_by_side);
+    }
+}
+
+void help_button_empty::draw_picture(Canvas& canvas, Sprite picture, double x_offset) const {
+    canvas.sprite(picture, position + Vec2{x_offset, 0}, look());
+}
+
+// The letter goes down with its cap: a lone key squashes it, one beside a mouse lets it sink.
+void help_button_empty::draw_key(Canvas& canvas, double x_offset) const {
+    draw_picture(canvas, key_cap, x_offset);
+    const int down = whole(frame) % frame_count(key_cap);
+    const bool alone = hint_.status == HelpInput::key;
+    const double size = scale.x / art_scale;
+    canvas.text(std::string(1, settings().button_key[hint_.status_button]),
+                position + (alone ? Vec2{} : Vec2{x_offset + 2, 2 + art_scale * down}),
+                {.font = scrDrawSetFont(32),
+                 .colors = colors::black,
+                 .alpha = alpha,
+                 .align = Align::centre,
+                 .vertical_align = VerticalAlign::middle,
+                 .scale = {size, size - (alone ? 0.1 * down : 0)}});
+}
+
+void help_button_empty::draw_tap(Canvas& canvas) const {
+    const Tap& tap = hint_.status == HelpInput::escape_or_right_click ? double_tap : single_tap;
+    canvas.sprite(tap.sprite, position, {.frame = tap.frame_at(age_), .scale = scale, .alpha = alpha});
+}
+
+help_button_empty& show_help(Vec2 at, Hint hint) {
+    return create<help_button_empty>(at, hint);
+}
+
+void show_counted_help(const SaveKey<int>& occasions, int limit, Vec2 at, Hint hint) {
+    if (load(occasions) < limit) show_help(at, hint);
+    add(occasions);
+}
+
+void dismiss_help_icons() {
+    for (help_button_empty& icon : each<help_button_empty>()) icon.dismiss();
+}
+
+} // namespace ossuvel

@@ -1,0 +1,91 @@
+#include "shell/screen.h"
+
+#include <cmath>
+
+#include "engine/host.h"
+#include "engine/rooms.h"
+#include "engine/view.h"
+#include "state/platform_flags.h"
+
+namespace ossuvel {
+namespace {
+
+constexpr double full_width = reference_camera.width();
+constexpr double full_height = reference_camera.height();
+
+Rect centred(Vec2 size) {
+    return Rect::around(room_area.centre(), size * 0.5);
+}
+
+Rect of_width(double width, Vec2 display) {
+    return centred({width, width * display.y / display.x});
+}
+
+Rect of_height(double height, Vec2 display) {
+    return centred({height * display.x / display.y, height});
+}
+
+// Squarish displays: the middle sizes show one room pixel to a screen pixel.
+Rect tablet_camera(Vec2 display) {
+    constexpr double least_width = 960;
+    if (display.x <= least_width) return of_width(least_width, display);
+    if (display.x > full_width) return of_width(full_width, display);
+    const Vec2 corner = centred(display).top_left();
+    return Rect::sized({std::floor(corner.x), std::floor(corner.y)}, display);
+}
+
+// Very long displays: an even width, so that the edges lie on whole pixels.
+Rect long_phone_camera(Vec2 display) {
+    constexpr double height = 800;
+    return centred({2 * std::floor(of_height(height, display).width() / 2), height});
+}
+
+bool sizes_window_now() {
+    switch (host().system) {
+        case System::windows:
+        case System::gnu_linux:
+        case System::universal_windows: return true;
+        case System::macos: return current_room() == "init_room"_room;
+        default: return false;
+    }
+}
+
+ScreenLayout present_layout() {
+    if (!platform_flags().screenconfig) return device_layout(host().display);
+    return window().fullscreen ? fullscreen_layout(host().display) : ScreenLayout{};
+}
+
+} // namespace
+
+Vec2 window_size_for(Vec2 display) {
+    for (const Vec2 size : {Vec2{1280, 960}, Vec2{960, 720}})
+        if (display.y >= size.y) return size;
+    return {640, 480};
+}
+
+ScreenLayout fullscreen_layout(Vec2 display) {
+    if (display.x / display.y >= 1.5) return {of_height(full_height, display)};
+    // The picture keeps its shape and fills the width: there are bands above and below, or it is cut there.
+    const double height_share = full_height * display.x / full_width / display.y;
+    return {reference_camera, Rect::around({0.5, 0.5}, {0.5, height_share / 2})};
+}
+
+ScreenLayout device_layout(Vec2 display) {
+    const double aspect = display.x / display.y;
+    if (aspect <= 1.4) return {tablet_camera(display)};
+    if (aspect > 2) return {long_phone_camera(display)};
+    if (display.x >= full_width) return {of_width(full_width, display)};
+    return {of_height(aspect <= 1.5 ? 760 : 640, display)};
+}
+
+void scrScreenConfig() {
+    if (sizes_window_now()) {
+        platform_flags().screenconfig = true;
+        window().size = window_size_for(host().display);
+    }
+    const ScreenLayout layout = present_layout();
+    view().camera = layout.camera;
+    view().port = layout.port;
+}
+
+} // namespace ossuvel

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/geometry.h"
+
+namespace ossuvel {
+
+// Every room is a square of this size, and the camera is centred on it.
+inline constexpr Rect room_area{0, 0, 2000, 2000};
+// What a desktop window shows.
+inline constexpr Rect reference_camera{360, 520, 1640, 1480};
+
+struct ScreenLayout {
+    Rect camera = reference_camera;
+    Rect port{0, 0, 1, 1}; // in shares of the window
+};
+
+Vec2 window_size_for(Vec2 display);
+ScreenLayout fullscreen_layout(Vec2 display);
+ScreenLayout device_layout(Vec2 display);
+
+// Fits window and camera to the system, the display and the window mode. A room's controller calls it
+// before it places anything by the camera's edges.
+void scrScreenConfig();
+
+} // namespace ossuvel

@@ -1,0 +1,47 @@
+#include "shell/vignette.h"
+
+#include "shell/prelude.h"
+#include "shell/screen_effects.h"
+#include "state/fate_cards.h"
+#include "state/stage_state.h"
+
+namespace ossuvel {
+namespace {
+
+constexpr double drift_per_second = 0.05;
+constexpr double opacity_after_victory = 0.6;
+constexpr double blackout_distance = 5;
+
+const StageEnding* stage_ending() {
+    if (current_room() != "playroom"_room || !stage_state().stage_end) return nullptr;
+    return first<StageEnding>("stageend_trigger"_kind);
+}
+
+double blackout() {
+    const auto* creature = first<CreepingDark>("fatecard_612_item1"_kind);
+    return creature && active(Card::creeping_creature) ? creature->dt_dist0 - blackout_distance : 0;
+}
+
+} // namespace
+
+void Vignette::update() {
+    const double breath = clock_sine(1000);
+    if (const StageEnding* ending = stage_ending()) {
+        const bool won = ending->type == StageEnd::otpravka;
+        ramp(opacity_, won ? opacity_after_victory : 1, drift_per_second * dt());
+    } else if (!active(Card::darkness)) {
+        opacity_ = 0.65 + 0.15 * breath;
+    } else if (in_fate_stage()) {
+        opacity_ = 0.95 + 0.1 * breath;
+    }
+}
+
+void Vignette::draw(Canvas& canvas) const {
+    if (current_room() == "room_constructor"_room) return;
+    const Vec2 centre = view().shown().centre();
+    canvas.sprite("s_blackglow"_sprite, centre, {.alpha = opacity_});
+    fill_screen(canvas, colors::black, blackout());
+    canvas.sprite("s_blackglow_border"_sprite, centre);
+}
+
+} // namespace ossuvel
