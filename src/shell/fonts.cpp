@@ -32,7 +32,8 @@ bool wide_script() {
 Font scrDrawSetFont(int size) {
     const auto scales = std::ranges::find(font_scales, size, &FontScales::size);
     if (scales == font_scales.end()) return {Typeface::main, font_scales.front().main};
-    return wide_script() ? Font{Typeface::cjk, {scales->wide, scales->wide}} : Font{Typeface::main, scales->main};
+    return wide_script() ? Font{Typeface::cjk, {scales->wide, scales->wide}}
+                         : Font{Typeface::main, scales->main};
 }
 
 int cell_width(int advance) {

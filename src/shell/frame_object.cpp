@@ -38,7 +38,10 @@ bool player_is_away() {
 
 void take_screenshot() {
     const int number = load(saves::next_screenshot);
-    window().screenshot_request = fmt::format("Ossuvel_{}.png", number);
+    const std::string file = fmt::format("Ossuvel_{}.png", number);
+    const Vec2 size = window().fullscreen ? host().display : window().size;
+    window().screenshot_request = file;
+    store_services().add_screenshot(file, whole(size.x), whole(size.y));
     store(saves::next_screenshot, number + 1);
 }
 
@@ -59,7 +62,8 @@ void choose_input_mode() {
     const bool on_pc = is_among(host().system, {System::windows, System::gnu_linux});
     if (pad_connected() && input_state().egamepadOK) {
         if (on_pc || host().system == System::universal_windows) enter_gamepad_mode();
-    } else if (on_pc && !is_among(current_room(), {"init_room"_room, "loadingroom"_room, "mainmenuroom"_room})) {
+    } else if (on_pc &&
+               !is_among(current_room(), {"init_room"_room, "loadingroom"_room, "mainmenuroom"_room})) {
         enter_mouse_mode();
     }
 }
@@ -116,7 +120,7 @@ void opt_delta_time::handle_alt_enter() {
 void opt_delta_time::on_update() {
     measure_frame();
     if (player_is_away() && pause_into_options()) return forget_pad_presses();
-    if (store_services().screenshot_requested()) take_screenshot();
+    if (store_services().wants_screenshot()) take_screenshot();
     choose_input_mode();
     scrGamePadButtons();
     if (take(Pad::start)) press_escape();

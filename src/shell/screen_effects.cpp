@@ -8,8 +8,8 @@
 namespace ossuvel {
 
 void register_screen_effects(Registry& registry) {
-    registry.add<effect_screenblack, effect_screenwhite, effect_screenwhite2, effect_go_hell, effect_go_heaven,
-                 effect_go_purgatory, effect_screenshake, effect_screenshake2>();
+    registry.add<effect_screenblack, effect_screenwhite, effect_screenwhite2, effect_go_hell,
+                 effect_go_heaven, effect_go_purgatory, effect_screenshake, effect_screenshake2>();
 }
 
 void fill_screen(Canvas& canvas, Color color, double alpha) {

@@ -5,8 +5,11 @@
 #include "engine/prelude.h"
 #include "engine/registry.h"
 #include "shell/achievements.h"
+#include "shell/screen.h"
 #include "shell/texts.h"
 #include "state/fate_cards.h"
+#include "state/input_state.h"
+#include "state/music_tracks.h"
 #include "state/platform_flags.h"
 #include "state/saves.h"
 
@@ -49,6 +52,8 @@ private:
         load_achios();
         load_settings();
         speciclient().speciclient = load(saves::speciclient);
+        music_tracks() = {.mainplay_music = "music_mainplay"_sound, .boss_music = "music_hub"_sound};
+        input_state().gamepad_sprites = "s_gamepad_buttons"_sprite;
         scrFateCardsInit();
         scrTranslatedTexts();
         scrTranslatedTexts_dlc();
@@ -56,6 +61,7 @@ private:
 
     void set_up_screen() {
         window().fullscreen = load(saves::fullscreen);
+        scrScreenConfig();
         start_timer(0, 1);
     }
 

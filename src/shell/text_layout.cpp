@@ -50,7 +50,8 @@ TextLayout lay_out(std::string_view text, int line_length) {
             --layout.lineWidth[line++]; // the space that ends a line does not count
             layout.lineWidth.push_back(0);
         }
-        layout.characters.push_back({page[index], line, layout.lineWidth[line]++, index + 1, revealed_at, style});
+        layout.characters.push_back(
+            {page[index], line, layout.lineWidth[line]++, index + 1, revealed_at, style});
     }
     return layout;
 }
