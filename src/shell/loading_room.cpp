@@ -2,6 +2,9 @@
 
 #include "engine/prelude.h"
 #include "engine/registry.h"
+#include "shell/depth.h"
+#include "shell/screen.h"
+#include "shell/screen_effects.h"
 #include "state/saves.h"
 #include "state/slot_loading.h"
 
@@ -29,11 +32,12 @@ public:
 
 private:
     static constexpr int frames_shown = 65;
-    static constexpr double backdrop_depth = 1000;
 
     void on_create() override {
         sprite = "s_loadingroom_back"_sprite;
-        depth = backdrop_depth;
+        depth = depths::backdrop;
+        scrScreenConfig();
+        create<effect_screenblack>();
         create<text_loadingroom>();
         open_save_slot();
         start_timer(0, frames_shown);
