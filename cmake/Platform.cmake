@@ -1,0 +1,17 @@
+# The libraries and fonts that src/platform/ stands on.
+
+include(GNUInstallDirs)
+set(OSSUVEL_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/ossuvel)
+
+pkg_check_modules(platform_libraries REQUIRED sdl2 gl freetype2 stb vorbisfile)
+
+# Copies one of the system's fonts into the data folder, so that the game never has to search for it.
+function(ossuvel_font name)
+    find_file(OSSUVEL_FONT_${name} NAMES ${ARGN} REQUIRED
+        PATHS /usr/share/fonts /usr/local/share/fonts
+        PATH_SUFFIXES opentype/terminus opentype/unifont terminus-fonts unifont misc)
+    configure_file(${OSSUVEL_FONT_${name}} ${PROJECT_BINARY_DIR}/data/fonts/${name} COPYONLY)
+endfunction()
+
+ossuvel_font(main.otb terminus-bold.otb ter-u16b.otb)
+ossuvel_font(cjk.otf unifont.otf)

@@ -1,0 +1,67 @@
+#include "platform/gl_window.h"
+
+#include <SDL.h>
+
+#include <string_view>
+
+#include <fmt/core.h>
+
+#include "platform/platform_error.h"
+
+namespace ossuvel {
+namespace {
+
+SdlSubsystem video_for(GlWindow::Place place) {
+    if (place == GlWindow::Place::offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1"); // nobody reads the events that signals would become
+    }
+    return SdlSubsystem(SDL_INIT_VIDEO);
+}
+
+// Without a display SDL falls back on a driver that shows nothing, which will do only if it was asked for.
+bool fell_back_on_nothing() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    const char* chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return (driver == "offscreen" || driver == "dummy") && !(chosen && *chosen);
+}
+
+SDL_Window* open_window(const SdlSubsystem& video, Vec2 size) {
+    if (!video.started() || fell_back_on_nothing()) throw PlatformError("no display to open a window on");
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    return SDL_CreateWindow("Ossuvel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.x),
+                            static_cast<int>(size.y),
+                            SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI);
+}
+
+} // namespace
+
+SdlSubsystem::SdlSubsystem(unsigned flags) : flags_(flags), started_(SDL_InitSubSystem(flags) == 0) {}
+
+SdlSubsystem::~SdlSubsystem() {
+    if (started_) SDL_QuitSubSystem(flags_);
+}
+
+GlWindow::GlWindow(Place place, Vec2 size)
+    : video_(video_for(place)),
+      window_(open_window(video_, size), SDL_DestroyWindow),
+      context_(window_ ? SDL_GL_CreateContext(window_.get()) : nullptr, SDL_GL_DeleteContext) {
+    if (!context_) throw PlatformError(fmt::format("no OpenGL 3.3: {}", SDL_GetError()));
+}
+
+Vec2 GlWindow::drawable_size() const {
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(handle(), &width, &height);
+    return Vec2(width, height);
+}
+
+void GlWindow::swap() {
+    SDL_GL_SwapWindow(handle());
+}
+
+} // namespace ossuvel

@@ -1,0 +1,123 @@
+#include "platform/quad_batcher.h"
+
+#include <cstddef>
+
+#include "platform/platform_error.h"
+
+namespace ossuvel {
+namespace {
+
+constexpr const char* vertex_source = R"(#version 330 core
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 page_point;
+layout(location = 2) in vec4 color;
+out vec2 uv;
+out vec4 tint;
+void main() {
+    gl_Position = vec4(position, 0, 1);
+    uv = page_point;
+    tint = color;
+})";
+
+constexpr const char* plain_source = R"(#version 330 core
+uniform sampler2D page;
+in vec2 uv;
+in vec4 tint;
+out vec4 pixel;
+void main() {
+    pixel = texture(page, uv) * tint;
+})";
+
+constexpr const char* graded_source = R"(#version 330 core
+uniform sampler2D page;
+uniform vec2 grade; // saturation, brightness
+in vec2 uv;
+in vec4 tint;
+out vec4 pixel;
+void main() {
+    // Squeezes the linear filter's blend into the one pixel that lies across the seam of two texels.
+    vec2 size = vec2(textureSize(page, 0));
+    vec2 texel = uv * size;
+    vec2 seam = floor(texel + 0.5);
+    texel = seam + clamp((texel - seam) / max(fwidth(texel), 1e-5), -0.5, 0.5);
+
+    vec4 color = texture(page, texel / size) * tint;
+    float grey = dot(color.rgb, vec3(0.299, 0.587, 0.114));
+    pixel = vec4(mix(vec3(grey), color.rgb, grade.x) * grade.y, color.a);
+})";
+
+GLuint linked_program(const char* fragment_source) {
+    const GLuint program = glCreateProgram();
+    const auto attach = [&](GLenum stage, const char* source) {
+        const GLuint shader = glCreateShader(stage);
+        glShaderSource(shader, 1, &source, nullptr);
+        glCompileShader(shader);
+        glAttachShader(program, shader);
+        glDeleteShader(shader);
+    };
+    attach(GL_VERTEX_SHADER, vertex_source);
+    attach(GL_FRAGMENT_SHADER, fragment_source);
+    glLinkProgram(program);
+
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) throw PlatformError("no OpenGL 3.3: the graphics driver rejects the game's shaders");
+    return program;
+}
+
+void describe_attribute(GLuint location, GLint components, GLenum type, std::size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, components, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offset));
+}
+
+} // namespace
+
+QuadBatcher::Program::Program(const char* fragment_source, GLint filter)
+    : name_(linked_program(fragment_source)), grade_location_(glGetUniformLocation(name_, "grade")) {
+    glSamplerParameteri(sampler_.name(), GL_TEXTURE_MIN_FILTER, filter);
+    glSamplerParameteri(sampler_.name(), GL_TEXTURE_MAG_FILTER, filter);
+    glSamplerParameteri(sampler_.name(), GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(sampler_.name(), GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+void QuadBatcher::Program::use(Grade grade) const {
+    glUseProgram(name_);
+    glUniform2f(grade_location_, grade.saturation, grade.brightness);
+    glBindSampler(0, sampler_.name());
+}
+
+QuadBatcher::QuadBatcher() : plain_(plain_source, GL_NEAREST), graded_(graded_source, GL_LINEAR) {
+    glBindVertexArray(layout_.name());
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_.name());
+    describe_attribute(0, 2, GL_FLOAT, offsetof(Vertex, x));
+    describe_attribute(1, 2, GL_FLOAT, offsetof(Vertex, u));
+    describe_attribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+}
+
+void QuadBatcher::add(const Material& material, const std::array<Vertex, 4>& corners) {
+    if (batches_.empty() || batches_.back().material != material)
+        batches_.push_back({material, static_cast<GLint>(vertices_.size()), 0});
+    for (const int corner : {0, 1, 2, 0, 2, 3}) {
+        vertices_.push_back(corners[corner]);
+        ++batches_.back().count;
+    }
+}
+
+void QuadBatcher::flush() {
+    glBindVertexArray(layout_.name());
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_.name());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
+                 GL_STREAM_DRAW);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    for (const auto& [material, first, count] : batches_) {
+        (material.on_pixel_grid && material.grade == Grade{} ? plain_ : graded_).use(material.grade);
+        glBindTexture(GL_TEXTURE_2D, material.texture);
+        glDrawArrays(GL_TRIANGLES, first, count);
+    }
+    vertices_.clear();
+    batches_.clear();
+}
+
+} // namespace ossuvel

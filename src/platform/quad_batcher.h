@@ -1,0 +1,69 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "platform/gl.h"
+#include "platform/image.h"
+
+namespace ossuvel {
+
+struct Vertex {
+    float x, y; // from -1 to 1 across the target
+    float u, v;
+    Rgba color; // multiplied by its alpha
+};
+
+// What becomes of the colours that are drawn.
+struct Grade {
+    float saturation = 1;
+    float brightness = 1;
+    bool operator==(const Grade&) const = default;
+};
+
+// Quads of the same material are drawn together.
+struct Material {
+    GLuint texture = 0;
+    // Whether each texel covers whole pixels. If not, a pixel that two texels share is a blend of both,
+    // which keeps the texels sharp and makes them all look the same size.
+    bool on_pixel_grid = true;
+    Grade grade;
+    bool operator==(const Material&) const = default;
+};
+
+// Collects a frame's quads, and draws them in as few calls as their order allows.
+class QuadBatcher {
+public:
+    // Throws a PlatformError if the shaders do not compile.
+    QuadBatcher();
+
+    void add(const Material& material, const std::array<Vertex, 4>& corners);
+    void flush();
+
+private:
+    class Program {
+    public:
+        Program(const char* fragment_source, GLint filter);
+        ~Program() { glDeleteProgram(name_); }
+        void use(Grade grade) const;
+
+    private:
+        GLuint name_;
+        GLint grade_location_;
+        GlSampler sampler_;
+    };
+    struct Batch {
+        Material material;
+        GLint first;
+        GLsizei count;
+    };
+
+    Program plain_;  // for what is on the pixel grid and keeps its colours: the bulk of most frames
+    Program graded_; // for everything else
+    GlVertexArray layout_;
+    GlBuffer buffer_;
+    std::vector<Vertex> vertices_;
+    std::vector<Batch> batches_;
+};
+
+} // namespace ossuvel

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/draw_list.h"
+#include "engine/view.h"
+#include "platform/pictures.h"
+#include "platform/quad_batcher.h"
+
+namespace ossuvel {
+
+// Turns draw lists into pixels. It needs a current OpenGL context for as long as it lives.
+class Renderer {
+public:
+    Renderer(const std::filesystem::path& data_folder, const Catalog& catalog) : pictures_(data_folder, catalog) {}
+
+    // Into the bound framebuffer, which has `size` pixels.
+    void draw(const DrawList& list, const View& view, Vec2 size);
+    // The same picture, in memory.
+    Image capture(const DrawList& list, const View& view, Vec2 size);
+
+    Pictures& pictures() { return pictures_; }
+
+private:
+    Pictures pictures_;
+    QuadBatcher batcher_;
+};
+
+} // namespace ossuvel

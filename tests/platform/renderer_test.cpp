@@ -1,0 +1,118 @@
+#include "platform/renderer.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/canvas.h"
+#include "engine/utf8.h"
+#include "platform/disk_storage.h"
+#include "platform/folders.h"
+#include "platform/gl_window.h"
+#include "support/temporary_folder.h"
+
+namespace ossuvel {
+namespace {
+
+constexpr Rgba black{0, 0, 0, 255}, white{255, 255, 255, 255}, red{255, 0, 0, 255}, blue{0, 0, 255, 255};
+
+// The data is one sprite of two 4 x 2 frames. The first has red and blue upright stripes; the second is
+// empty but for a white pixel at (2, 1).
+class Rendering : public testing::Test {
+protected:
+    Rendering() {
+        Image strip(8, 2);
+        for (int x = 0; x < 4; ++x) strip.at(x, 0) = strip.at(x, 1) = x % 2 ? blue : red;
+        strip.at(6, 1) = white;
+        std::filesystem::create_directory(data.path() / "sprites");
+        DiskStorage(data.path()).write("sprites/stripes.png", encode_png(strip));
+        std::filesystem::create_symlink(find_data_folder() / "fonts", data.path() / "fonts");
+        catalog.add(SpriteInfo{.sprite = Sprite::named("stripes"), .size = {4, 2}, .frames = 2});
+        renderer.emplace(data.path(), catalog);
+    }
+
+    Quad sprite(int frame, Vec2 at, Vec2 scale, Rect part = {0, 0, 4, 2}) const {
+        return {SpriteFill{&catalog.sprites()[0], frame, part}, placed(Rect::sized({}, part.size()), at, scale), {}, 1};
+    }
+    static Quad box(const Rect& area, Gradient colors, double alpha = 1) {
+        return {SolidFill{}, placed(area, {}), colors, alpha};
+    }
+    Image picture(const DrawList& list) { return renderer->capture(list, view, {64, 64}); }
+
+    // The box around everything that is not black, as left, top, right, bottom.
+    static Rect lit_part(Image image) {
+        for (Rgba& pixel : image.pixels) pixel.a = pixel == black ? 0 : 255;
+        const PixelBox lit = visible_part(image, image.bounds());
+        return Rect(lit.x, lit.y, lit.x + lit.width, lit.y + lit.height);
+    }
+
+    TemporaryFolder data;
+    Catalog catalog;
+    GlWindow window{GlWindow::Place::offscreen, {1, 1}};
+    std::optional<Renderer> renderer;
+    View view{.camera = {0, 0, 64, 64}};
+};
+
+TEST_F(Rendering, PutsFramesCutOutsAndMirrorImagesInPlace) {
+    EXPECT_EQ(lit_part(picture({sprite(1, {8, 8}, {4, 4})})), Rect(16, 12, 20, 16));
+    EXPECT_EQ(lit_part(picture({sprite(1, {40, 8}, {-4, 4})})), Rect(28, 12, 32, 16));
+    EXPECT_EQ(lit_part(picture({sprite(1, {8, 8}, {4, 4}, {2, 0, 4, 2})})), Rect(8, 12, 12, 16));
+    EXPECT_EQ(lit_part(picture({sprite(1, {8, 8}, {4, 4}, {0, 0, 2, 2})})), Rect());
+}
+
+TEST_F(Rendering, KeepsTexelsCrispAndEvenAtAnyPositionAndScale) {
+    const Image between_pixels = picture({sprite(0, {0.5, 0.5}, {4, 4})});
+    for (int x = 0; x < 16; ++x) EXPECT_EQ(between_pixels.at(1 + x, 4), x / 4 % 2 ? blue : red) << x;
+
+    // At four and a half pixels a texel, two stripes share one pixel and no more.
+    const Image odd_scale = picture({sprite(0, {}, {4.5, 4.5})});
+    EXPECT_EQ(odd_scale.at(3, 4), red);
+    EXPECT_NEAR(odd_scale.at(4, 4).r, 128, 2);
+    EXPECT_EQ(odd_scale.at(5, 4), blue);
+}
+
+TEST_F(Rendering, ShowsTheShakenCameraInItsPortAndNothingOutside) {
+    view = {.camera = {100, 100, 132, 116}, .shake = {2, 1}, .port = {0, 0.125, 1, 0.625}};
+    EXPECT_EQ(lit_part(picture({box({0, 0, 2000, 2000}, colors::white)})), Rect(0, 8, 64, 40));
+    EXPECT_EQ(lit_part(picture({box({104, 104, 108, 108}, colors::white)})), Rect(4, 14, 12, 22));
+}
+
+TEST_F(Rendering, BlendsGradientsAndOpacityInOrder) {
+    const Image image = picture({box({0, 0, 64, 64}, {colors::red, Color{0, 0, 255}}),
+                                 box({32, 0, 64, 64}, colors::white, 0.5)});
+    EXPECT_NEAR(image.at(0, 0).r, 255, 3);
+    EXPECT_NEAR(image.at(0, 63).b, 255, 3);
+    EXPECT_NEAR(image.at(40, 32).r, 191, 3);
+    EXPECT_NEAR(image.at(40, 32).g, 128, 1);
+    EXPECT_EQ(image.at(40, 32).a, 255);
+}
+
+TEST_F(Rendering, AShaderHoldsUntilTheNextChangeAndNotBeyondTheFrame) {
+    const auto patch = [](int place) { return box(Rect::sized({place * 8.0, 0}, {8, 8}), colors::red); };
+    const Image image = picture({ShaderChange{Shader::sh_blackwhite, 1}, patch(0), ShaderChange{Shader::none, 1},
+                                 patch(1), ShaderChange{Shader::saturation, 0.5}, patch(2),
+                                 ShaderChange{Shader::sh_blackwhite2, 1}, patch(3)});
+    EXPECT_EQ(image.at(4, 4), (Rgba{76, 76, 76, 255}));
+    EXPECT_EQ(image.at(12, 4), red);
+    EXPECT_EQ(image.at(20, 4), (Rgba{166, 38, 38, 255}));
+    EXPECT_EQ(image.at(28, 4), (Rgba{53, 53, 53, 255}));
+    EXPECT_EQ(picture({patch(0)}).at(4, 4), red);
+}
+
+TEST_F(Rendering, DrawsTheLettersOfEveryLanguageInsideTheirCells) {
+    const Typefaces typefaces(data.path() / "fonts");
+    for (const char32_t character : decode_utf8("AgñãçœßășțЖёїґ死神사신")) {
+        EXPECT_TRUE(typefaces.has(character));
+        for (const Typeface face : {Typeface::main, Typeface::cjk}) {
+            const Font font{face, {2, 2}};
+            Canvas canvas;
+            canvas.glyph(character, {8, 8}, font, colors::white);
+            const Rect lit = lit_part(picture(canvas.draw_list()));
+            const Rect cell = Rect::sized({8, 8}, font.cell(character));
+            EXPECT_TRUE(cell.contains(lit.top_left()) && cell.contains({lit.right, lit.bottom}));
+            EXPECT_GT(lit.width(), cell.width() / 2) << static_cast<int>(character);
+            EXPECT_GT(lit.height(), 12);
+        }
+    }
+}
+
+} // namespace
+} // namespace ossuvel

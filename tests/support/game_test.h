@@ -1,0 +1,33 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "engine/prelude.h"
+#include "playtest/playtest.h"
+
+namespace ossuvel {
+
+// The real game on saves in memory: see Playtest for what it can be told. When it ends, it fails the
+// running test on every sprite, frame, sound, kind, room or text that the game asked for in vain.
+class TestGame : public Playtest {
+public:
+    explicit TestGame(PlaytestOptions options = {});
+    ~TestGame();
+
+    // Leaves only the frame object, for tests that create the few instances they are about.
+    void enter_empty_room();
+
+    // For a test that provokes content faults on purpose.
+    void allow_faults() { faults_allowed_ = true; }
+
+private:
+    bool faults_allowed_;
+};
+
+// For TEST_F, whose body then calls wait(), click(), stage() and the rest directly.
+class GameTest : public testing::Test, public TestGame {
+protected:
+    using TestGame::TestGame;
+};
+
+} // namespace ossuvel

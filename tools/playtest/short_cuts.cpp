@@ -1,0 +1,77 @@
+// The commands that do for a test what a menu does for the player.
+
+#include <fmt/core.h>
+
+#include "engine/content_faults.h"
+#include "engine/objects.h"
+#include "engine/registry.h"
+#include "engine/rooms.h"
+#include "engine/world.h"
+#include "playtest/playtest.h"
+#include "state/fate_cards.h"
+#include "state/hero_pools.h"
+#include "state/room_return.h"
+#include "state/save_slot.h"
+#include "state/stage_state.h"
+
+namespace ossuvel {
+namespace {
+
+constexpr Room loading_room = "loadingroom"_room;
+constexpr Room playroom = "playroom"_room;
+constexpr int max_loading_frames = 120;
+constexpr int last_base_stage = last_calendar_stage + 1;
+
+// What the stage select and its play button do.
+void prepare_base_stage(int number) {
+    stage_state().current_stage = number;
+}
+
+// What the fate room's calendar and the card select do.
+void prepare_fate_day(const std::vector<Card>& cards) {
+    stage_state().current_stage = fate_stage;
+    scrFateCardsInit();
+    for (const Card card : cards) activate(card);
+}
+
+} // namespace
+
+void Playtest::enter(Room room) {
+    if (!world().registry().find(room)) throw PlaytestError(fmt::format("{} is not a room", room.name()));
+    world().change_room(room);
+}
+
+void Playtest::load_slot(int slot) {
+    if (std::ranges::count(save_slot_numbers, slot) == 0) throw PlaytestError(fmt::format("no slot {}", slot));
+    save_slot().playersave = slot;
+    enter(loading_room);
+    slot_opened_ = true;
+    for (int frames = 0; frames < max_loading_frames && current_room() == loading_room; ++frames) run_frame();
+    // A room that is missing has been reported as such.
+    if (current_room() == loading_room && content_faults().empty()) throw PlaytestError("the slot does not load");
+}
+
+void Playtest::stage(int number, const std::vector<Card>& cards) {
+    const bool is_fate_day = number == fate_stage;
+    if (!is_fate_day && (number < 1 || number > last_base_stage))
+        throw PlaytestError(fmt::format("no stage {}", number));
+    if (!is_fate_day && !cards.empty()) throw PlaytestError("only the fate day has cards");
+
+    if (!slot_opened_) load_slot();
+    is_fate_day ? prepare_fate_day(cards) : prepare_base_stage(number);
+    set_room_persistent(playroom, false);
+    enter(playroom);
+}
+
+void Playtest::next(Kind kind) {
+    if (!is_registered(kind)) throw PlaytestError(fmt::format("{} is not a kind", kind.name()));
+    hero_pools().enqueue(kind, 0);
+}
+
+void Playtest::surrender() {
+    stage_state().player_surrend = true;
+    const Room left_for_options = room_return().optmain_prevroom;
+    if (current_room().name().starts_with("options") && left_for_options) enter(left_for_options);
+}
+
+} // namespace ossuvel
