@@ -11,7 +11,9 @@ constexpr int usual_page_size = 1024;
 constexpr int border = 1;
 
 Rgba premultiplied(Rgba pixel) {
-    const auto scaled = [&](int channel) { return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255); };
+    const auto scaled = [&](int channel) {
+        return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255);
+    };
     return {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
 }
 
@@ -20,7 +22,8 @@ Image bordered(const Image& image, PixelBox part) {
     for (int y = 0; y < result.height; ++y) {
         const int row = part.y + std::clamp(y - border, 0, part.height - 1);
         for (int x = 0; x < result.width; ++x)
-            result.at(x, y) = premultiplied(image.at(part.x + std::clamp(x - border, 0, part.width - 1), row));
+            result.at(x, y) =
+                premultiplied(image.at(part.x + std::clamp(x - border, 0, part.width - 1), row));
     }
     return result;
 }

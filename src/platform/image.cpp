@@ -36,7 +36,8 @@ std::string encode_png(const Image& image) {
 Image magnified(const Image& image, PixelBox part, int scale) {
     Image result(part.width * scale, part.height * scale);
     for (int y = 0; y < result.height; ++y)
-        for (int x = 0; x < result.width; ++x) result.at(x, y) = image.at(part.x + x / scale, part.y + y / scale);
+        for (int x = 0; x < result.width; ++x)
+            result.at(x, y) = image.at(part.x + x / scale, part.y + y / scale);
     return result;
 }
 

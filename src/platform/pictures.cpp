@@ -15,7 +15,8 @@ Image read_strip(const std::filesystem::path& data_folder, const SpriteInfo& spr
     const auto file = data_folder / "sprites" / fmt::format("{}.png", sprite.sprite.name());
     const PixelBox last = frame_box(sprite, sprite.frames - 1);
     std::optional<Image> strip = read_png(file);
-    if (strip && strip->width == last.x + last.width && strip->height == last.height) return std::move(*strip);
+    if (strip && strip->width == last.x + last.width && strip->height == last.height)
+        return std::move(*strip);
     fmt::print(stderr, "ossuvel: {} is not the picture that the index describes\n", file.string());
     return {};
 }
@@ -31,7 +32,8 @@ Pictures::Pictures(std::filesystem::path data_folder, const Catalog& catalog)
 }
 
 const AtlasPicture& Pictures::of(const GlyphFill& fill) {
-    const auto [glyph, is_new] = glyphs_.try_emplace(static_cast<std::uint64_t>(fill.face) << 32 | fill.character);
+    const auto [glyph, is_new] =
+        glyphs_.try_emplace(static_cast<std::uint64_t>(fill.face) << 32 | fill.character);
     if (is_new) {
         const Image cell = typefaces_.draw(fill.face, fill.character);
         glyph->second = atlas_.add(cell, cell.bounds());

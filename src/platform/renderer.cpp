@@ -42,7 +42,9 @@ public:
           camera_corner_(view.shown().top_left()),
           scale_(over(port_.size(), view.camera.size())) {}
 
-    Vec2 pixel_of(Vec2 room_point) const { return port_.top_left() + times(room_point - camera_corner_, scale_); }
+    Vec2 pixel_of(Vec2 room_point) const {
+        return port_.top_left() + times(room_point - camera_corner_, scale_);
+    }
     Vec2 clip_point_of(Vec2 pixel) const { return times(over(pixel, target_size_), {2, -2}) + Vec2{-1, 1}; }
 
     void clip_to_port() const {
@@ -65,8 +67,8 @@ T between_corners(const std::array<T, 4>& corners, Vec2 share, Blend blend) {
 
 Rgba vertex_color(const Quad& quad, Vec2 share) {
     const Gradient& colors = quad.colors;
-    const Color color =
-        between_corners<Color>({colors.top_left, colors.top_right, colors.bottom_right, colors.bottom_left}, share, mix);
+    const Color color = between_corners<Color>(
+        {colors.top_left, colors.top_right, colors.bottom_right, colors.bottom_left}, share, mix);
     const auto faded = [&](int channel) { return static_cast<std::uint8_t>(channel * quad.alpha + 0.5); };
     return {faded(color.red), faded(color.green), faded(color.blue), faded(255)};
 }
@@ -77,8 +79,8 @@ bool is_whole(double number) {
 
 // Whether the quad is upright, and each of its texels a whole number of pixels wide and high.
 bool fits_pixel_grid(const Corners& pixels, Vec2 texels) {
-    const bool upright = pixels[0].y == pixels[1].y && pixels[1].x == pixels[2].x && pixels[2].y == pixels[3].y &&
-                         pixels[3].x == pixels[0].x;
+    const bool upright = pixels[0].y == pixels[1].y && pixels[1].x == pixels[2].x &&
+                         pixels[2].y == pixels[3].y && pixels[3].x == pixels[0].x;
     const Vec2 texel_size = over(pixels[2] - pixels[0], texels);
     return upright && is_whole(texel_size.x) && is_whole(texel_size.y);
 }
@@ -91,19 +93,22 @@ Rect wanted_part(const Quad& quad, const AtlasPicture& picture) {
 
 Rect cut_to(const Rect& part, PixelBox box) {
     return {std::max<double>(part.left, box.x), std::max<double>(part.top, box.y),
-            std::min<double>(part.right, box.x + box.width), std::min<double>(part.bottom, box.y + box.height)};
+            std::min<double>(part.right, box.x + box.width),
+            std::min<double>(part.bottom, box.y + box.height)};
 }
 
 // Adds as much of the quad as its picture has pixels for.
-void add_quad(QuadBatcher& batcher, const Quad& quad, const AtlasPicture& picture, const Projection& projection,
-              Grade grade) {
+void add_quad(QuadBatcher& batcher, const Quad& quad, const AtlasPicture& picture,
+              const Projection& projection, Grade grade) {
     const Rect wanted = wanted_part(quad, picture);
     const Rect drawn = cut_to(wanted, picture.visible);
     if (drawn.width() <= 0 || drawn.height() <= 0) return;
 
     Corners pixels;
-    std::ranges::transform(quad.corners, pixels.begin(), [&](Vec2 point) { return projection.pixel_of(point); });
-    const bool on_grid = std::holds_alternative<SolidFill>(quad.fill) || fits_pixel_grid(pixels, wanted.size());
+    std::ranges::transform(quad.corners, pixels.begin(),
+                           [&](Vec2 point) { return projection.pixel_of(point); });
+    const bool on_grid =
+        std::holds_alternative<SolidFill>(quad.fill) || fits_pixel_grid(pixels, wanted.size());
     if (on_grid) std::ranges::transform(pixels, pixels.begin(), rounded);
 
     const Vec2 to_page(picture.page_x - picture.visible.x, picture.page_y - picture.visible.y);
@@ -130,7 +135,8 @@ void Renderer::draw(const DrawList& list, const View& view, Vec2 size) {
     Grade grade;
     for (const auto& entry : list) {
         if (const Quad* quad = std::get_if<Quad>(&entry)) {
-            const AtlasPicture picture = std::visit([&](const auto& fill) { return pictures_.of(fill); }, quad->fill);
+            const AtlasPicture picture =
+                std::visit([&](const auto& fill) { return pictures_.of(fill); }, quad->fill);
             add_quad(batcher_, *quad, picture, projection, grade);
         } else {
             grade = grade_of(std::get<ShaderChange>(entry));

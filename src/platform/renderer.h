@@ -10,7 +10,8 @@ namespace ossuvel {
 // Turns draw lists into pixels. It needs a current OpenGL context for as long as it lives.
 class Renderer {
 public:
-    Renderer(const std::filesystem::path& data_folder, const Catalog& catalog) : pictures_(data_folder, catalog) {}
+    Renderer(const std::filesystem::path& data_folder, const Catalog& catalog)
+        : pictures_(data_folder, catalog) {}
 
     // Into the bound framebuffer, which has `size` pixels.
     void draw(const DrawList& list, const View& view, Vec2 size);

@@ -32,12 +32,14 @@ bool covers(FT_Face face, char32_t character) {
 }
 
 bool is_inked(const FT_Bitmap& bitmap, int x, int y) {
-    if (x < 0 || y < 0 || x >= static_cast<int>(bitmap.width) || y >= static_cast<int>(bitmap.rows)) return false;
+    if (x < 0 || y < 0 || x >= static_cast<int>(bitmap.width) || y >= static_cast<int>(bitmap.rows))
+        return false;
     return bitmap.buffer[y * bitmap.pitch + x / 8] & (0x80 >> x % 8);
 }
 
 Image cell_of(FT_Face face, char32_t character) {
-    if (FT_Load_Char(face, character, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_NO_HINTING) != 0) return {};
+    if (FT_Load_Char(face, character, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO | FT_LOAD_NO_HINTING) != 0)
+        return {};
     const FT_GlyphSlotRec& glyph = *face->glyph;
     const int top = static_cast<int>(face->size->metrics.ascender / subpixels) - glyph.bitmap_top;
     Image cell(static_cast<int>(glyph.advance.x / subpixels), cell_height);

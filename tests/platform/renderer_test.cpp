@@ -30,7 +30,10 @@ protected:
     }
 
     Quad sprite(int frame, Vec2 at, Vec2 scale, Rect part = {0, 0, 4, 2}) const {
-        return {SpriteFill{&catalog.sprites()[0], frame, part}, placed(Rect::sized({}, part.size()), at, scale), {}, 1};
+        return {SpriteFill{&catalog.sprites()[0], frame, part},
+                placed(Rect::sized({}, part.size()), at, scale),
+                {},
+                1};
     }
     static Quad box(const Rect& area, Gradient colors, double alpha = 1) {
         return {SolidFill{}, placed(area, {}), colors, alpha};
@@ -76,8 +79,8 @@ TEST_F(Rendering, ShowsTheShakenCameraInItsPortAndNothingOutside) {
 }
 
 TEST_F(Rendering, BlendsGradientsAndOpacityInOrder) {
-    const Image image = picture({box({0, 0, 64, 64}, {colors::red, Color{0, 0, 255}}),
-                                 box({32, 0, 64, 64}, colors::white, 0.5)});
+    const Image image = picture(
+        {box({0, 0, 64, 64}, {colors::red, Color{0, 0, 255}}), box({32, 0, 64, 64}, colors::white, 0.5)});
     EXPECT_NEAR(image.at(0, 0).r, 255, 3);
     EXPECT_NEAR(image.at(0, 63).b, 255, 3);
     EXPECT_NEAR(image.at(40, 32).r, 191, 3);
@@ -87,9 +90,9 @@ TEST_F(Rendering, BlendsGradientsAndOpacityInOrder) {
 
 TEST_F(Rendering, AShaderHoldsUntilTheNextChangeAndNotBeyondTheFrame) {
     const auto patch = [](int place) { return box(Rect::sized({place * 8.0, 0}, {8, 8}), colors::red); };
-    const Image image = picture({ShaderChange{Shader::sh_blackwhite, 1}, patch(0), ShaderChange{Shader::none, 1},
-                                 patch(1), ShaderChange{Shader::saturation, 0.5}, patch(2),
-                                 ShaderChange{Shader::sh_blackwhite2, 1}, patch(3)});
+    const Image image = picture(
+        {ShaderChange{Shader::sh_blackwhite, 1}, patch(0), ShaderChange{Shader::none, 1}, patch(1),
+         ShaderChange{Shader::saturation, 0.5}, patch(2), ShaderChange{Shader::sh_blackwhite2, 1}, patch(3)});
     EXPECT_EQ(image.at(4, 4), (Rgba{76, 76, 76, 255}));
     EXPECT_EQ(image.at(12, 4), red);
     EXPECT_EQ(image.at(20, 4), (Rgba{166, 38, 38, 255}));

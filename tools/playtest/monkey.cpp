@@ -8,7 +8,8 @@ namespace {
 
 Key random_key(Random& random) {
     if (random.one_in(60)) return random.pick({Key::escape, Key::backspace, Key::enter, Key::space});
-    return key_of(random.one_in(8) ? static_cast<char>(random.integer('A', 'Z')) : random.pick({'A', 'D', 'S', 'W'}));
+    return key_of(random.one_in(8) ? static_cast<char>(random.integer('A', 'Z'))
+                                   : random.pick({'A', 'D', 'S', 'W'}));
 }
 
 PadButton random_pad_button(Random& random) {

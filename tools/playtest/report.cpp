@@ -31,7 +31,8 @@ std::string state_report() {
 std::string objects_report() {
     std::string lines;
     for (const Instance& instance : every_instance())
-        lines += fmt::format("{} {:g} {:g}\n", instance.kind().name(), instance.position.x, instance.position.y);
+        lines +=
+            fmt::format("{} {:g} {:g}\n", instance.kind().name(), instance.position.x, instance.position.y);
     return lines;
 }
 

@@ -16,22 +16,29 @@ constexpr std::string_view usage =
     "usage: playtest [--saves DIR] [--seed N] [--date YYYY-MM-DD] [--display WxH] [--system NAME] < script";
 constexpr int max_display_side = 8192;
 
-constexpr Named<System> systems[] = {
-    {"windows", System::windows},   {"linux", System::gnu_linux},
-    {"macos", System::macos},       {"ios", System::ios},
-    {"android", System::android},   {"xbox", System::xbox_one},
-    {"xboxone", System::xbox_one},  {"uwp", System::universal_windows}};
+constexpr Named<System> systems[] = {{"windows", System::windows},  {"linux", System::gnu_linux},
+                                     {"macos", System::macos},      {"ios", System::ios},
+                                     {"android", System::android},  {"xbox", System::xbox_one},
+                                     {"xboxone", System::xbox_one}, {"uwp", System::universal_windows}};
 
-constexpr Named<Key> keys[] = {{"esc", Key::escape}, {"space", Key::space},         {"enter", Key::enter},
-                               {"alt", Key::alt},    {"backspace", Key::backspace}, {"left", Key::left},
-                               {"right", Key::right}, {"up", Key::up},              {"down", Key::down},
-                               {"f12", Key::f12}};
+constexpr Named<Key> keys[] = {
+    {"esc", Key::escape},          {"space", Key::space}, {"enter", Key::enter}, {"alt", Key::alt},
+    {"backspace", Key::backspace}, {"left", Key::left},   {"right", Key::right}, {"up", Key::up},
+    {"down", Key::down},           {"f12", Key::f12}};
 
-constexpr Named<PadButton> pad_buttons[] = {
-    {"a", pad_a}, {"b", pad_b}, {"x", pad_x}, {"y", pad_y},
-    {"left", PadButton::left}, {"right", PadButton::right}, {"up", PadButton::up}, {"down", PadButton::down},
-    {"lb", PadButton::left_shoulder}, {"rb", PadButton::right_shoulder},
-    {"lt", PadButton::left_trigger}, {"rt", PadButton::right_trigger}, {"start", PadButton::start}};
+constexpr Named<PadButton> pad_buttons[] = {{"a", pad_a},
+                                            {"b", pad_b},
+                                            {"x", pad_x},
+                                            {"y", pad_y},
+                                            {"left", PadButton::left},
+                                            {"right", PadButton::right},
+                                            {"up", PadButton::up},
+                                            {"down", PadButton::down},
+                                            {"lb", PadButton::left_shoulder},
+                                            {"rb", PadButton::right_shoulder},
+                                            {"lt", PadButton::left_trigger},
+                                            {"rt", PadButton::right_trigger},
+                                            {"start", PadButton::start}};
 
 constexpr Named<bool> switches[] = {{"on", true}, {"off", false}};
 

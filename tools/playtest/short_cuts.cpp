@@ -42,13 +42,15 @@ void Playtest::enter(Room room) {
 }
 
 void Playtest::load_slot(int slot) {
-    if (std::ranges::count(save_slot_numbers, slot) == 0) throw PlaytestError(fmt::format("no slot {}", slot));
+    if (std::ranges::count(save_slot_numbers, slot) == 0)
+        throw PlaytestError(fmt::format("no slot {}", slot));
     save_slot().playersave = slot;
     enter(loading_room);
     slot_opened_ = true;
     for (int frames = 0; frames < max_loading_frames && current_room() == loading_room; ++frames) run_frame();
     // A room that is missing has been reported as such.
-    if (current_room() == loading_room && content_faults().empty()) throw PlaytestError("the slot does not load");
+    if (current_room() == loading_room && content_faults().empty())
+        throw PlaytestError("the slot does not load");
 }
 
 void Playtest::stage(int number, const std::vector<Card>& cards) {

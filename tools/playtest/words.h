@@ -47,7 +47,8 @@ public:
         const std::string& text = word();
         T value{};
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (error != std::errc() || *end != '\0') throw PlaytestError(fmt::format("{} is not a number", text));
+        if (error != std::errc() || *end != '\0')
+            throw PlaytestError(fmt::format("{} is not a number", text));
         return value;
     }
 
