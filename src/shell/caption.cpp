@@ -69,13 +69,13 @@ void Caption::set_grid(TextGrid grid) {
 
 void Caption::draw(Canvas& canvas, Vec2 at, double alpha, int cutoff) {
     mod1param_ = wrapped(mod1param_ + phase_per_frame, 2 * pi);
-    const Font font = scrDrawSetFont(grid_.size);
     const int advance = cell_width(grid_.advance);
     for (const PlacedCharacter& placed : layout_.characters) {
         if (placed.revealed_at > cutoff) break;
         modifier_ = placed.style.value_or(modifier_);
         const auto ink = ink_of(modifier_, placed.position, grid_.line_length, mod1param_);
         if (!ink || placed.character == blank) continue;
+        const Font font = font_in_cell(placed.character, grid_.size, advance);
         const Vec2 corner = at + cell_corner(placed, advance) + ink->offset;
         canvas.glyph(placed.character, corner + shadow_offset, font, ink->shadow, alpha);
         canvas.glyph(placed.character, corner, font, ink->colors, ink->always_opaque ? 1 : alpha);

@@ -23,6 +23,12 @@ constexpr auto font_scales = std::to_array<FontScales>({
     {64, {8, 6}, 4},
 });
 
+Font font_of(Typeface face, int size) {
+    const auto scales = std::ranges::find(font_scales, size, &FontScales::size);
+    if (scales == font_scales.end()) return {Typeface::main, font_scales.front().main};
+    return {face, face == Typeface::main ? scales->main : Vec2{scales->wide, scales->wide}};
+}
+
 } // namespace
 
 bool wide_script() {
@@ -30,10 +36,13 @@ bool wide_script() {
 }
 
 Font scrDrawSetFont(int size) {
-    const auto scales = std::ranges::find(font_scales, size, &FontScales::size);
-    if (scales == font_scales.end()) return {Typeface::main, font_scales.front().main};
-    return wide_script() ? Font{Typeface::cjk, {scales->wide, scales->wide}}
-                         : Font{Typeface::main, scales->main};
+    return font_of(wide_script() ? Typeface::cjk : Typeface::main, size);
+}
+
+Font font_in_cell(char32_t character, int size, int cell_width) {
+    Font font = font_of(Font::is_wide(character) ? Typeface::cjk : Typeface::main, size);
+    font.scale.x *= std::min(1.0, cell_width / font.cell(character).x);
+    return font;
 }
 
 int cell_width(int advance) {

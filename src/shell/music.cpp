@@ -6,6 +6,7 @@
 #include "engine/audio.h"
 #include "engine/objects.h"
 #include "engine/rooms.h"
+#include "shell/frame_object.h"
 #include "state/music_tracks.h"
 #include "state/saves.h"
 #include "state/settings.h"
@@ -57,8 +58,9 @@ void start_at(Track track, double level) {
     audio().play(music_of(track), {.loop = true});
 }
 
-// Starts the track from silence if need be.
+// Starts the track from silence if need be, and calls off a stop that is under way.
 void bring_to(Track track, double level) {
+    if (auto* frame_object = first<opt_delta_time>()) frame_object->stop_timer(number_of(track));
     if (!playing(track)) start_at(track, 0);
     fade_to(track, level);
 }
@@ -70,7 +72,7 @@ void raise_to(Track track, double level) {
 
 // Silences the tracks now; the frame object stops them in the next frame.
 void stop(std::initializer_list<Track> tracks) {
-    Instance* frame_object = first("opt_delta_time"_kind);
+    auto* frame_object = first<opt_delta_time>();
     for (Track track : tracks) {
         if (!playing(track)) continue;
         audio().set_level(music_of(track), 0);

@@ -11,6 +11,7 @@ namespace {
 constexpr double drift_per_second = 0.05;
 constexpr double opacity_after_victory = 0.6;
 constexpr double blackout_distance = 5;
+constexpr Vec2 inside_border{1696, 960};
 
 const StageEnding* stage_ending() {
     if (current_room() != "playroom"_room || !stage_state().stage_end) return nullptr;
@@ -41,7 +42,9 @@ void Vignette::draw(Canvas& canvas) const {
     const Vec2 centre = view().shown().centre();
     canvas.sprite("s_blackglow"_sprite, centre, {.alpha = opacity_});
     fill_screen(canvas, colors::black, blackout());
-    canvas.sprite("s_blackglow_border"_sprite, centre);
+    // The border's empty middle costs as much to draw as a picture does.
+    if (camera().width() > inside_border.x || camera().height() > inside_border.y)
+        canvas.sprite("s_blackglow_border"_sprite, centre);
 }
 
 } // namespace ossuvel

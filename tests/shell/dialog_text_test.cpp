@@ -1,0 +1,117 @@
+#include "shell/fonts.h"
+#include "shell/numbers.h"
+#include "shell/shell_test.h"
+#include "shell/typewriter.h"
+
+namespace ossuvel {
+namespace {
+
+using DialogText = ShellTest;
+
+// The lines of a layout with a bar between them, for ASCII text.
+std::string lines_of(const TextLayout& layout) {
+    std::string text;
+    int line = 0;
+    for (const PlacedCharacter& placed : layout.characters) {
+        for (; line < placed.line; ++line) text += '|';
+        text += static_cast<char>(placed.character);
+    }
+    return text;
+}
+
+// The glyphs of one pass, without their shadows.
+std::vector<Quad> glyphs_of(auto& text, Vec2 at = {}) {
+    Canvas canvas;
+    text.draw(canvas, at);
+    std::vector<Quad> glyphs;
+    for (std::size_t i = 1; i < canvas.draw_list().size(); i += 2)
+        glyphs.push_back(std::get<Quad>(canvas.draw_list()[i]));
+    return glyphs;
+}
+
+TEST(TextLayout, BreaksBetweenWordsAndHidesCodes) {
+    const std::tuple<std::string, int, std::string, std::vector<int>> cases[] = {
+        {"\\0Hello world", 7, "Hello |world", {5, 5}},
+        {"Hello world", 11, "Hello world", {11}},
+        {"ab c\\1d", 6, "ab |cd", {2, 2}}, // a code counts in its word's length
+        {"\\1\\2a", 9, "\\2a", {3}},       // the second of two codes is text
+        {"\\xab\\3", 9, "ab ", {2}},       // a code at the end takes no cell
+        {"ab\\", 9, "ab ", {2}},           // nor does half of one
+        {"abcde", 3, "|a|b|cde", {-1, 0, 0, 3}},
+        {"", 5, "", {0}},
+    };
+    for (const auto& [text, line_length, lines, widths] : cases) {
+        const TextLayout layout = lay_out(text, line_length);
+        EXPECT_EQ(lines_of(layout), lines) << text;
+        EXPECT_EQ(layout.lineWidth, widths) << text;
+    }
+    EXPECT_EQ(lay_out("Привет мир", 7).lineWidth, (std::vector{6, 3}));
+}
+
+TEST_F(DialogText, CentredLinesSitOnTheGridOfTheLanguage) {
+    Caption caption(grids::small.centred().wrapped_at(7), "\\0Hello world");
+    EXPECT_EQ(glyphs_of(caption, {1000, 500})[0].corners[0], Vec2(925, 500));
+    EXPECT_EQ(glyphs_of(caption, {1000, 500})[6].corners[0], Vec2(955, 535));
+
+    settings().lang = Language::ko;
+    EXPECT_EQ(glyphs_of(caption, {1000, 500})[0].corners[0], Vec2(905, 500));
+    EXPECT_EQ(camera_wide_grid().line_length, 31);
+    for (const auto& [latin, wide] : {std::pair(34, 38), {40, 46}, {48, 54}, {60, 60}})
+        EXPECT_EQ(cell_width(latin), wide);
+}
+
+TEST_F(DialogText, AStyleOutlastsItsTextAndSomeCellsStayBlank) {
+    Caption caption(grids::small, "\\0a#\\7b\\0c\\2");
+    const auto glyphs = glyphs_of(caption);
+    ASSERT_EQ(glyphs.size(), 2u);
+    EXPECT_EQ(glyphs[1].corners[0].x, 90);
+
+    caption.set("d");
+    EXPECT_EQ(glyphs_of(caption)[0].colors.top_left, colors::red);
+}
+
+TEST_F(DialogText, TheTypewriterKeepsItsPaceInGameTime) {
+    wait();
+    for (const auto& [delay, frames_each] : {std::pair(0.01, 2), {0.06, 5}}) {
+        Typewriter text(grids::small, delay);
+        text.set("\\0abcdef");
+        for (int frame = 1; frame < frames_each; ++frame) EXPECT_EQ(glyphs_of(text).size(), 0u);
+        EXPECT_EQ(glyphs_of(text).size(), 1u) << "a code shows with the character after it";
+        for (int frame = 0; frame < 4 * frames_each; ++frame) glyphs_of(text);
+        EXPECT_EQ(text.cutoff(), 5);
+    }
+}
+
+TEST_F(DialogText, APressCompletesThenTurnsThenEnds) {
+    Typewriter text;
+    text.set_pages({"one", "two"});
+    EXPECT_FALSE(text.advance_on_press());
+
+    input().keys.tap(key_of('W'));
+    text.advance_on_press();
+    EXPECT_FALSE(text.typing() || text.complete());
+    text.advance_on_press();
+    EXPECT_TRUE(text.page() == 1 && text.typing());
+    text.advance_on_press();
+    EXPECT_TRUE(text.complete() && !text.done());
+    text.advance_on_press();
+    EXPECT_TRUE(text.done());
+
+    text.set_pages({});
+    text.advance();
+    EXPECT_TRUE(text.done()) << "a text without pages must not trap the player";
+}
+
+TEST(Numbers, AreWrittenAndCountedUp) {
+    EXPECT_EQ(number_text(0.1 * 30), "3");
+    EXPECT_EQ(number_text(-2.5), "-2.50");
+    EXPECT_EQ(right_aligned(signed_text(12)), " +12");
+
+    int frames = 0;
+    for (double shown = 0; shown < 1000; ++frames) shown = counted_towards(shown, 1000);
+    EXPECT_EQ(frames, 39);
+    EXPECT_EQ(counted_towards(10, 7), 7);
+}
+
+} // namespace
+} // namespace ossuvel

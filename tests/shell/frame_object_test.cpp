@@ -1,0 +1,125 @@
+#include "shell/frame_object.h"
+
+#include "shell/options_access.h"
+#include "shell/screen.h"
+#include "shell/shell_test.h"
+#include "state/saves.h"
+#include "state/stage_state.h"
+
+namespace ossuvel {
+namespace {
+
+using FrameObject = ShellTest;
+constexpr Room options = "optionsmainroom"_room;
+constexpr Room playroom = "playroom"_room;
+
+TEST_F(FrameObject, EscapeFreezesGamesButRebuildsMenus) {
+    for (const auto& [room, resumes] : {std::pair(playroom, true), {"apocalypseroom"_room, false}}) {
+        enter(room);
+        create("main_lava"_kind);
+        key(Key::escape);
+        ASSERT_EQ(current_room(), options);
+        enter("optionsCONTROLroom"_room);
+        for (Room back : {"optionsSFXroom"_room, options, room}) {
+            key(Key::escape);
+            EXPECT_EQ(current_room(), back);
+        }
+        EXPECT_EQ(exists("main_lava"_kind), resumes);
+        EXPECT_FALSE(is_room_persistent(room));
+    }
+}
+
+TEST_F(FrameObject, EachRoomHasItsOwnConditionsForTheOptions) {
+    struct Case {
+        Room room;
+        Pause pause;
+        bool stage_end, by_escape, by_focus;
+    };
+    for (const Case& test : {
+             Case{playroom, Pause::running, false, true, true},
+             Case{playroom, Pause::modal, false, false, true},
+             Case{playroom, Pause::running, true, false, false},
+             Case{"lockpickroom"_room, Pause::modal, false, true, true},
+             Case{"hellstageroom"_room, Pause::exclusive, false, false, true},
+             Case{"fateroom"_room, Pause::modal, false, false, false},
+             Case{"apocalypseroom"_room, Pause::modal, true, true, false},
+             Case{"gameselectroom"_room, Pause::running, false, false, false},
+         }) {
+        frame_clock().gamepause = test.pause;
+        stage_state().stage_end = test.stage_end;
+        enter(test.room);
+        key(Key::escape);
+        EXPECT_EQ(current_room() == options, test.by_escape) << test.room.name();
+        enter(test.room);
+        input().has_focus = false;
+        wait();
+        input().has_focus = true;
+        EXPECT_EQ(current_room() == options, test.by_focus) << test.room.name();
+    }
+}
+
+TEST_F(FrameObject, TheOptionsGiveWayToDeathAndToTheGamesOwnRoomChange) {
+    enter(playroom);
+    create("startlevel_death"_kind);
+    input().suspended = true;
+    wait();
+    EXPECT_EQ(current_room(), playroom);
+    EXPECT_EQ(dt(), 0);
+
+    go_to_room("apocalypseroom"_room);
+    EXPECT_TRUE(open_options());
+    wait();
+    EXPECT_EQ(current_room(), "apocalypseroom"_room);
+    EXPECT_FALSE(is_room_persistent(playroom));
+}
+
+TEST_F(FrameObject, AltEnterStoresFullScreenAndWidensTheCameraExceptOnMacOS) {
+    for (const auto& [system, width] : {std::pair(System::macos, 1280), {System::windows, 1706}}) {
+        restart_on(system);
+        input().keys.press(Key::alt);
+        key(Key::enter);
+        wait();
+        EXPECT_EQ(whole(camera().width()), width);
+        EXPECT_EQ(load(saves::fullscreen), width > 1280);
+    }
+}
+
+TEST_F(FrameObject, ScreenshotsAreNumberedAcrossRuns) {
+    key(Key::f12);
+    restart();
+    key(Key::f12);
+    EXPECT_EQ(load(saves::next_screenshot), 3);
+}
+
+TEST_F(FrameObject, TheVignetteFollowsTheStagesEnd) {
+    struct Trigger : Instance, StageEnding {};
+    enter(playroom);
+    stage_state().stage_end = true;
+    auto& trigger = create_as<Trigger>("stageend_trigger"_kind, {});
+    for (const auto& [type, opacity] : {std::pair(StageEnd::vremya, 1.0), {StageEnd::otpravka, 0.6}}) {
+        trigger.type = type;
+        wait(600);
+        EXPECT_EQ(first<opt_delta_time>()->vignette().opacity(), opacity);
+    }
+}
+
+TEST(Screen, FitsEveryShapeOfDisplay) {
+    EXPECT_EQ(window_size_for({1920, 1080}), Vec2(1280, 960));
+    EXPECT_EQ(window_size_for({1600, 900}), Vec2(960, 720));
+    EXPECT_EQ(window_size_for({1024, 700}), Vec2(640, 480));
+
+    const ScreenLayout banded = fullscreen_layout({1280, 1024});
+    EXPECT_EQ(banded.camera, reference_camera);
+    EXPECT_EQ(banded.port.top * 1024, 32);
+
+    const std::pair<Vec2, Vec2> devices[] = {
+        {{800, 600}, {960, 720}},    {{1024, 768}, {1024, 768}}, {{2048, 1536}, {1280, 960}},
+        {{960, 640}, {1140, 760}},   {{1200, 600}, {1280, 640}}, {{1920, 1080}, {1280, 720}},
+        {{2340, 1080}, {1732, 800}},
+    };
+    for (const auto& [display, seen] : devices)
+        EXPECT_EQ(device_layout(display).camera, Rect::around({1000, 1000}, seen * 0.5)) << display.x;
+}
+
+} // namespace
+} // namespace ossuvel
