@@ -114,9 +114,10 @@ void help_button_empty::draw_key(Canvas& canvas, double x_offset) const {
     const int down = whole(frame) % frame_count(key_cap);
     const bool alone = hint_.status == HelpInput::key;
     const double size = scale.x / art_scale;
-    canvas.text(std::string(1, settings().button_key[hint_.status_button]),
+    const char letter = settings().button_key[hint_.status_button];
+    canvas.text(std::string(1, letter),
                 position + (alone ? Vec2{} : Vec2{x_offset + 2, 2 + art_scale * down}),
-                {.font = scrDrawSetFont(32),
+                {.font = font_in_cell(letter, 32, 40),
                  .colors = colors::black,
                  .alpha = alpha,
                  .align = Align::centre,
