@@ -1,5 +1,8 @@
 #include "platform/typefaces.h"
 
+#include <array>
+#include <string_view>
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -49,6 +52,18 @@ Image cell_of(FT_Face face, char32_t character) {
     return cell;
 }
 
+// The main face draws the small Cyrillic i as handwriting does, like a Latin u. This gives it its printed
+// diagonal, under whatever mark it bears.
+Image with_printed_i(Image cell) {
+    constexpr int top = 5;
+    constexpr std::array<std::string_view, 7> rows{"##...##", "##...##", "##..###", "##.####",
+                                                   "####.##", "###..##", "##...##"};
+    if (cell.width < std::ssize(rows[0])) return cell;
+    for (int y = 0; y < std::ssize(rows); ++y)
+        for (int x = 0; x < std::ssize(rows[y]); ++x) cell.at(x, top + y) = rows[y][x] == '#' ? ink : Rgba{};
+    return cell;
+}
+
 // Widens upright strokes by half a pixel: as bold as dense characters can get without filling in.
 Image thickened(const Image& cell) {
     Image bold = magnified(cell, cell.bounds(), 2);
@@ -76,7 +91,9 @@ bool Typefaces::has(char32_t character) const {
 Image Typefaces::draw(Typeface face, char32_t character) const {
     if (character < U' ') return {};
     const bool from_main = face == Typeface::main ? covers(main_, character) : !covers(cjk_, character);
-    return from_main ? cell_of(main_, character) : thickened(cell_of(cjk_, character));
+    if (!from_main) return thickened(cell_of(cjk_, character));
+    const Image cell = cell_of(main_, character);
+    return character == U'и' || character == U'й' ? with_printed_i(cell) : cell;
 }
 
 } // namespace ossuvel
