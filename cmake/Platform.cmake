@@ -1,7 +1,6 @@
 # The libraries and fonts that src/platform/ stands on.
 
 include(GNUInstallDirs)
-set(OSSUVEL_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/ossuvel)
 
 pkg_check_modules(platform_libraries REQUIRED sdl2 gl freetype2 stb vorbisfile)
 

@@ -1,0 +1,128 @@
+#include "platform/desktop.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <ctime>
+#include <thread>
+
+#include <fmt/core.h>
+
+#include "engine/engine.h"
+#include "platform/disk_storage.h"
+#include "platform/event_reader.h"
+#include "platform/folders.h"
+#include "platform/frame_pacer.h"
+#include "platform/game_window.h"
+#include "platform/platform_error.h"
+#include "platform/renderer.h"
+#include "platform/sound_card.h"
+
+namespace ossuvel {
+namespace {
+
+using namespace std::chrono_literals;
+using Seconds = std::chrono::duration<double>;
+
+// Of each frame, until every sprite is in the atlas. The logo outlasts that.
+constexpr auto time_for_loading_ahead = 3ms;
+
+double steady_seconds() {
+    return Seconds(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+Date local_date() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+std::string system_language() {
+    const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> locales(SDL_GetPreferredLocales(), SDL_free);
+    return locales && locales->language ? locales->language : "en";
+}
+
+class Desktop {
+public:
+    explicit Desktop(const Program& program) : engine_(describe_host(), catalog_, program.registry) {
+        if (!program.takes_text) SDL_StopTextInput();
+        program.start(engine_);
+        window_.set_icon(program.icon);
+        window_.obey(window());
+        window_.show();
+    }
+
+    void run() {
+        FramePacer pacer(steady_seconds());
+        double frame_seconds = seconds_per_frame;
+        while (!events_.quit_asked() && !window().quit_request) {
+            run_frame(frame_seconds);
+            const FramePacer::Pace pace = pacer.after_frame(steady_seconds());
+            std::this_thread::sleep_for(Seconds(pace.wait));
+            frame_seconds = pace.frame_seconds;
+        }
+    }
+
+private:
+    Host describe_host() {
+        Host host{.data = data_,
+                  .saves = saves_,
+                  .date = local_date(),
+                  .language = system_language(),
+                  .display = window_.display_size(),
+                  .seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()),
+                  .audio_output = sound_card_.is_open() ? &sound_card_ : nullptr};
+        if (const char* name = std::getenv("USER"); name && *name) host.user_name = name;
+        return host;
+    }
+
+    void run_frame(double seconds) {
+        events_.read(input(), undistorted(view(), window_.size()), window_.size());
+        engine_.run_frame(seconds);
+        present();
+        window_.obey(window());
+        renderer_.pictures().load_ahead(time_for_loading_ahead);
+    }
+
+    void present() {
+        const Vec2 size = window_.drawable_size();
+        const View shown = undistorted(view(), size);
+        if (const auto name = std::exchange(window().screenshot_request, std::nullopt))
+            save_screenshot(*name, renderer_.capture(engine_.draw_list(), shown, size));
+        renderer_.draw(engine_.draw_list(), shown, size);
+        window_.swap();
+    }
+
+    // Compressing takes several frames' time.
+    void save_screenshot(const std::string& name, Image picture) {
+        screenshot_writer_ = std::jthread([folder = saves_.folder(), name, picture = std::move(picture)] {
+            if (!DiskStorage(folder).write(name, encode_png(picture)))
+                fmt::print(stderr, "ossuvel: cannot write the screenshot {}\n", name);
+        });
+    }
+
+    DiskStorage data_{find_data_folder()};
+    DiskStorage saves_{user_save_folder()};
+    Catalog catalog_{data_};
+    GameWindow window_{data_.folder(), catalog_};
+    Renderer renderer_{data_.folder(), catalog_};
+    SoundCard sound_card_{data_.folder(), catalog_};
+    EventReader events_;
+    Engine engine_;
+    std::jthread screenshot_writer_;
+};
+
+} // namespace
+
+int run_on_desktop(const Program& program) {
+    try {
+        Desktop(program).run();
+        return 0;
+    } catch (const PlatformError& error) {
+        fmt::print(stderr, "ossuvel: {}\n", error.what());
+        return 1;
+    }
+}
+
+} // namespace ossuvel
