@@ -66,13 +66,14 @@ public:
 
 private:
     Host describe_host() {
-        Host host{.data = data_,
-                  .saves = saves_,
-                  .date = local_date(),
-                  .language = system_language(),
-                  .display = window_.display_size(),
-                  .seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()),
-                  .audio_output = sound_card_.is_open() ? &sound_card_ : nullptr};
+        Host host{
+            .data = data_,
+            .saves = saves_,
+            .date = local_date(),
+            .language = system_language(),
+            .display = window_.display_size(),
+            .seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()),
+            .audio_output = sound_card_.is_open() ? &sound_card_ : nullptr};
         if (const char* name = std::getenv("USER"); name && *name) host.user_name = name;
         return host;
     }

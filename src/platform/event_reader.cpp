@@ -7,12 +7,19 @@
 namespace ossuvel {
 namespace {
 
-constexpr std::pair<SDL_Keycode, Key> named_keys[] = {
-    {SDLK_BACKSPACE, Key::backspace}, {SDLK_AC_BACK, Key::backspace}, {SDLK_RETURN, Key::enter},
-    {SDLK_KP_ENTER, Key::enter},      {SDLK_ESCAPE, Key::escape},     {SDLK_SPACE, Key::space},
-    {SDLK_LALT, Key::alt},            {SDLK_RALT, Key::alt},          {SDLK_LEFT, Key::left},
-    {SDLK_RIGHT, Key::right},         {SDLK_UP, Key::up},             {SDLK_DOWN, Key::down},
-    {SDLK_F12, Key::f12}};
+constexpr std::pair<SDL_Keycode, Key> named_keys[] = {{SDLK_BACKSPACE, Key::backspace},
+                                                      {SDLK_AC_BACK, Key::backspace},
+                                                      {SDLK_RETURN, Key::enter},
+                                                      {SDLK_KP_ENTER, Key::enter},
+                                                      {SDLK_ESCAPE, Key::escape},
+                                                      {SDLK_SPACE, Key::space},
+                                                      {SDLK_LALT, Key::alt},
+                                                      {SDLK_RALT, Key::alt},
+                                                      {SDLK_LEFT, Key::left},
+                                                      {SDLK_RIGHT, Key::right},
+                                                      {SDLK_UP, Key::up},
+                                                      {SDLK_DOWN, Key::down},
+                                                      {SDLK_F12, Key::f12}};
 
 constexpr std::pair<int, MouseButton> mouse_buttons[] = {{SDL_BUTTON_LEFT, MouseButton::left},
                                                          {SDL_BUTTON_RIGHT, MouseButton::right},

@@ -22,7 +22,7 @@ private:
     void handle_mouse_button(const SDL_Event& event, Input& input);
 
     Pads pads_;
-    Vec2 pointer_; // in window coordinates
+    Vec2 pointer_;                    // in window coordinates
     std::optional<Vec2> first_press_; // of this frame: it counts where it fell, however the pointer went on
     int fingers_down_ = 0;
     bool in_background_ = false;

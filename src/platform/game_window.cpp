@@ -18,8 +18,9 @@ public:
         const Image strip = read_strip(data_folder, sprite);
         if (strip.pixels.empty()) return;
         image_ = magnified(strip, frame_box(sprite, 0), scale);
-        surface_.reset(SDL_CreateRGBSurfaceWithFormatFrom(image_.pixels.data(), image_.width, image_.height, 32,
-                                                          image_.width * int{sizeof(Rgba)}, SDL_PIXELFORMAT_RGBA32));
+        surface_.reset(SDL_CreateRGBSurfaceWithFormatFrom(image_.pixels.data(), image_.width, image_.height,
+                                                          32, image_.width * int{sizeof(Rgba)},
+                                                          SDL_PIXELFORMAT_RGBA32));
     }
 
     // Null if the sprite is unreadable, which SDL then ignores.
@@ -84,7 +85,8 @@ void GameWindow::choose_vsync() {
 }
 
 void GameWindow::obey(Window& wanted) {
-    if (wanted.size != obeyed_.size) SDL_SetWindowSize(handle(), whole_pixels(wanted.size.x), whole_pixels(wanted.size.y));
+    if (wanted.size != obeyed_.size)
+        SDL_SetWindowSize(handle(), whole_pixels(wanted.size.x), whole_pixels(wanted.size.y));
     if (wanted.fullscreen != obeyed_.fullscreen) {
         SDL_SetWindowFullscreen(handle(), wanted.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
         choose_vsync();
@@ -111,8 +113,8 @@ void GameWindow::follow_cursor(const Window& wanted) {
     cursor_.reset(); // SDL goes back to the system's own
     if (const SpriteInfo* sprite = catalog_.find(wanted.cursor)) {
         const Vec2 tip = sprite->origin * scale;
-        cursor_.reset(SDL_CreateColorCursor(SpriteSurface(data_folder_, *sprite, scale).get(), whole_pixels(tip.x),
-                                            whole_pixels(tip.y)));
+        cursor_.reset(SDL_CreateColorCursor(SpriteSurface(data_folder_, *sprite, scale).get(),
+                                            whole_pixels(tip.x), whole_pixels(tip.y)));
         SDL_SetCursor(cursor_.get());
     }
 }

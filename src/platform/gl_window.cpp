@@ -2,8 +2,6 @@
 
 #include <SDL.h>
 
-#include <string_view>
-
 #include <fmt/core.h>
 
 #include "platform/platform_error.h"
@@ -15,19 +13,17 @@ SdlSubsystem video_for(GlWindow::Place place) {
     if (place == GlWindow::Place::offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1"); // nobody reads the events that signals would become
+    } else {
+        // Left to itself SDL ends up with a driver that shows nothing, and Wayland's complains aloud where
+        // there is no session. A driver that the environment names still wins.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER,
+                    SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm");
     }
     return SdlSubsystem(SDL_INIT_VIDEO);
 }
 
-// Without a display SDL falls back on a driver that shows nothing, which will do only if it was asked for.
-bool fell_back_on_nothing() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    const char* chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-    return (driver == "offscreen" || driver == "dummy") && !(chosen && *chosen);
-}
-
 SDL_Window* open_window(const SdlSubsystem& video, Vec2 size) {
-    if (!video.started() || fell_back_on_nothing()) throw PlatformError("no display to open a window on");
+    if (!video.started()) throw PlatformError("no display to open a window on");
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);

@@ -22,11 +22,10 @@ constexpr Wire standard_triggers[] = {{SDL_CONTROLLER_AXIS_TRIGGERLEFT, PadButto
                                       {SDL_CONTROLLER_AXIS_TRIGGERRIGHT, PadButton::right_trigger}};
 
 // The numbering that most unbranded pads share.
-constexpr Wire generic_buttons[] = {{0, PadButton::face1},         {1, PadButton::face2},
-                                    {2, PadButton::face3},         {3, PadButton::face4},
-                                    {4, PadButton::left_shoulder}, {5, PadButton::right_shoulder},
-                                    {6, PadButton::left_trigger},  {7, PadButton::right_trigger},
-                                    {9, PadButton::start}};
+constexpr Wire generic_buttons[] = {
+    {0, PadButton::face1},        {1, PadButton::face2},         {2, PadButton::face3},
+    {3, PadButton::face4},        {4, PadButton::left_shoulder}, {5, PadButton::right_shoulder},
+    {6, PadButton::left_trigger}, {7, PadButton::right_trigger}, {9, PadButton::start}};
 constexpr Wire hat_directions[] = {{SDL_HAT_LEFT, PadButton::left},
                                    {SDL_HAT_RIGHT, PadButton::right},
                                    {SDL_HAT_UP, PadButton::up},
@@ -63,7 +62,8 @@ void handle_generic(const SDL_Event& event, SDL_Joystick* joystick, Gamepad& pad
         set_down(pad, generic_buttons, event.jbutton.button, event.jbutton.state == SDL_PRESSED);
     if (event.type == SDL_JOYHATMOTION && event.jhat.which == device)
         for (const auto& [bit, button] : hat_directions) set_down(pad, button, event.jhat.value & bit);
-    if (event.type == SDL_JOYAXISMOTION && event.jaxis.which == device && SDL_JoystickNumHats(joystick) == 0) {
+    if (event.type == SDL_JOYAXISMOTION && event.jaxis.which == device &&
+        SDL_JoystickNumHats(joystick) == 0) {
         set_down(pad, negative_axes, event.jaxis.axis, event.jaxis.value < -half_way);
         set_down(pad, positive_axes, event.jaxis.axis, event.jaxis.value > half_way);
     }
@@ -92,7 +92,8 @@ struct Pads::Devices {
         input.generic_pad.connected = generic != nullptr;
     }
 
-    std::unique_ptr<SDL_GameController, decltype(&SDL_GameControllerClose)> standard{nullptr, SDL_GameControllerClose};
+    std::unique_ptr<SDL_GameController, decltype(&SDL_GameControllerClose)> standard{nullptr,
+                                                                                     SDL_GameControllerClose};
     std::unique_ptr<SDL_Joystick, decltype(&SDL_JoystickClose)> generic{nullptr, SDL_JoystickClose};
 };
 
@@ -108,7 +109,8 @@ void Pads::handle(const SDL_Event& event, Input& input) {
         devices_->open_missing(input);
     }
     if (SDL_GameController* standard = devices_->standard.get())
-        handle_standard(event, SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(standard)), input.standard_pad);
+        handle_standard(event, SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(standard)),
+                        input.standard_pad);
     if (devices_->generic) handle_generic(event, devices_->generic.get(), input.generic_pad);
 }
 

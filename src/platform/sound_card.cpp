@@ -18,7 +18,8 @@ SoundCard::SoundCard(const std::filesystem::path& data_folder, const Catalog& ca
       }) {
     if (!audio_.started()) return;
     const auto callback = [](void* card, Uint8* bytes, int count) {
-        static_cast<SoundCard*>(card)->fill({reinterpret_cast<StereoSample*>(bytes), count / sizeof(StereoSample)});
+        static_cast<SoundCard*>(card)->fill(
+            {reinterpret_cast<StereoSample*>(bytes), count / sizeof(StereoSample)});
     };
     const SDL_AudioSpec format{.freq = Mixer::samples_per_second,
                                .format = AUDIO_F32SYS,

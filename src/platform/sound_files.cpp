@@ -17,7 +17,8 @@ public:
         Uint8* bytes = nullptr;
         if (!SDL_LoadWAV(file.c_str(), &format_, &bytes, &size_)) return false;
         bytes_.reset(bytes);
-        converter_.reset(SDL_NewAudioStream(format_.format, format_.channels, format_.freq, AUDIO_F32SYS, 2, format_.freq));
+        converter_.reset(SDL_NewAudioStream(format_.format, format_.channels, format_.freq, AUDIO_F32SYS, 2,
+                                            format_.freq));
         if (converter_) rewind();
         return converter_ != nullptr;
     }

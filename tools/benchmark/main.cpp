@@ -63,14 +63,20 @@ void stage_rendered(benchmark::State& state) {
     for (auto _ : state) {
         for (int skipped = 0; skipped < 5; ++skipped) play_frame(game);
         clears.push_back(milliseconds_to_show([] { glClear(GL_COLOR_BUFFER_BIT); }));
-        frames.push_back(milliseconds_to_show([&] { renderer.draw(game.engine().draw_list(), view(), size); }));
+        frames.push_back(
+            milliseconds_to_show([&] { renderer.draw(game.engine().draw_list(), view(), size); }));
         state.SetIterationTime(frames.back() / 1000);
     }
     state.counters["median_ms"] = median(frames);
     state.counters["clear_ms"] = median(clears);
     state.counters["times_clear"] = median(frames) / median(clears);
 }
-BENCHMARK(stage_rendered)->Arg(960)->Arg(1080)->Iterations(400)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(stage_rendered)
+    ->Arg(960)
+    ->Arg(1080)
+    ->Iterations(400)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // All of them into the atlas. `slowest_ms` is the most that one sprite can add to a frame.
 void loading_every_sprite(benchmark::State& state) {

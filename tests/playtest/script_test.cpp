@@ -1,0 +1,63 @@
+#include "playtest/script.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "platform/image.h"
+#include "support/temporary_folder.h"
+
+namespace ossuvel {
+namespace {
+
+struct Outcome {
+    int status;
+    std::string out, errors;
+};
+
+Outcome run(const std::string& script, const std::vector<std::string>& arguments = {}) {
+    std::istringstream in(script);
+    std::ostringstream out, errors;
+    const int status = run_playtest(arguments, in, out, errors);
+    return {status, out.str(), errors.str()};
+}
+
+TEST(PlaytestScript, EachInputIsOneFrameAndTheReportsKeepTheirForm) {
+    const Outcome outcome =
+        run("wait 3\n\nkey a\npad x\nclick 1 2\nrclick 1 2\nmove 3 4\nfocus on\nuntil init_room "
+            "0\nstate\nobjects\n");
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    EXPECT_TRUE(
+        outcome.out.starts_with("room=init_room frame=8 current_stage=0 gamepause=0 stage_end=0 "
+                                "stagetimer=0.00 rightcount=0 hellhealth=3 "
+                                "heavenhealth=3 purgatoryhealth=3 mode_catastrofa=0 money=0 target=none "
+                                "p_where=none\nopt_delta_time 0 0\n"))
+        << outcome.out;
+}
+
+TEST(PlaytestScript, AnErrorNamesItsLineAndEndsTheRun) {
+    for (const std::string line :
+         {"dance", "wait", "wait 1x", "wait -1", "wait 1 2", "key nope", "until nothing",
+          "until loadingroom 5", "load 7", "stage 51", "stage 100 9", "next nobody"}) {
+        const Outcome outcome = run("wait 1\n" + line + "\nstate\n");
+        EXPECT_EQ(outcome.status, 1) << line;
+        EXPECT_TRUE(outcome.errors.starts_with("playtest: line 2: ")) << outcome.errors;
+        EXPECT_EQ(outcome.out, "");
+    }
+    EXPECT_EQ(run("", {"--date", "2026-13-01"}).status, 1);
+}
+
+TEST(PlaytestScript, AShotIsAsLargeAsTheSystemsScreenAndSavesGoWhereTheyAreTold) {
+    const TemporaryFolder folder;
+    const std::string file = folder.path() / "shot.png";
+    const auto shot_width = [&](const std::string& system) {
+        run("wait 2\nshot " + file, {"--saves", folder.path(), "--display", "800x400", "--system", system});
+        return read_png(file).value().width;
+    };
+    EXPECT_EQ(shot_width("linux"), 640);
+    EXPECT_EQ(shot_width("android"), 800);
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / "settings.ini"));
+}
+
+} // namespace
+} // namespace ossuvel
