@@ -50,6 +50,7 @@ public:
         program.start(engine_);
         window_.set_icon(program.icon);
         window_.obey(window());
+        renderer_.warm_up(window_.drawable_size());
         window_.show();
     }
 

@@ -152,6 +152,11 @@ void Renderer::draw(const DrawList& list, const View& view, Vec2 size) {
     glDisable(GL_SCISSOR_TEST);
 }
 
+void Renderer::warm_up(Vec2 size) {
+    const Quad speck{SolidFill{}, corners_of(Rect::around(View().camera.centre(), {4, 4})), colors::black, 1};
+    draw({speck, ShaderChange{Shader::sh_blackwhite}, speck}, View(), size);
+}
+
 Image Renderer::capture(const DrawList& list, const View& view, Vec2 size) {
     Image image(static_cast<int>(size.x), static_cast<int>(size.y));
     const GlRenderbuffer storage;
