@@ -18,7 +18,8 @@ public:
     // The same picture, in memory.
     Image capture(const DrawList& list, const View& view, Vec2 size);
 
-    // Drivers finish compiling a shader when it first draws. This gets that over with before the game is seen.
+    // Drivers finish compiling a shader when it first draws. This gets that over with before the game is
+    // seen.
     void warm_up(Vec2 size);
 
     Pictures& pictures() { return pictures_; }
