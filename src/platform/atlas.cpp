@@ -9,6 +9,7 @@ namespace {
 constexpr int usual_page_size = 1024;
 // A copy of its edge surrounds each picture, so that sampling never reaches a neighbour.
 constexpr int border = 1;
+constexpr int large_area = 96 * 96;
 
 Rgba premultiplied(Rgba pixel) {
     const auto scaled = [&](int channel) {
@@ -26,6 +27,13 @@ Image bordered(const Image& image, PixelBox part) {
                 premultiplied(image.at(part.x + std::clamp(x - border, 0, part.width - 1), row));
     }
     return result;
+}
+
+std::vector<PixelBox> pieces_of(const Image& image, PixelBox part, PixelBox visible) {
+    if (visible.width * visible.height < large_area) return {};
+    std::vector<PixelBox> pieces = visible_pieces(image, visible);
+    for (PixelBox& piece : pieces) piece = {piece.x - part.x, piece.y - part.y, piece.width, piece.height};
+    return pieces;
 }
 
 // A shelf takes pictures that waste no more than a third of its height.
@@ -75,7 +83,8 @@ AtlasPicture Atlas::add(const Image& image, PixelBox part) {
             .page_y = place.y + border,
             .width = part.width,
             .height = part.height,
-            .visible = {visible.x - part.x, visible.y - part.y, visible.width, visible.height}};
+            .visible = {visible.x - part.x, visible.y - part.y, visible.width, visible.height},
+            .pieces = pieces_of(image, part, visible)};
 }
 
 } // namespace ossuvel

@@ -15,6 +15,8 @@ struct AtlasPicture {
     int page_x = 0, page_y = 0; // where the visible part lies on its page
     int width = 0, height = 0;  // of the whole picture
     PixelBox visible;           // the visible part within it
+    // Of a large picture: the same, cut up so as to leave out its holes.
+    std::vector<PixelBox> pieces;
 };
 
 // Packs pictures onto a few large textures, row by row, so that most of a frame is drawn in one batch.

@@ -42,5 +42,7 @@ std::string encode_png(const Image& image);
 Image magnified(const Image& image, PixelBox part, int scale);
 // The smallest box around the pixels of `part` that are not wholly transparent.
 PixelBox visible_part(const Image& image, PixelBox part);
+// Boxes that do not overlap and cover those pixels, leaving out the larger transparent areas between them.
+std::vector<PixelBox> visible_pieces(const Image& image, PixelBox part);
 
 } // namespace ossuvel

@@ -19,44 +19,42 @@ void main() {
     tint = color;
 })";
 
-constexpr const char* plain_source = R"(#version 330 core
-uniform sampler2D page;
-in vec2 uv;
-in vec4 tint;
-out vec4 pixel;
-void main() {
-    pixel = texture(page, uv) * tint;
-})";
-
-constexpr const char* graded_source = R"(#version 330 core
+// Each program adds its own page_point() to this.
+constexpr const char* fragment_source = R"(#version 330 core
 uniform sampler2D page;
 uniform vec2 grade; // saturation, brightness
 in vec2 uv;
 in vec4 tint;
 out vec4 pixel;
+vec2 page_point();
 void main() {
-    // Squeezes the linear filter's blend into the one pixel that lies across the seam of two texels.
+    vec4 color = texture(page, page_point()) * tint;
+    float grey = dot(color.rgb, vec3(0.299, 0.587, 0.114));
+    pixel = vec4(mix(vec3(grey), color.rgb, grade.x) * grade.y, color.a);
+}
+)";
+
+constexpr const char* on_grid_source = "vec2 page_point() { return uv; }";
+
+// Squeezes the linear filter's blend into the one pixel that lies across the seam of two texels.
+constexpr const char* off_grid_source = R"(vec2 page_point() {
     vec2 size = vec2(textureSize(page, 0));
     vec2 texel = uv * size;
     vec2 seam = floor(texel + 0.5);
-    texel = seam + clamp((texel - seam) / max(fwidth(texel), 1e-5), -0.5, 0.5);
-
-    vec4 color = texture(page, texel / size) * tint;
-    float grey = dot(color.rgb, vec3(0.299, 0.587, 0.114));
-    pixel = vec4(mix(vec3(grey), color.rgb, grade.x) * grade.y, color.a);
+    return (seam + clamp((texel - seam) / max(fwidth(texel), 1e-5), -0.5, 0.5)) / size;
 })";
 
-GLuint linked_program(const char* fragment_source) {
+GLuint linked_program(const char* page_point_source) {
     const GLuint program = glCreateProgram();
-    const auto attach = [&](GLenum stage, const char* source) {
+    const auto attach = [&](GLenum stage, std::initializer_list<const char*> sources) {
         const GLuint shader = glCreateShader(stage);
-        glShaderSource(shader, 1, &source, nullptr);
+        glShaderSource(shader, static_cast<GLsizei>(sources.size()), sources.begin(), nullptr);
         glCompileShader(shader);
         glAttachShader(program, shader);
         glDeleteShader(shader);
     };
-    attach(GL_VERTEX_SHADER, vertex_source);
-    attach(GL_FRAGMENT_SHADER, fragment_source);
+    attach(GL_VERTEX_SHADER, {vertex_source});
+    attach(GL_FRAGMENT_SHADER, {fragment_source, page_point_source});
     glLinkProgram(program);
 
     GLint linked = GL_FALSE;
@@ -73,8 +71,8 @@ void describe_attribute(GLuint location, GLint components, GLenum type, std::siz
 
 } // namespace
 
-QuadBatcher::Program::Program(const char* fragment_source, GLint filter)
-    : name_(linked_program(fragment_source)), grade_location_(glGetUniformLocation(name_, "grade")) {
+QuadBatcher::Program::Program(const char* page_point_source, GLint filter)
+    : name_(linked_program(page_point_source)), grade_location_(glGetUniformLocation(name_, "grade")) {
     glSamplerParameteri(sampler_.name(), GL_TEXTURE_MIN_FILTER, filter);
     glSamplerParameteri(sampler_.name(), GL_TEXTURE_MAG_FILTER, filter);
     glSamplerParameteri(sampler_.name(), GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -87,7 +85,7 @@ void QuadBatcher::Program::use(Grade grade) const {
     glBindSampler(0, sampler_.name());
 }
 
-QuadBatcher::QuadBatcher() : plain_(plain_source, GL_NEAREST), graded_(graded_source, GL_LINEAR) {
+QuadBatcher::QuadBatcher() : on_grid_(on_grid_source, GL_NEAREST), off_grid_(off_grid_source, GL_LINEAR) {
     glBindVertexArray(layout_.name());
     glBindBuffer(GL_ARRAY_BUFFER, buffer_.name());
     describe_attribute(0, 2, GL_FLOAT, offsetof(Vertex, x));
@@ -112,7 +110,7 @@ void QuadBatcher::flush() {
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     for (const auto& [material, first, count] : batches_) {
-        (material.on_pixel_grid && material.grade == Grade{} ? plain_ : graded_).use(material.grade);
+        (material.on_pixel_grid ? on_grid_ : off_grid_).use(material.grade);
         glBindTexture(GL_TEXTURE_2D, material.texture);
         glDrawArrays(GL_TRIANGLES, first, count);
     }

@@ -43,7 +43,7 @@ public:
 private:
     class Program {
     public:
-        Program(const char* fragment_source, GLint filter);
+        Program(const char* page_point_source, GLint filter);
         ~Program() { glDeleteProgram(name_); }
         void use(Grade grade) const;
 
@@ -58,8 +58,7 @@ private:
         GLsizei count;
     };
 
-    Program plain_;  // for what is on the pixel grid and keeps its colours: the bulk of most frames
-    Program graded_; // for everything else
+    Program on_grid_, off_grid_;
     GlVertexArray layout_;
     GlBuffer buffer_;
     std::vector<Vertex> vertices_;

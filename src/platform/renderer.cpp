@@ -77,12 +77,14 @@ bool is_whole(double number) {
     return std::abs(number - std::round(number)) < 1e-6;
 }
 
-// Whether the quad is upright, and each of its texels a whole number of pixels wide and high.
+bool is_upright(const Corners& corners) {
+    return corners[0].y == corners[1].y && corners[1].x == corners[2].x && corners[2].y == corners[3].y && corners[3].x == corners[0].x;
+}
+
+// Whether each of the quad's texels is a whole number of pixels wide and high.
 bool fits_pixel_grid(const Corners& pixels, Vec2 texels) {
-    const bool upright = pixels[0].y == pixels[1].y && pixels[1].x == pixels[2].x &&
-                         pixels[2].y == pixels[3].y && pixels[3].x == pixels[0].x;
     const Vec2 texel_size = over(pixels[2] - pixels[0], texels);
-    return upright && is_whole(texel_size.x) && is_whole(texel_size.y);
+    return is_upright(pixels) && is_whole(texel_size.x) && is_whole(texel_size.y);
 }
 
 // The part of its picture that a quad asks for, in the picture's pixels.
@@ -97,31 +99,44 @@ Rect cut_to(const Rect& part, PixelBox box) {
             std::min<double>(part.bottom, box.y + box.height)};
 }
 
-// Adds as much of the quad as its picture has pixels for.
-void add_quad(QuadBatcher& batcher, const Quad& quad, const AtlasPicture& picture,
-              const Projection& projection, Grade grade) {
-    const Rect wanted = wanted_part(quad, picture);
-    const Rect drawn = cut_to(wanted, picture.visible);
-    if (drawn.width() <= 0 || drawn.height() <= 0) return;
+// A quad in the target's pixels, of which any part can be cut out.
+class ProjectedQuad {
+public:
+    ProjectedQuad(const Quad& quad, const AtlasPicture& picture, const Projection& projection)
+        : quad_(quad), picture_(picture), projection_(projection), wanted_(wanted_part(quad, picture)) {
+        std::ranges::transform(quad.corners, pixels_.begin(), [&](Vec2 point) { return projection.pixel_of(point); });
+        on_grid_ = std::holds_alternative<SolidFill>(quad.fill) || fits_pixel_grid(pixels_, wanted_.size());
+        if (on_grid_) std::ranges::transform(pixels_, pixels_.begin(), rounded);
+    }
 
-    Corners pixels;
-    std::ranges::transform(quad.corners, pixels.begin(),
-                           [&](Vec2 point) { return projection.pixel_of(point); });
-    const bool on_grid =
-        std::holds_alternative<SolidFill>(quad.fill) || fits_pixel_grid(pixels, wanted.size());
-    if (on_grid) std::ranges::transform(pixels, pixels.begin(), rounded);
+    // Adds as much of it as its picture has pixels for. Only upright pieces join without cracks.
+    void add_to(QuadBatcher& batcher, Grade grade) const {
+        const bool in_pieces = !picture_.pieces.empty() && is_upright(pixels_);
+        for (const PixelBox& piece : in_pieces ? std::span(picture_.pieces) : std::span(&picture_.visible, 1)) {
+            const Rect drawn = cut_to(wanted_, piece);
+            if (drawn.width() <= 0 || drawn.height() <= 0) continue;
+            std::array<Vertex, 4> vertices;
+            std::ranges::transform(corners_of(drawn), vertices.begin(), [&](Vec2 texel) { return vertex_at(texel); });
+            batcher.add({picture_.texture, on_grid_, grade}, vertices);
+        }
+    }
 
-    const Vec2 to_page(picture.page_x - picture.visible.x, picture.page_y - picture.visible.y);
-    std::array<Vertex, 4> vertices;
-    std::ranges::transform(corners_of(drawn), vertices.begin(), [&](Vec2 texel) {
-        const Vec2 share = over(texel - wanted.top_left(), wanted.size());
-        const Vec2 at = projection.clip_point_of(between_corners(pixels, share, lerp));
-        const Vec2 uv = (texel + to_page) * (1.0 / picture.page_size);
-        return Vertex{static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(uv.x),
-                      static_cast<float>(uv.y), vertex_color(quad, share)};
-    });
-    batcher.add({picture.texture, on_grid, grade}, vertices);
-}
+private:
+    Vertex vertex_at(Vec2 texel) const {
+        const Vec2 share = over(texel - wanted_.top_left(), wanted_.size());
+        const Vec2 at = projection_.clip_point_of(between_corners(pixels_, share, lerp));
+        const Vec2 to_page(picture_.page_x - picture_.visible.x, picture_.page_y - picture_.visible.y);
+        const Vec2 uv = (texel + to_page) * (1.0 / picture_.page_size);
+        return {static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(uv.x), static_cast<float>(uv.y), vertex_color(quad_, share)};
+    }
+
+    const Quad& quad_;
+    const AtlasPicture& picture_;
+    const Projection& projection_;
+    Rect wanted_;
+    Corners pixels_;
+    bool on_grid_;
+};
 
 void turn_upside_down(Image& image) {
     for (int top = 0, bottom = image.height - 1; top < bottom; ++top, --bottom)
@@ -135,9 +150,8 @@ void Renderer::draw(const DrawList& list, const View& view, Vec2 size) {
     Grade grade;
     for (const auto& entry : list) {
         if (const Quad* quad = std::get_if<Quad>(&entry)) {
-            const AtlasPicture picture =
-                std::visit([&](const auto& fill) { return pictures_.of(fill); }, quad->fill);
-            add_quad(batcher_, *quad, picture, projection, grade);
+            const auto picture_of = [&](const auto& fill) { return &pictures_.of(fill); };
+            ProjectedQuad(*quad, *std::visit(picture_of, quad->fill), projection).add_to(batcher_, grade);
         } else {
             grade = grade_of(std::get<ShaderChange>(entry));
         }
@@ -153,8 +167,9 @@ void Renderer::draw(const DrawList& list, const View& view, Vec2 size) {
 }
 
 void Renderer::warm_up(Vec2 size) {
-    const Quad speck{SolidFill{}, corners_of(Rect::around(View().camera.centre(), {4, 4})), colors::black, 1};
-    draw({speck, ShaderChange{Shader::sh_blackwhite}, speck}, View(), size);
+    for (const bool on_pixel_grid : {true, false})
+        batcher_.add({pictures_.of(SolidFill{}).texture, on_pixel_grid}, {{{0, 0}, {0.1F, 0}, {0.1F, 0.1F}, {0, 0.1F}}});
+    draw({}, View(), size);
 }
 
 Image Renderer::capture(const DrawList& list, const View& view, Vec2 size) {

@@ -117,5 +117,18 @@ TEST_F(Rendering, DrawsTheLettersOfEveryLanguageInsideTheirCells) {
     }
 }
 
+TEST(VisiblePieces, CoverEveryVisiblePixelOnceAndLeaveAHoleOut) {
+    Image frame(110, 100);
+    const PixelBox part{7, 3, 100, 90};
+    for (int y = part.y; y < part.y + part.height; ++y) frame.at(7, y) = frame.at(106, y) = white;
+
+    Image covered(frame.width, frame.height);
+    for (const PixelBox piece : visible_pieces(frame, part))
+        for (int y = piece.y; y < piece.y + piece.height; ++y)
+            for (int x = piece.x; x < piece.x + piece.width; ++x) ++covered.at(x, y).a;
+    for (int y = part.y; y < part.y + part.height; ++y)
+        EXPECT_EQ((std::array<int, 4>{covered.at(7, y).a, covered.at(50, y).a, covered.at(106, y).a, covered.at(107, y).a}), (std::array{1, 0, 1, 0}));
+}
+
 } // namespace
 } // namespace ossuvel

@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -15,6 +16,8 @@ namespace ossuvel {
 namespace {
 
 constexpr int busy_stage = 48;
+// Offscreen a swap costs nothing, so compare frames with clears on a display: xvfb-run will do.
+const GlWindow::Place place = std::getenv("DISPLAY") ? GlWindow::Place::desktop : GlWindow::Place::offscreen;
 
 void play_frame(Playtest& game) {
     game.autoplay([frame = run_clock().frames] { return run_clock().frames > frame; });
@@ -48,7 +51,9 @@ BENCHMARK(stage_without_window)->Arg(3)->Arg(busy_stage);
 void stage_rendered(benchmark::State& state) {
     const Vec2 size = Vec2(4.0 / 3, 1) * static_cast<double>(state.range(0));
     Playtest game;
-    GlWindow window(GlWindow::Place::offscreen, size);
+    GlWindow window(place, size);
+    SDL_ShowWindow(window.handle());
+    SDL_GL_SetSwapInterval(0);
     Renderer renderer(find_data_folder(), catalog());
     const auto milliseconds_to_show = [&](auto draw) {
         return milliseconds_for([&] {
@@ -82,7 +87,7 @@ BENCHMARK(stage_rendered)
 void loading_every_sprite(benchmark::State& state) {
     const DiskStorage data(find_data_folder());
     const Catalog catalog(data);
-    const GlWindow window(GlWindow::Place::offscreen, {1, 1});
+    const GlWindow window(place, {1, 1});
     double slowest = 0;
     for (auto _ : state) {
         Pictures pictures(data.folder(), catalog);
