@@ -61,7 +61,8 @@ std::vector<PixelBox> visible_pieces(const Image& image, PixelBox part) {
     for (int top = 0; top < part.height; top += tile) {
         bool in_run = false;
         for (int left = 0; left < part.width; left += tile) {
-            const PixelBox box{part.x + left, part.y + top, std::min(tile, part.width - left), std::min(tile, part.height - top)};
+            const PixelBox box{part.x + left, part.y + top, std::min(tile, part.width - left),
+                               std::min(tile, part.height - top)};
             const bool was_in_run = std::exchange(in_run, !visible_part(image, box).empty());
             if (in_run && was_in_run) pieces.back().width += box.width;
             if (in_run && !was_in_run) pieces.push_back(box);

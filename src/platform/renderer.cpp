@@ -78,7 +78,8 @@ bool is_whole(double number) {
 }
 
 bool is_upright(const Corners& corners) {
-    return corners[0].y == corners[1].y && corners[1].x == corners[2].x && corners[2].y == corners[3].y && corners[3].x == corners[0].x;
+    return corners[0].y == corners[1].y && corners[1].x == corners[2].x && corners[2].y == corners[3].y &&
+           corners[3].x == corners[0].x;
 }
 
 // Whether each of the quad's texels is a whole number of pixels wide and high.
@@ -104,7 +105,8 @@ class ProjectedQuad {
 public:
     ProjectedQuad(const Quad& quad, const AtlasPicture& picture, const Projection& projection)
         : quad_(quad), picture_(picture), projection_(projection), wanted_(wanted_part(quad, picture)) {
-        std::ranges::transform(quad.corners, pixels_.begin(), [&](Vec2 point) { return projection.pixel_of(point); });
+        std::ranges::transform(quad.corners, pixels_.begin(),
+                               [&](Vec2 point) { return projection.pixel_of(point); });
         on_grid_ = std::holds_alternative<SolidFill>(quad.fill) || fits_pixel_grid(pixels_, wanted_.size());
         if (on_grid_) std::ranges::transform(pixels_, pixels_.begin(), rounded);
     }
@@ -112,11 +114,13 @@ public:
     // Adds as much of it as its picture has pixels for. Only upright pieces join without cracks.
     void add_to(QuadBatcher& batcher, Grade grade) const {
         const bool in_pieces = !picture_.pieces.empty() && is_upright(pixels_);
-        for (const PixelBox& piece : in_pieces ? std::span(picture_.pieces) : std::span(&picture_.visible, 1)) {
+        for (const PixelBox& piece :
+             in_pieces ? std::span(picture_.pieces) : std::span(&picture_.visible, 1)) {
             const Rect drawn = cut_to(wanted_, piece);
             if (drawn.width() <= 0 || drawn.height() <= 0) continue;
             std::array<Vertex, 4> vertices;
-            std::ranges::transform(corners_of(drawn), vertices.begin(), [&](Vec2 texel) { return vertex_at(texel); });
+            std::ranges::transform(corners_of(drawn), vertices.begin(),
+                                   [&](Vec2 texel) { return vertex_at(texel); });
             batcher.add({picture_.texture, on_grid_, grade}, vertices);
         }
     }
@@ -127,7 +131,8 @@ private:
         const Vec2 at = projection_.clip_point_of(between_corners(pixels_, share, lerp));
         const Vec2 to_page(picture_.page_x - picture_.visible.x, picture_.page_y - picture_.visible.y);
         const Vec2 uv = (texel + to_page) * (1.0 / picture_.page_size);
-        return {static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(uv.x), static_cast<float>(uv.y), vertex_color(quad_, share)};
+        return {static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(uv.x),
+                static_cast<float>(uv.y), vertex_color(quad_, share)};
     }
 
     const Quad& quad_;
@@ -168,7 +173,8 @@ void Renderer::draw(const DrawList& list, const View& view, Vec2 size) {
 
 void Renderer::warm_up(Vec2 size) {
     for (const bool on_pixel_grid : {true, false})
-        batcher_.add({pictures_.of(SolidFill{}).texture, on_pixel_grid}, {{{0, 0}, {0.1F, 0}, {0.1F, 0.1F}, {0, 0.1F}}});
+        batcher_.add({pictures_.of(SolidFill{}).texture, on_pixel_grid},
+                     {{{0, 0}, {0.1F, 0}, {0.1F, 0.1F}, {0, 0.1F}}});
     draw({}, View(), size);
 }
 

@@ -127,7 +127,9 @@ TEST(VisiblePieces, CoverEveryVisiblePixelOnceAndLeaveAHoleOut) {
         for (int y = piece.y; y < piece.y + piece.height; ++y)
             for (int x = piece.x; x < piece.x + piece.width; ++x) ++covered.at(x, y).a;
     for (int y = part.y; y < part.y + part.height; ++y)
-        EXPECT_EQ((std::array<int, 4>{covered.at(7, y).a, covered.at(50, y).a, covered.at(106, y).a, covered.at(107, y).a}), (std::array{1, 0, 1, 0}));
+        EXPECT_EQ((std::array<int, 4>{covered.at(7, y).a, covered.at(50, y).a, covered.at(106, y).a,
+                                      covered.at(107, y).a}),
+                  (std::array{1, 0, 1, 0}));
 }
 
 } // namespace
