@@ -1,0 +1,65 @@
+#include "clients/desk.h"
+
+#include "clients/hero_parent.h"
+#include "clients/repairman.h"
+#include "engine/objects.h"
+#include "state/input_state.h"
+#include "state/stage_state.h"
+
+namespace ossuvel {
+
+DeskOccupant* desk_occupant() {
+    return stage_state().target.get();
+}
+
+hero_parent* client_at_desk() {
+    return stage_state().target.as<hero_parent>();
+}
+
+Instance* elevator_of(Destination door) {
+    return first(door == Destination::hell ? "elevator_hell"_kind : "elevator_heaven"_kind);
+}
+
+void call_next_client() {
+    notify_all(in_catastrophe() ? "opt_catast"_kind : "opt_playroom"_kind, playroom_notice::next_client);
+}
+
+void finish_with_desk() {
+    stage_state().target.reset();
+    stage_state().stagetimerK = 1;
+    call_next_client();
+}
+
+void press_verdict_for_player(Destination door) {
+    input_state().button_key_virtual = door;
+    notify_all("opt_playroom"_kind, playroom_notice::automatic_verdict);
+}
+
+void pose_reaper(Sprite pose, double frame) {
+    Instance* reaper = first("hero_reaper"_kind);
+    if (!reaper) return;
+    reaper->sprite = pose;
+    reaper->frame = frame;
+}
+
+void reaper_acts() {
+    pose_reaper("s_hero_reaper_action"_sprite);
+}
+
+bool end_stage(StageEnd why) {
+    constexpr Kind trigger_kind = "stageend_trigger"_kind;
+    if (std::exchange(stage_state().stage_end, true)) return false;
+    if (is_registered(trigger_kind)) {
+        auto& trigger = dynamic_cast<StageEndTrigger&>(*create(trigger_kind));
+        trigger.type = why;
+        trigger.notify(0);
+    }
+    return true;
+}
+
+bool repairman_waits() {
+    const hero_lifter* repairman = first<hero_lifter>();
+    return repairman && repairman->position.x == repairman->start.x;
+}
+
+} // namespace ossuvel

@@ -1,0 +1,15 @@
+#pragma once
+
+// The pools say which kinds of client a stage draws from. Each builder first empties them and the queue.
+
+namespace ossuvel {
+
+// The base game: its own clients, the special ones met so far, and those of every catastrophe and theme day
+// that the open slot has won.
+void scrGlobalListsGenerator();
+// The fate mode: the same, and its own clients and catastrophes.
+void scrGlobalListsGeneratorDLC();
+// A theme day: only that week's clients. Any other stage leaves the pools empty.
+void scrGlobalListsGenerator_Themes(int stage);
+
+} // namespace ossuvel
