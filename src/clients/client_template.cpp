@@ -22,4 +22,8 @@ Destination choose_destination(Fate fate, int stage, Random& random) {
     return stage == 1 ? heaven : random.pick({hell, heaven});
 }
 
+Sprite ClientTemplate::body_of(Kind kind) const {
+    return body ? body : Sprite::named(std::string("s_").append(kind.name()));
+}
+
 } // namespace ossuvel

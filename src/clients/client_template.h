@@ -35,6 +35,8 @@ struct ClientTemplate {
     std::optional<Explanation> why;                      // none: the main sign tells
     bool meets_hazards = true;                           // may be caged or stolen
 
+    Sprite body_of(Kind kind) const;
+
     template <class Field, class Value>
     constexpr ClientTemplate with(Field ClientTemplate::*field, const Value& value) const {
         ClientTemplate copy = *this;

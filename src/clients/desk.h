@@ -14,7 +14,6 @@ class hero_parent;
 
 // Where everybody stands to be judged.
 inline constexpr Vec2 desk_spot{870, 882};
-inline constexpr double client_depth = -10;
 
 // What `opt_playroom` is told; `opt_catast` takes the first one too.
 namespace playroom_notice {

@@ -69,6 +69,9 @@ protected:
     void walk_to_cabin();
     void scrPeopleGoesPurgatory();
 
+    // Two puffs, one on either side, with one sound between them.
+    void raise_twin_fog() const;
+
     // The guards behind and before it while it is led off, and the dark that closes over it as it sinks.
     void draw_convoy_back(Canvas& canvas) const;
     void draw_convoy_front(Canvas& canvas) const;

@@ -58,8 +58,10 @@ protected:
     // The kind of piece that shows a pull at the sign.
     virtual Kind piece_for(Sign sign) const;
 
-    // Drawing: how far the body and what it holds have swayed from the origin, and what goes on top.
+    // Drawing: how far the body and what it holds have swayed from the origin, which signs are drawn
+    // just now, and what goes on top of them.
     virtual Vec2 sway() const { return {}; }
+    virtual bool draws(Sign sign) const;
     virtual void draw_extras(Canvas& /*canvas*/) const {}
 
 private:
@@ -67,8 +69,7 @@ private:
     void inspect();
     bool press_head();
     void dismiss_escorts();
-    void draw_escorts(Canvas& canvas) const;
-    bool leaves_floor_blood() const;
+    void draw_worn_signs(Canvas& canvas) const;
 
     ClientTemplate pattern_;
     double escorts_linger_ = 0; // seconds for which dismissed escorts are still seen in their fog

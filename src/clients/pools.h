@@ -2,6 +2,10 @@
 
 // The pools say which kinds of client a stage draws from. Each builder first empties them and the queue.
 
+#include <vector>
+
+#include "engine/names.h"
+
 namespace ossuvel {
 
 // The base game: its own clients, the special ones met so far, and those of every catastrophe and theme day
@@ -11,5 +15,8 @@ void scrGlobalListsGenerator();
 void scrGlobalListsGeneratorDLC();
 // A theme day: only that week's clients. Any other stage leaves the pools empty.
 void scrGlobalListsGenerator_Themes(int stage);
+
+// Every kind that a victory adds to a pool, so that a check can prove they all exist.
+std::vector<Kind> kinds_to_be_won();
 
 } // namespace ossuvel

@@ -1,5 +1,7 @@
 #include "clients/signs.h"
 
+#include "engine/ramp.h"
+
 namespace ossuvel {
 namespace {
 
@@ -35,6 +37,12 @@ std::optional<Sign> Signs::in_hand() const {
 void Signs::light_eyes(Destination glow) {
     eye_glow = glow;
     worn_[Sign::eyes_blink] = {SignState::fixed, eye_glows[glow]};
+}
+
+void Signs::blink(double seconds) {
+    constexpr double frames = 4;
+    constexpr double frames_per_second = 15;
+    if (ramp(eye_frame, frames, frames_per_second * seconds)) eye_frame = 0;
 }
 
 void Signs::strip() {

@@ -84,6 +84,8 @@ public:
 
     // Makes the eyes glow in the colour of a door.
     void light_eyes(Destination glow);
+    // Moves the flicker of the eyes on.
+    void blink(double seconds);
     // Makes every sign absent. The variants stay.
     void strip();
 
@@ -97,9 +99,9 @@ private:
 
 enum class Sex { male, female };
 
-// Where a hand-held sign is drawn, from the client's origin.
-constexpr Vec2 hand_offset(Sex sex) {
-    return sex == Sex::female ? Vec2{8, -20} : Vec2{};
+// Where a sign's origin is, from the client's. Women hold things a little higher.
+constexpr Vec2 sign_offset(Sign sign, Sex sex) {
+    return sex == Sex::female && slot_of(sign) == Slot::hand ? Vec2{8, -20} : Vec2{};
 }
 
 } // namespace ossuvel

@@ -3,14 +3,13 @@
 #include <string>
 
 #include "engine/instance.h"
+#include "shell/fog.h"
 
 namespace ossuvel {
 
 // Chooses the voice.
 enum class Race { human, woman, demon, angel, undead, alien };
 
-// From a figure's origin down to its feet, where its fog rises.
-inline constexpr Vec2 feet_offset{0, 236};
 // From a figure's origin up to its words, unless it is a tall one.
 inline constexpr double speech_height = 160;
 
@@ -22,7 +21,7 @@ public:
     void say(std::string line, double height = speech_height);
 
     // Turns invisible behind a new puff of fog, for fade_in() to bring it out.
-    void appear_in_fog();
+    magicfog& appear_in_fog();
     bool fully_shown() const { return alpha >= 1; }
 
     Race s_race = Race::human;
@@ -31,11 +30,11 @@ public:
     double hp = 1;
     bool speechtosay = true; // clearing it closes the bubble too
     std::string phrase;
-    Handle<Instance> myfog;
+    FogFade fog;
 
 protected:
     // One frame's step, once the fog is thick enough.
-    void fade_in();
+    void fade_in() { fog.fade_in(alpha); }
 };
 
 } // namespace ossuvel

@@ -23,31 +23,30 @@ constexpr Rect rows(double top, double bottom) {
 PressZone usual_press_zone(Zone zone, Sex sex, const Signs& signs) {
     switch (zone) {
         case Zone::head:
-            return {rows(body_box.top, signs[Sign::glasses].removable() ? brow : chin), &InputState::gpY};
+            return {rows(body_box.top, signs[Sign::glasses].removable() ? brow : chin), Pad::y};
         case Zone::face:
-            return {rows(signs[Sign::hat].removable() ? brow : body_box.top, chin), &InputState::gpY};
-        case Zone::chest: return {rows(chin, waist(sex)), &InputState::gpB};
-        case Zone::hands: return {rows(waist(sex), ankles), &InputState::gpX};
+            return {rows(signs[Sign::hat].removable() ? brow : body_box.top, chin), Pad::y};
+        case Zone::chest: return {rows(chin, waist(sex)), Pad::b};
+        case Zone::hands: return {rows(waist(sex), ankles), Pad::x};
         case Zone::feet: break;
     }
-    return {rows(ankles, body_box.bottom), &InputState::gpA};
+    return {rows(ankles, body_box.bottom), Pad::a};
 }
 
-Touch::Touch(Vec2 origin, bool at_desk) : pad_reaches_(at_desk && input_state().egamepad) {
+Touch::Touch(Vec2 origin, bool at_desk) : at_desk_(at_desk) {
     if (pointer_pressed()) pointer_ = input().pointer - origin;
 }
 
 bool Touch::hits(const PressZone& zone) const {
-    return points_at(zone.box) || (pad_reaches_ && input_state().*zone.button);
+    return points_at(zone.box) || (at_desk_ && pressed(zone.button));
 }
 
 bool Touch::is_deliberate() const {
-    return input_state().egamepad ? by_pad() : points_at(body_box);
+    return gamepad_mode() ? by_pad() : points_at(body_box);
 }
 
 bool Touch::by_pad() const {
-    const InputState& pad = input_state();
-    return pad_reaches_ && (pad.gpA || pad.gpB || pad.gpX || pad.gpY);
+    return at_desk_ && (pressed(Pad::a) || pressed(Pad::b) || pressed(Pad::x) || pressed(Pad::y));
 }
 
 } // namespace ossuvel

@@ -4,7 +4,7 @@
 
 #include "clients/signs.h"
 #include "engine/geometry.h"
-#include "state/input_state.h"
+#include "shell/controls.h"
 
 namespace ossuvel {
 
@@ -17,7 +17,7 @@ inline constexpr int enum_count<Zone> = 5;
 // How a zone is pressed: with the pointer in a box around the client's origin, or with a pad button.
 struct PressZone {
     Rect box;
-    bool InputState::*button;
+    Pad button;
 };
 
 inline constexpr Rect body_box{-80, -156, 80, 280};
@@ -41,7 +41,7 @@ private:
     bool points_at(const Rect& box) const { return pointer_ && box.contains(*pointer_); }
 
     std::optional<Vec2> pointer_;
-    bool pad_reaches_;
+    bool at_desk_;
 };
 
 } // namespace ossuvel

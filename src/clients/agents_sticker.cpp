@@ -1,0 +1,128 @@
+#include "clients/agents_sticker.h"
+
+#include "clients/hero_parent.h"
+#include "clients/sign_drawing.h"
+#include "clients/spy_agents.h"
+#include "shell/pad_prompts.h"
+#include "shell/prelude.h"
+#include "shell/texts.h"
+#include "state/platform_flags.h"
+#include "state/stage_state.h"
+
+namespace ossuvel {
+namespace {
+
+constexpr Sprite sheet = "s_agents_sticker"_sprite; // its origin is its bottom-right corner
+constexpr double full_lift = 350;
+constexpr double desktop_depth = -300;
+constexpr double phone_depth = -990;
+
+// From the camera's corner.
+constexpr Rect tab{-400, -100, 0, 0};
+constexpr Rect open_note{-400, -400, 0, 0};
+constexpr Vec2 second_sheet{-30, 380};
+constexpr Vec2 third_sheet{-60, 400};
+constexpr Vec2 prompt_place{-80, -160};
+
+// From the sheet's corner.
+constexpr Vec2 silhouette_place{-200, -300};
+constexpr Vec2 door_place{-200, -420};
+
+constexpr int door_row = 39;
+constexpr PerDestination<int> door_field{1, 0, 2};
+
+bool any_mouse_button_held() {
+    const auto& mouse = input().mouse;
+    return mouse.held(MouseButton::left) || mouse.held(MouseButton::right) || mouse.held(MouseButton::middle);
+}
+
+} // namespace
+
+void agents_sticker::on_create() {
+    position = {camera().right, camera().bottom};
+    depth = platform_flags().isdevice ? phone_depth : desktop_depth;
+    name_next_door();
+}
+
+void agents_sticker::tear_off() {
+    create<agents_sticker_dead>(sheet_corner()).depth = depth - 1;
+    name_next_door();
+}
+
+void agents_sticker::name_next_door() {
+    if (const hero_parent* agent = next_agent()) door_.set(tr_text_common(door_row, door_field[agent->p_where]));
+}
+
+void agents_sticker::on_update() {
+    // The corner moves when the player changes between window and full screen.
+    position = {camera().right, camera().bottom};
+    const bool paused = frame_clock().paused();
+    if (paused) open_ = false;
+    slide();
+    if (paused) return;
+    if (fully_down() && asked_to_open() && !ossuvel::exists("hero_burocrat"_kind)) open_ = true;
+    if (asked_to_close()) open_ = false;
+}
+
+void agents_sticker::slide() {
+    constexpr double least_rise = 10;
+    constexpr double fall = 25;
+    if (open_) {
+        ramp(lift_, full_lift, std::max(least_rise, (full_lift - lift_) / 10));
+    } else {
+        ramp(lift_, 0, fall);
+    }
+}
+
+bool agents_sticker::asked_to_open() const {
+    const bool on_tab = tab.contains(input().pointer - position);
+    if (platform_flags().isdevice) return on_tab && input().mouse.held(MouseButton::left);
+    return gamepad_mode() ? held(Pad::right_shoulder) : on_tab;
+}
+
+bool agents_sticker::asked_to_close() const {
+    const bool off_note = !open_note.contains(input().pointer - position);
+    if (platform_flags().isdevice) return off_note || !input().mouse.held(MouseButton::left);
+    if (gamepad_mode()) return !held(Pad::right_shoulder);
+    return off_note || input().keys.any_pressed() || any_mouse_button_held();
+}
+
+Vec2 agents_sticker::sheet_corner() const {
+    return position + Vec2{0, full_lift - lift_};
+}
+
+void agents_sticker::on_draw(Canvas& canvas) {
+    const hero_parent* agent = next_agent();
+    if (!agent || ossuvel::exists("startlevel_death"_kind)) return;
+    draw_pile(canvas);
+    draw_top_sheet(canvas, *agent);
+    if (!open_ && fully_down()) draw_pad_prompt(canvas, Pad::right_shoulder, position + prompt_place);
+}
+
+void agents_sticker::draw_pile(Canvas& canvas) const {
+    const auto waiting = std::ranges::count_if(stage_state().target_spyagent, &Handle<hero_parent>::get);
+    if (waiting >= 3) canvas.sprite(sheet, position + third_sheet);
+    if (waiting >= 2) canvas.sprite(sheet, position + second_sheet);
+}
+
+void agents_sticker::draw_top_sheet(Canvas& canvas, const hero_parent& agent) {
+    constexpr Look in_black{.tint = colors::black};
+    const Vec2 corner = sheet_corner();
+    canvas.sprite(sheet, corner);
+    canvas.sprite(agent.sprite, corner + silhouette_place, in_black);
+    draw_signs(canvas, agent.signs, agent.sex, corner + silhouette_place, in_black);
+    door_.draw(canvas, corner + door_place);
+}
+
+void agents_sticker_dead::on_create() {
+    sprite = sheet;
+    velocity.x = 8;
+}
+
+void agents_sticker_dead::on_update() {
+    constexpr double room_width = 2000;
+    angle -= 5;
+    if (position.x >= room_width) destroy();
+}
+
+} // namespace ossuvel

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/instance.h"
+#include "shell/caption.h"
+
+namespace ossuvel {
+
+class hero_parent;
+
+// The pad of notes in the bottom-right corner, a sheet for each spy agent. The top one names the next agent's
+// true door, and slides up under the pointer to show their silhouette.
+class agents_sticker : public Instance {
+public:
+    static constexpr Kind id = "agents_sticker"_kind;
+
+    // Throws the top sheet away, once its agent has been sent.
+    void tear_off();
+
+    const std::string& door_text() const { return door_.text(); }
+    bool is_open() const { return open_; }
+
+private:
+    void on_create() override;
+    void on_update() override;
+    void on_draw(Canvas& canvas) override;
+
+    void name_next_door();
+    void slide();
+    bool asked_to_open() const;
+    bool asked_to_close() const;
+    bool fully_down() const { return lift_ <= 0; }
+    Vec2 sheet_corner() const;
+    void draw_pile(Canvas& canvas) const;
+    void draw_top_sheet(Canvas& canvas, const hero_parent& agent);
+
+    Caption door_{TextGrid{26, 34, 10}.centred()};
+    bool open_ = false;
+    double lift_ = 0; // how far the top sheet has slid up
+};
+
+// A torn-off sheet on its way out of the room.
+class agents_sticker_dead : public Instance {
+public:
+    static constexpr Kind id = "agents_sticker_dead"_kind;
+
+private:
+    void on_create() override;
+    void on_update() override;
+};
+
+} // namespace ossuvel

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string_view>
+
+#include "clients/speaker.h"
+#include "shell/caption.h"
+#include "shell/voice.h"
+#include "state/destination.h"
+
+namespace ossuvel {
+
+// Words that float over a speaker's head to a mumble in the voice of their race.
+class Bubble : public Instance {
+public:
+    const std::string& text() const { return caption_.text(); }
+
+protected:
+    Bubble(Speaker& speaker, std::string_view line, int line_length);
+    void on_create() override;
+
+private:
+    void on_update() override;
+    void on_timer(int /*timer*/) override { destroy(); }
+    void on_draw(Canvas& canvas) override;
+    bool speaker_is_seen() const { return parent_ && parent_->alpha > 0; }
+
+    Handle<Speaker> parent_;
+    Caption caption_;
+    Voice voice_;
+    int text_count_ = 4; // mumbles left
+};
+
+// What somebody says at the desk. There is only ever one.
+class hero_dialog1 : public Bubble {
+public:
+    static constexpr Kind id = "hero_dialog1"_kind;
+
+    hero_dialog1(Speaker& speaker, std::string_view line);
+
+private:
+    void on_create() override;
+};
+
+// The protest of a client who will not take a door.
+class RefusalBubble : public Bubble {
+public:
+    static constexpr Kind no_heaven = "hero_dialog_noheaven"_kind;
+    static constexpr Kind no_purgatory = "hero_dialog_nopurgatory"_kind;
+
+    // Makes one, unless that door is being refused already.
+    static void raise(Speaker& speaker, Destination door);
+
+    RefusalBubble(Speaker& speaker, std::string_view line);
+};
+
+// The parent of all three kinds.
+inline constexpr Kind opt_dialog_parent = "opt_dialog_parent"_kind;
+
+} // namespace ossuvel

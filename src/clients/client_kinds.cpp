@@ -1,0 +1,105 @@
+#include "clients/client_kinds.h"
+
+#include "clients/behaviours.h"
+#include "clients/kind_list.h"
+
+namespace ossuvel {
+namespace {
+
+using namespace family;
+
+constexpr ClientRow base_clients[] = {
+    {"hero_n{1-20,28-67} hero_n_extra{1,2}", neutral},
+    {"hero_n{21-26}", neutral.woman()},
+    {"hero_n27", neutral.never_refusing().silent()},
+    {"hero_speciclient1", neutral.drawn_as("s_hero_n300"_sprite)},
+    {"hero_speciclient2", neutral.drawn_as("s_hero_n301"_sprite)},
+    {"hero_speciclient3", neutral.drawn_as("s_hero_n302"_sprite)},
+
+    {"hero_dem{1,3,5}", demon},
+    {"hero_dem{2,4,6}", demon.without_signs()},
+    {"hero_met{1-3}", metal_fan},
+    {"hero_agr1", killer.woman()},
+    {"hero_agr{2-4}", killer},
+    {"hero_agr5", killer.female().from(std::nullopt).silent().left_in_peace(), behaving_as<Creeper>},
+    {"hero_agr6", killer.from(std::nullopt).silent()},
+    {"hero_kupid{1,2}", angel.without_signs(), behaving_as<Cupid>},
+    {"hero_skor{1-3}", runner, behaving_as<Runner>},
+    {"hero_skor4", runner, behaving_as<Cyclist>},
+    {"hero_angel{1,2}", angel},
+    {"hero_angel3", angel.female()},
+    {"hero_priest{1-3}", priest},
+    {"hero_clown{1,2}", clown},
+    {"hero_clown3", clown.woman()},
+    {"hero_arhangel{1-3}", archangel},
+    {"hero_arhdem{1,2}", archdemon},
+    {"hero_arhdem3", archdemon.speaking_at(240)},
+};
+
+constexpr auto themed = neutral.from(SignTable::theme);
+
+constexpr ClientRow theme_clients[] = {
+    {"hero_th1_h{1-10}", themed},
+    {"hero_th1_h11", themed.voiced(Race::demon)},
+
+    {"hero_th2_h{1-14}", themed},
+
+    {"hero_th3_h{1-7,9-12}", themed},
+    {"hero_th3_h8_agr", killer.from(SignTable::theme)},
+
+    {"hero_th4_h{1-10,12-15}", themed.voiced(Race::alien)},
+    {"hero_th4_h11", themed.voiced(Race::woman)},
+
+    {"hero_th5_h{1-14}", themed},
+
+    {"hero_th6_h1_skor", runner.from(SignTable::theme), behaving_as<Runner>},
+    {"hero_th6_h{2-15}", themed},
+
+    {"hero_th7_h{1,4-10,12-17,19,20}", themed},
+    {"hero_th7_h2", themed.woman()},
+    {"hero_th7_h11", themed.voiced(Race::undead)},
+    {"hero_th7_h3_arhdem", archdemon.from(SignTable::theme)},
+    {"hero_th7_h18_agr", killer.from(SignTable::theme).speaking_at(200)},
+};
+
+constexpr auto fated = neutral.from(SignTable::neutral_dlc);
+constexpr auto fated_demon = demon.from(SignTable::signs_dlc).without_signs();
+constexpr auto undead_runner = runner.from(SignTable::signs_dlc).voiced(Race::undead);
+
+constexpr ClientRow fate_clients[] = {
+    {"hero_n{68-76}", fated},
+    {"hero_dem{7-17}", fated_demon},
+    {"hero_dem18", fated_demon.female()},
+    {"hero_agr{7,8}", killer.from(SignTable::signs_dlc)},
+    {"hero_arhdem4", archdemon.from(SignTable::signs_dlc)},
+    {"hero_skor5", undead_runner, behaving_as<Runner, 2>},
+    {"hero_skor7", undead_runner.from(std::nullopt).never_refusing().silent(), behaving_as<Crab>},
+
+    // The three who come under water.
+    {"hero_n308_{1-3}", fated},
+
+    // The eleven who have a day to themselves.
+    {"hero_n400", fated.bound_for(Fate::hell_or_purgatory).silent()},
+    {"hero_n403", fated.bound_for(Fate::hell)},
+    {"hero_n404", fated.bound_for(Fate::heaven)},
+    {"hero_n405", fated.bound_for(Fate::hell).never_refusing()},
+    {"hero_n{401,402,406-409}", fated.voiced(Race::woman)},
+    {"hero_n410", fated.bound_for(Fate::hell).never_refusing().because(Explanation::metal_fan)},
+};
+
+} // namespace
+
+void add_clients(Registry& registry, std::span<const ClientRow> rows) {
+    for (const ClientRow& row : rows)
+        for (Kind kind : kinds_in(row.kinds))
+            registry.add_kind(kind, hero_parent::id, [make = row.make, pattern = row.pattern] { return make(pattern); });
+}
+
+void register_client_kinds(Registry& registry) {
+    registry.add_kind(hero_parent::id);
+    add_clients(registry, base_clients);
+    add_clients(registry, theme_clients);
+    add_clients(registry, fate_clients);
+}
+
+} // namespace ossuvel
