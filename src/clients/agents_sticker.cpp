@@ -50,7 +50,8 @@ void agents_sticker::tear_off() {
 }
 
 void agents_sticker::name_next_door() {
-    if (const hero_parent* agent = next_agent()) door_.set(tr_text_common(door_row, door_field[agent->p_where]));
+    if (const hero_parent* agent = next_agent())
+        door_.set(tr_text_common(door_row, door_field[agent->p_where]));
 }
 
 void agents_sticker::on_update() {

@@ -26,7 +26,8 @@ void Cyclist::on_update() {
     frame = on_bike_frame;
     for (Sign sign : every<Sign>) {
         using enum Sign;
-        const bool stays = slot_of(sign) == Slot::face || sign == hat || sign == inhead || sign == horns || sign == eyes_blink;
+        const bool stays = slot_of(sign) == Slot::face || sign == hat || sign == inhead || sign == horns ||
+                           sign == eyes_blink;
         if (!stays) signs[sign].value = SignState::absent;
     }
 }

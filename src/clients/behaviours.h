@@ -9,7 +9,8 @@ namespace ossuvel {
 // Dashes into heaven, deserved or not, a few seconds after being fully seen.
 class Runner : public hero_parent {
 public:
-    explicit Runner(const ClientTemplate& pattern, double seconds = 3) : hero_parent(pattern), dt_timer0_(seconds) {}
+    explicit Runner(const ClientTemplate& pattern, double seconds = 3)
+        : hero_parent(pattern), dt_timer0_(seconds) {}
 
     std::optional<double> countdown() const override { return p_wherego ? std::nullopt : dt_timer0_; }
 

@@ -25,7 +25,8 @@ Sound pick_mumble(Race race) {
         case Race::demon: return rng().pick({"sound_voice_demon"_sound, "sound_voice_demon2"_sound});
         case Race::undead: return rng().pick({"sound_voice_undead"_sound, "sound_voice_undead2"_sound});
         case Race::alien:
-            return rng().pick({"sound_voice_alien"_sound, "sound_voice_alien2"_sound, "sound_voice_alien3"_sound});
+            return rng().pick(
+                {"sound_voice_alien"_sound, "sound_voice_alien2"_sound, "sound_voice_alien3"_sound});
         case Race::human: break;
     }
     return rng().pick({"sound_voice_human1"_sound, "sound_voice_human2"_sound});

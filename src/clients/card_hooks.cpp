@@ -10,7 +10,7 @@ namespace ossuvel {
 namespace {
 
 constexpr Kind creeping_killer = "hero_agr5"_kind;
-constexpr Kind woman_in_a_spacesuit = "hero_th4_h11"_kind; // built like a man, so her record says "male"
+constexpr Kind spacewoman = "hero_th4_h11"_kind; // drawn to a man's measures, so her record says male
 
 constexpr double slab_drop_height = 300; // above the camera
 constexpr double hp_under_slab = 0.9;
@@ -26,8 +26,10 @@ bool is_demon(const Instance& client) {
 
 bool slab_can_crush(const hero_parent& client) {
     const bool exempt = client.is_story_client() || client.kind() == creeping_killer ||
-                        name_starts_with(client, "hero_arhdem") || client.client_class == ClientClass::skorohod;
-    return !exempt && client.hp != 0 && client.fully_shown() && client.sprite != "s_fatecard_303_skeleton"_sprite;
+                        name_starts_with(client, "hero_arhdem") ||
+                        client.client_class == ClientClass::skorohod;
+    return !exempt && client.hp != 0 && client.fully_shown() &&
+           client.sprite != "s_fatecard_303_skeleton"_sprite;
 }
 
 } // namespace
@@ -62,7 +64,7 @@ void hero_parent::apply_destination_cards() {
 }
 
 void hero_parent::apply_women_card() {
-    const bool woman = sex == Sex::female || kind() == woman_in_a_spacesuit;
+    const bool woman = sex == Sex::female || kind() == spacewoman;
     if (!active(Card::women_to_hell) || !woman || kind() == creeping_killer) return;
     p_where = Destination::hell;
     p_fail_text = explanation(CardExplanation::woman);

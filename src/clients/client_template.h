@@ -50,16 +50,22 @@ struct ClientTemplate {
     constexpr ClientTemplate classed(ClientClass as) const { return with(&ClientTemplate::client_class, as); }
     constexpr ClientTemplate bound_for(Fate doors) const { return with(&ClientTemplate::fate, doors); }
     constexpr ClientTemplate drawn_as(Sprite sprite) const { return with(&ClientTemplate::body, sprite); }
-    constexpr ClientTemplate from(std::optional<SignTable> stock) const { return with(&ClientTemplate::table, stock); }
+    constexpr ClientTemplate from(std::optional<SignTable> stock) const {
+        return with(&ClientTemplate::table, stock);
+    }
     constexpr ClientTemplate with_signs() const { return with(&ClientTemplate::wears_signs, true); }
     constexpr ClientTemplate without_signs() const { return with(&ClientTemplate::wears_signs, false); }
-    constexpr ClientTemplate never_refusing() const { return with(&ClientTemplate::may_refuse, PerDestination<bool>{}); }
+    constexpr ClientTemplate never_refusing() const {
+        return with(&ClientTemplate::may_refuse, PerDestination<bool>{});
+    }
     constexpr ClientTemplate never_refusing(Destination door) const {
         ClientTemplate copy = *this;
         copy.may_refuse[door] = false;
         return copy;
     }
-    constexpr ClientTemplate speaking_at(double height) const { return with(&ClientTemplate::bubble_height, height); }
+    constexpr ClientTemplate speaking_at(double height) const {
+        return with(&ClientTemplate::bubble_height, height);
+    }
     constexpr ClientTemplate silent() const { return with(&ClientTemplate::bubble_height, std::nullopt); }
     constexpr ClientTemplate because(Explanation reason) const { return with(&ClientTemplate::why, reason); }
     constexpr ClientTemplate left_in_peace() const { return with(&ClientTemplate::meets_hazards, false); }
@@ -78,7 +84,8 @@ inline constexpr auto metal_fan = damned.because(Explanation::metal_fan);
 inline constexpr auto killer = damned.without_signs().because(Explanation::killer);
 inline constexpr auto clown = damned.because(Explanation::clown);
 inline constexpr auto priest = in_costume.bound_for(Fate::hell_or_heaven).classed(ClientClass::priest);
-inline constexpr auto angel = in_costume.bound_for(Fate::heaven).voiced(Race::angel).because(Explanation::angel);
+inline constexpr auto angel =
+    in_costume.bound_for(Fate::heaven).voiced(Race::angel).because(Explanation::angel);
 inline constexpr auto archangel = angel.without_signs();
 inline constexpr auto runner = neutral.from(SignTable::signs)
                                    .classed(ClientClass::skorohod)

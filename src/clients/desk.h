@@ -4,6 +4,7 @@
 // reached by kind, so each of them is safe in a room that lacks the object concerned.
 
 #include "engine/instance.h"
+#include "shell/vignette.h"
 #include "state/destination.h"
 #include "state/onstage.h"
 
@@ -28,10 +29,7 @@ public:
 };
 
 // The base of `stageend_trigger`, which starts on its notification 0.
-class StageEndTrigger : public Instance {
-public:
-    StageEnd type = StageEnd::otpravka;
-};
+class StageEndTrigger : public Instance, public StageEnding {};
 
 // The stage's `target`; null while the desk is free.
 DeskOccupant* desk_occupant();

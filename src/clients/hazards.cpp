@@ -37,7 +37,8 @@ void drop_cage(const Instance& client) {
 }
 
 void send_stealer() {
-    const Kind kind = active(Card::vengeful_stealers) ? rng().pick(vengeful_stealers) : rng().pick(plain_stealers);
+    const Kind kind =
+        active(Card::vengeful_stealers) ? rng().pick(vengeful_stealers) : rng().pick(plain_stealers);
     create(kind, {camera().left - stealer_run_up, desk_spot.y});
 }
 

@@ -14,7 +14,8 @@ std::vector<std::string> split(std::string_view text, char separator) {
     return parts;
 }
 
-void add_numbered(std::vector<Kind>& kinds, std::string_view prefix, std::string_view numbers, std::string_view suffix) {
+void add_numbered(std::vector<Kind>& kinds, std::string_view prefix, std::string_view numbers,
+                  std::string_view suffix) {
     for (const std::string& run : split(numbers, ',')) {
         const auto ends = split(run, '-');
         for (int number = std::stoi(ends.front()); number <= std::stoi(ends.back()); ++number)
@@ -32,7 +33,8 @@ std::vector<Kind> kinds_in(std::string_view list) {
         if (open == std::string::npos) {
             kinds.push_back(Kind::named(name));
         } else {
-            add_numbered(kinds, name.substr(0, open), name.substr(open + 1, close - open - 1), name.substr(close + 1));
+            add_numbered(kinds, name.substr(0, open), name.substr(open + 1, close - open - 1),
+                         name.substr(close + 1));
         }
     }
     return kinds;

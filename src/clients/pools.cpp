@@ -19,7 +19,7 @@ constexpr bool fate_only = true;
 
 struct PoolRow {
     Pool pool;
-    std::string_view kinds;                    // see kinds_in()
+    std::string_view kinds;                  // see kinds_in()
     std::optional<saves::Flag> won = always; // what the player must have won to meet them
     bool only_in_fate_mode = false;
 };
@@ -44,7 +44,8 @@ constexpr PoolRow first_rows[] = {
     {arhdemon, "hero_arhdem4", always, fate_only},
 };
 
-constexpr Kind special_clients[] = {"hero_speciclient1"_kind, "hero_speciclient2"_kind, "hero_speciclient3"_kind};
+constexpr Kind special_clients[] = {"hero_speciclient1"_kind, "hero_speciclient2"_kind,
+                                    "hero_speciclient3"_kind};
 
 constexpr PoolRow won_rows[] = {
     {neutral, "hero_cat16_h{1-6}", catastrophe(16)},
@@ -112,16 +113,11 @@ struct ThemeRow {
 };
 
 constexpr ThemeRow theme_rows[] = {
-    {1, neutral, "hero_th1_h{1-11}"},
-    {2, neutral, "hero_th2_h{1-14}"},
-    {3, neutral, "hero_th3_h{1-7,9-12}"},
-    {3, killer, "hero_th3_h8_agr"},
-    {4, neutral, "hero_th4_h{1-15}"},
-    {5, neutral, "hero_th5_h{1-14}"},
-    {6, neutral, "hero_th6_h{2-15}"},
-    {6, skorohod, "hero_th6_h1_skor"},
-    {7, neutral, "hero_th7_h{1,2,19,20,4-17}"},
-    {7, killer, "hero_th7_h18_agr"},
+    {1, neutral, "hero_th1_h{1-11}"},           {2, neutral, "hero_th2_h{1-14}"},
+    {3, neutral, "hero_th3_h{1-7,9-12}"},       {3, killer, "hero_th3_h8_agr"},
+    {4, neutral, "hero_th4_h{1-15}"},           {5, neutral, "hero_th5_h{1-14}"},
+    {6, neutral, "hero_th6_h{2-15}"},           {6, skorohod, "hero_th6_h1_skor"},
+    {7, neutral, "hero_th7_h{1,2,19,20,4-17}"}, {7, killer, "hero_th7_h18_agr"},
     {7, arhdemon, "hero_th7_h3_arhdem"},
 };
 
@@ -136,7 +132,8 @@ void add_to_pool(Pool pool, std::string_view kinds) {
 
 void add_rows(std::span<const PoolRow> rows, bool fate_mode) {
     for (const PoolRow& row : rows)
-        if ((fate_mode || !row.only_in_fate_mode) && (!row.won || load(*row.won))) add_to_pool(row.pool, row.kinds);
+        if ((fate_mode || !row.only_in_fate_mode) && (!row.won || load(*row.won)))
+            add_to_pool(row.pool, row.kinds);
 }
 
 void build_pools(bool fate_mode) {

@@ -40,10 +40,25 @@ struct Event {
 
 constexpr Event events[] = {
     {"crate_lockpick"_kind, 15, saves::firstcrate, {}, Card::no_crate, {Card::bomb_crate}},
-    {"hero_burocrat"_kind, 36, saves::firstburo, {}, Card::no_bureaucrat, {Card::long_hell_stage, Card::bureaucrat_refund}},
+    {"hero_burocrat"_kind,
+     36,
+     saves::firstburo,
+     {},
+     Card::no_bureaucrat,
+     {Card::long_hell_stage, Card::bureaucrat_refund}},
     {"hero_eventwar"_kind, 29, saves::firsteventwar1, Horseman::war, Card::no_war_event, {Card::war_archer}},
-    {"eventplag_trigger"_kind, 30, saves::firsteventplag1, Horseman::plague, Card::no_plague_event, {Card::jumping_rats}},
-    {"eventhung_trigger"_kind, 31, saves::firsteventhung1, Horseman::hunger, Card::no_hunger_event, {Card::cursed_cauldron}},
+    {"eventplag_trigger"_kind,
+     30,
+     saves::firsteventplag1,
+     Horseman::plague,
+     Card::no_plague_event,
+     {Card::jumping_rats}},
+    {"eventhung_trigger"_kind,
+     31,
+     saves::firsteventhung1,
+     Horseman::hunger,
+     Card::no_hunger_event,
+     {Card::cursed_cauldron}},
 };
 
 constexpr Kind phone_call = "reaper_phone"_kind;
@@ -107,7 +122,8 @@ void insert_new_families(int stage) {
     constexpr int latest_position = 25;
     for (const Family& family : families) {
         if (stage != family.opens) continue;
-        for (int drawn = 0; drawn < family.count; ++drawn) insert_draw(family.pool, rng().integer(latest_position));
+        for (int drawn = 0; drawn < family.count; ++drawn)
+            insert_draw(family.pool, rng().integer(latest_position));
     }
 }
 

@@ -12,9 +12,9 @@ namespace sign_layers {
 
 using enum Sign;
 
-inline constexpr Sign standing[] = {bodyblood, bullets, floorblood,   weapon,   eyes_blink, glasses,
-                                    horns,     booze,   food,         wealth,   neutral_hand, badkrest,
-                                    krest,     hat,     crown,        inhead,   mask};
+inline constexpr Sign standing[] = {bodyblood, bullets, floorblood, weapon, eyes_blink,   glasses,
+                                    horns,     booze,   food,       wealth, neutral_hand, badkrest,
+                                    krest,     hat,     crown,      inhead, mask};
 // Only the head shows above the trapdoor.
 inline constexpr Sign sinking[] = {eyes_blink, glasses, horns, mask, hat, crown, inhead};
 

@@ -18,9 +18,9 @@ constexpr Vec2 down{0, 50};
 constexpr Vec2 aside{50, 0};
 
 constexpr Departure departures[] = {
-    {piece::hat, up, 0.2},         {piece::on_head, up, 0.2}, {piece::glasses, aside, 0.2},
-    {piece::mask, aside, 0.2},     {piece::in_hands, down, 0.5}, {piece::in_claw, up, 0.5},
-    {piece::bodyblood, {}},        {piece::floorblood, {}},
+    {piece::hat, up, 0.2},     {piece::on_head, up, 0.2},    {piece::glasses, aside, 0.2},
+    {piece::mask, aside, 0.2}, {piece::in_hands, down, 0.5}, {piece::in_claw, up, 0.5},
+    {piece::bodyblood, {}},    {piece::floorblood, {}},
 };
 
 class PulledSign : public Instance {

@@ -33,28 +33,18 @@ constexpr MainSign hell_signs[] = {
 };
 
 constexpr MainSign heaven_signs[] = {
-    {hat, 5, Why::innocent},
-    {eyes_blink, 12, Why::heaven_eyes},
-    {krest, 13, Why::kept_krest},
-    {glasses, 15, Why::innocent},
-    {neutral_hand, 22, Why::innocent},
-    {inhead, 39, Why::innocent},
+    {hat, 5, Why::innocent},        {eyes_blink, 12, Why::heaven_eyes}, {krest, 13, Why::kept_krest},
+    {glasses, 15, Why::innocent},   {neutral_hand, 22, Why::innocent},  {inhead, 39, Why::innocent},
     {bodyblood, 44, Why::innocent}, // a victim's own, with bullet holes under it
 };
 
 constexpr MainSign purgatory_signs[] = {
-    {floorblood, 8, Why::floorblood},
-    {bodyblood, 9, Why::bodyblood},
-    {weapon, 10, Why::dropped_weapon},
-    {food, 19, Why::dropped_food},
-    {badkrest, 23, Why::dropped_cross},
-    {krest, 23, Why::dropped_cross},
-    {eyes_blink, 25, Why::purgatory_eyes},
-    {booze, 29, Why::dropped_booze},
-    {wealth, 30, Why::dropped_wealth},
-    {crown, 33, Why::dropped_crown},
-    {mask, 45, Why::dropped_mask},
-    {escorts, 47, Why::dropped_escorts},
+    {floorblood, 8, Why::floorblood},      {bodyblood, 9, Why::bodyblood},
+    {weapon, 10, Why::dropped_weapon},     {food, 19, Why::dropped_food},
+    {badkrest, 23, Why::dropped_cross},    {krest, 23, Why::dropped_cross},
+    {eyes_blink, 25, Why::purgatory_eyes}, {booze, 29, Why::dropped_booze},
+    {wealth, 30, Why::dropped_wealth},     {crown, 33, Why::dropped_crown},
+    {mask, 45, Why::dropped_mask},         {escorts, 47, Why::dropped_escorts},
 };
 
 constexpr int first_hat_stage = 5;
@@ -159,7 +149,8 @@ private:
     }
 
     int decoy_count() {
-        const int count = order_.exact_decoys.value_or(random_.integer(most_rolled_decoys) + order_.extra_decoys);
+        const int count =
+            order_.exact_decoys.value_or(random_.integer(most_rolled_decoys) + order_.extra_decoys);
         return count > most_picks ? most_rolled_decoys : count;
     }
 
@@ -178,7 +169,8 @@ private:
     // Rules out the sign, and whatever else would need its slot.
     void use_up(Sign sign) {
         const auto slot = slot_of(sign);
-        std::erase_if(candidates_, [&](Sign other) { return other == sign || (slot && slot_of(other) == slot); });
+        std::erase_if(candidates_,
+                      [&](Sign other) { return other == sign || (slot && slot_of(other) == slot); });
         if (slot) taken_.insert(*slot);
     }
 
@@ -208,7 +200,8 @@ private:
 
     bool refuses(const RefusalRule& rule) {
         if (!order_.may_refuse || order_.stage < rule.from_stage) return false;
-        return random_.integer(100) <= (order_.stage == rule.from_stage ? refusal_roll_when_new : refusal_roll);
+        return random_.integer(100) <=
+               (order_.stage == rule.from_stage ? refusal_roll_when_new : refusal_roll);
     }
 
     const SignOrder& order_;

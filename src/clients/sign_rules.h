@@ -39,7 +39,7 @@ struct SignOrder {
 
 struct DealtSigns {
     Signs signs;
-    std::optional<Explanation> why;     // none for a sinner whose body had no main sign to offer
+    std::optional<Explanation> why;      // none for a sinner whose body had no main sign to offer
     std::optional<Destination> rerouted; // where the client belongs after refusing the order's door
 };
 

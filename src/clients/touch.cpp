@@ -22,10 +22,8 @@ constexpr Rect rows(double top, double bottom) {
 
 PressZone usual_press_zone(Zone zone, Sex sex, const Signs& signs) {
     switch (zone) {
-        case Zone::head:
-            return {rows(body_box.top, signs[Sign::glasses].removable() ? brow : chin), Pad::y};
-        case Zone::face:
-            return {rows(signs[Sign::hat].removable() ? brow : body_box.top, chin), Pad::y};
+        case Zone::head: return {rows(body_box.top, signs[Sign::glasses].removable() ? brow : chin), Pad::y};
+        case Zone::face: return {rows(signs[Sign::hat].removable() ? brow : body_box.top, chin), Pad::y};
         case Zone::chest: return {rows(chin, waist(sex)), Pad::b};
         case Zone::hands: return {rows(waist(sex), ankles), Pad::x};
         case Zone::feet: break;

@@ -55,7 +55,7 @@ struct EnumTable {
     constexpr auto end() { return values.end(); }
     constexpr auto begin() const { return values.begin(); }
     constexpr auto end() const { return values.end(); }
-    constexpr bool operator==(const EnumTable&) const = default;
+    bool operator==(const EnumTable&) const = default;
 };
 
 } // namespace ossuvel
