@@ -22,6 +22,7 @@ public:
     void set_grid(TextGrid grid) { caption_.set_grid(grid); }
 
     const std::vector<std::string>& pages() const { return message_; }
+    const Caption& caption() const { return caption_; }
     int page() const { return message_current_; }
     int cutoff() const { return cutoff_; }
     int lines() const { return caption_.lines(); }

@@ -1,9 +1,35 @@
 #include "stage/register.h"
 
-#include "engine/registry.h"
+#include "stage/cabins.h"
+#include "stage/elevators.h"
+#include "stage/layout.h"
+#include "stage/playroom.h"
+#include "stage/plate.h"
+#include "stage/popups.h"
+#include "stage/scenery/register.h"
 
 namespace ossuvel {
+namespace {
 
-void register_stage(Registry&) {}
+std::vector<Placement> playroom_placements() {
+    std::vector<Placement> placements{
+        {opt_playroom::id, {}},
+        {elevator_hell::id, office::hell_elevator},
+        {elevator_heaven::id, office::heaven_elevator},
+    };
+    std::ranges::copy(office_scenery(), std::back_inserter(placements));
+    return placements;
+}
+
+} // namespace
+
+void register_stage(Registry& registry) {
+    registry.add<opt_playroom, elevator_hell, elevator_heaven>();
+    register_cabins(registry);
+    register_plate(registry);
+    register_popups(registry);
+    register_scenery(registry);
+    registry.add_room(playroom, playroom_placements());
+}
 
 } // namespace ossuvel

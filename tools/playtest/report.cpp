@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "clients/desk_occupant.h"
 #include "engine/clock.h"
 #include "engine/objects.h"
 #include "engine/rooms.h"
@@ -13,7 +14,9 @@ namespace ossuvel {
 namespace {
 
 std::string target_report() {
-    return "target=none p_where=none";
+    const DeskOccupant* target = stage_state().target.get();
+    if (!target) return "target=none p_where=none";
+    return fmt::format("target={} p_where={}", target->kind().name(), name_of(target->p_where));
 }
 
 } // namespace

@@ -2,35 +2,40 @@
 
 #include <fmt/core.h>
 
+#include "clients/pools.h"
 #include "engine/content_faults.h"
 #include "engine/objects.h"
 #include "engine/registry.h"
 #include "engine/rooms.h"
 #include "engine/world.h"
 #include "playtest/playtest.h"
+#include "stage/layout.h"
 #include "state/fate_cards.h"
 #include "state/hero_pools.h"
 #include "state/room_return.h"
 #include "state/save_slot.h"
 #include "state/stage_state.h"
+#include "state/stagebonus.h"
 
 namespace ossuvel {
 namespace {
 
 constexpr Room loading_room = "loadingroom"_room;
-constexpr Room playroom = "playroom"_room;
 constexpr int max_loading_frames = 120;
 constexpr int last_base_stage = last_calendar_stage + 1;
 
 // What the stage select and its play button do.
 void prepare_base_stage(int number) {
     stage_state().current_stage = number;
+    stagebonus() = {};
+    is_theme_day(number) ? scrGlobalListsGenerator_Themes(number) : scrGlobalListsGenerator();
 }
 
 // What the fate room's calendar and the card select do.
 void prepare_fate_day(const std::vector<Card>& cards) {
     stage_state().current_stage = fate_stage;
     scrFateCardsInit();
+    scrGlobalListsGeneratorDLC();
     for (const Card card : cards) activate(card);
 }
 

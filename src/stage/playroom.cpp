@@ -1,0 +1,83 @@
+#include "stage/playroom.h"
+
+#include "clients/desk.h"
+#include "shell/prelude.h"
+#include "stage/if_registered.h"
+#include "shell/screen_effects.h"
+#include "shell/music.h"
+#include "shell/screen.h"
+#include "stage/elevators.h"
+#include "stage/end_conditions.h"
+#include "stage/fate_rules.h"
+#include "stage/layout.h"
+#include "stage/next_client.h"
+#include "stage/setup.h"
+#include "stage/stage_clock.h"
+#include "stage/verdict_input.h"
+#include "state/frame_clock.h"
+#include "state/platform_flags.h"
+#include "state/stage_state.h"
+
+namespace ossuvel {
+namespace {
+
+constexpr int gag_timer = 5;
+constexpr int least_seconds_between_gags = 20;
+constexpr int most_seconds_between_gags = 50;
+
+} // namespace
+
+void opt_playroom::on_create() {
+    depth = depths::text;
+    scrScreenConfig();
+    set_up_stage();
+    schedule_gag();
+}
+
+void opt_playroom::on_room_start() {
+    scrScreenConfig();
+    set_room_persistent(playroom, false);
+    scrMusicPlay(MusicMode::stage);
+    create<effect_screenblack>();
+}
+
+void opt_playroom::on_notify(int number) {
+    if (number == playroom_notice::next_client) bring_next_client();
+    if (number == playroom_notice::automatic_verdict) manualpress = false;
+}
+
+void opt_playroom::on_timer(int) {
+    if (in_fate_stage()) create_if_registered("fn_lottery"_kind);
+    schedule_gag();
+}
+
+void opt_playroom::on_update() {
+    lower_fridge_when_due();
+    start_after_briefing();
+    advance_stage_clock();
+    for (Destination door : elevator_doors) elevator_to(door).leave_once_boarded();
+    take_verdicts(manualpress);
+}
+
+void opt_playroom::on_late_update() {
+    watch_end_conditions();
+}
+
+void opt_playroom::on_draw(Canvas& canvas) {
+    if (!platform_flags().isdevice) return;
+    canvas.sprite("s_logo_cross_pause"_sprite, {camera().right - 30, camera().top + 15},
+                  {.scale = {2, 2}, .alpha = 0.25});
+}
+
+void opt_playroom::schedule_gag() {
+    start_timer(gag_timer, frames_per_second * rng().integer(least_seconds_between_gags, most_seconds_between_gags));
+}
+
+// Death, or the quota cards of a fate day, hold the pause until they are done.
+void opt_playroom::start_after_briefing() {
+    if (started_ || frame_clock().paused()) return;
+    started_ = true;
+    take_head_of_queue();
+}
+
+} // namespace ossuvel

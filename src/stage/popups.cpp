@@ -1,0 +1,187 @@
+#include "stage/popups.h"
+
+#include "engine/registry.h"
+#include "shell/fonts.h"
+#include "shell/prelude.h"
+#include "shell/texts.h"
+#include "stage/elevators.h"
+#include "stage/layout.h"
+#include "state/fate_state.h"
+#include "state/stage_state.h"
+
+namespace ossuvel {
+namespace {
+
+constexpr TextGrid health_grid = TextGrid{26, 34}.centred();
+constexpr TextGrid second_line_grid = TextGrid{26, 32}.centred().spaced(30);
+constexpr int met_quota_frames = 135;
+constexpr Color shade_color{12, 8, 18};
+constexpr double shade_opacity = 0.42;
+constexpr double fade_step = 0.1;
+constexpr double banner_drop = 540; // below the desk's origin
+constexpr double guards_drop = 660;
+constexpr Vec2 to_second_line{0, 60};
+constexpr int first_praise_row = 9;
+constexpr int last_praise_row = 22;
+
+constexpr Kind praise_banner = "fine_side_dialog"_kind;
+constexpr Kind error_banner = "error_side_dialog"_kind;
+constexpr Kind praise_line = "fine_side_dialog2"_kind;
+constexpr Kind error_line = "error_side_dialog2"_kind;
+
+struct DoorPopups {
+    Kind health;
+    Kind quota;
+    TextStyle quota_style;
+    // Rows of tr_text_common.
+    int hurt, broken, shielded;
+    std::optional<int> repaired;
+};
+
+constexpr PerDestination<DoorPopups> door_popups{
+    DoorPopups{"elevator_hell_dialog"_kind, "elevator_hell_fcdialog"_kind, TextStyle::fiery, 0, 1, 2, 57},
+    DoorPopups{"elevator_heaven_dialog"_kind, "elevator_heaven_fcdialog"_kind, TextStyle::blue_wave, 3, 4, 5, 56},
+    DoorPopups{"purgatory_polise_dialog"_kind, "polise_purg_fcdialog"_kind, TextStyle::rainbow, 6, 7, 8, {}},
+};
+
+Vec2 under_desk(double drop) {
+    return {camera().centre().x, office::table.y + drop};
+}
+
+Vec2 popup_spot(Destination door) {
+    return has_elevator(door) ? Vec2{elevator_to(door).position.x, camera().centre().y - 100} : under_desk(guards_drop);
+}
+
+// Keeps a centred text legible over lava and marble. Two overlapping boxes make a soft edge.
+void shade_behind(Canvas& canvas, const Caption& caption, Vec2 top, double alpha) {
+    const std::vector<int>& lines = caption.layout().lineWidth;
+    if (lines.empty()) return;
+    const TextGrid& grid = caption.grid();
+    const double half_width = std::ranges::max(lines) * cell_width(grid.advance) / 2.0;
+    const double height = (caption.lines() - 1) * grid.line_height + grid.size * 4.0 / 3;
+    const Rect box = Rect{-half_width, 0, half_width, height}.moved(top);
+    for (Vec2 margin : {Vec2{20, 0}, Vec2{12, 4}})
+        canvas.rectangle(Rect::around(box.centre(), box.size() * 0.5 + margin), shade_color, shade_opacity * alpha);
+}
+
+// Notification 0 says that the repairman has been.
+class HealthPopup : public Popup {
+public:
+    explicit HealthPopup(Destination door, Shield shield = Shield::none)
+        : Popup(has_elevator(door) ? elevator_popup_grid() : health_grid), door_(door) {
+        const DoorPopups& rows = door_popups[door];
+        const int damage_row = stage_state().health[door] > 0 ? rows.hurt : rows.broken;
+        text.set(tr_text_common(shield == Shield::none ? damage_row : rows.shielded));
+    }
+
+private:
+    void on_notify(int) override {
+        if (const auto row = door_popups[door_].repaired) text.set(tr_text_common(*row));
+    }
+
+    Destination door_;
+};
+
+class QuotaPopup : public Popup {
+public:
+    explicit QuotaPopup(Destination door) : QuotaPopup(door, fate_state().quota_met(door)) {}
+
+private:
+    QuotaPopup(Destination door, bool met)
+        : Popup((met ? grids::huge : grids::medium).centred().wrapped_at(10), 0, met ? met_quota_frames : usual_frames) {
+        const std::string count = std::to_string(fate_state().fc[door]);
+        const std::string rest = met ? "!" : "/" + std::to_string(fate_state().fc_max[door]);
+        text.set(styled(door_popups[door].quota_style, count + rest));
+        alpha = 0;
+    }
+};
+
+// A banner's second line, which fades once the banner has gone.
+class SecondLine : public Popup {
+public:
+    SecondLine(Instance& banner, std::string line) : Popup(second_line_grid), banner_(banner) {
+        depth = depths::popup + 1; // its shade must not fall on the guards' line below
+        text.set(std::move(line));
+    }
+
+private:
+    bool time_is_up() const override { return !banner_; }
+
+    Handle<Instance> banner_;
+};
+
+void replace_banner(Kind kind, TextGrid grid, std::string headline, std::string second_line) {
+    for (Kind old : {praise_banner, error_banner, praise_line, error_line}) destroy_all(old);
+    Popup& banner = create_as<Popup>(kind, under_desk(banner_drop), grid.centred());
+    banner.text.set(std::move(headline));
+    create_as<SecondLine>(kind == error_banner ? error_line : praise_line, banner.position + to_second_line, banner,
+                          std::move(second_line));
+}
+
+} // namespace
+
+Popup::Popup(TextGrid grid, double delay, int frames) : text(grid, delay) {
+    depth = depths::popup;
+    start_timer(0, frames);
+}
+
+bool Popup::time_is_up() const {
+    return !timer_running(0);
+}
+
+void Popup::on_update() {
+    if (!time_is_up()) {
+        ramp(alpha, 1, fade_step);
+    } else if (ramp(alpha, 0, fade_step)) {
+        destroy();
+    }
+}
+
+void Popup::on_draw(Canvas& canvas) {
+    shade_behind(canvas, text.caption(), position, alpha);
+    text.draw(canvas, position, alpha);
+}
+
+TextGrid elevator_popup_grid() {
+    return health_grid.wrapped_at(settings().lang == Language::pt ? 11 : 10);
+}
+
+void show_praise(std::string explanation) {
+    show_praise(tr_text_common(rng().integer(first_praise_row, last_praise_row)), std::move(explanation));
+}
+
+void show_praise(std::string headline, std::string explanation) {
+    replace_banner(praise_banner, grids::medium, std::move(headline), std::move(explanation));
+}
+
+void show_error(std::string explanation) {
+    show_error(styled(TextStyle::fiery, tr_text_phrases_error(0)), std::move(explanation));
+}
+
+void show_error(std::string headline, std::string explanation) {
+    replace_banner(error_banner, grids::large, std::move(headline), std::move(explanation));
+}
+
+void show_door_health(Destination door, Shield shield) {
+    destroy_all(door_popups[door].health);
+    create_as<HealthPopup>(door_popups[door].health, popup_spot(door), door, shield);
+}
+
+void remind_of_broken_door(Destination door) {
+    if (!exists(door_popups[door].health)) show_door_health(door);
+}
+
+void show_quota(Destination door) {
+    destroy_all(door_popups[door].quota);
+    create_as<QuotaPopup>(door_popups[door].quota, popup_spot(door), door);
+}
+
+void register_popups(Registry& registry) {
+    for (Kind kind : {praise_banner, error_banner, praise_line, error_line}) registry.add_kind(kind);
+    for (Destination door : every<Destination>) {
+        registry.add_kind(door_popups[door].health, {}, [door] { return std::make_unique<HealthPopup>(door); });
+        registry.add_kind(door_popups[door].quota);
+    }
+}
+
+} // namespace ossuvel

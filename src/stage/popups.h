@@ -1,0 +1,46 @@
+#pragma once
+
+// The short texts that answer a verdict.
+
+#include <string>
+
+#include "engine/instance.h"
+#include "shell/typewriter.h"
+#include "stage/doors.h"
+
+namespace ossuvel {
+
+class Registry;
+
+// A text that is typed out on a strip of shade, stays a moment and fades.
+class Popup : public Instance {
+public:
+    static constexpr int usual_frames = 90;
+
+    explicit Popup(TextGrid grid, double delay = Typewriter::usual_delay, int frames = usual_frames);
+
+    Typewriter text;
+
+protected:
+    virtual bool time_is_up() const;
+    void on_update() override;
+    void on_draw(Canvas& canvas) override;
+};
+
+// As narrow as a cabin.
+TextGrid elevator_popup_grid();
+
+// A banner under the desk, which replaces the one before it. The explanation is its second line.
+void show_praise(std::string explanation);
+void show_praise(std::string headline, std::string explanation);
+void show_error(std::string explanation);
+void show_error(std::string headline, std::string explanation);
+
+// By the door: how it has taken a blow, or how far its quota has come.
+void show_door_health(Destination door, Shield shield = Shield::none);
+void remind_of_broken_door(Destination door);
+void show_quota(Destination door);
+
+void register_popups(Registry& registry);
+
+} // namespace ossuvel
