@@ -3,16 +3,14 @@
 #include <utility>
 
 #include "clients/desk_occupant.h"
+#include "engine/registry.h"
 #include "shell/prelude.h"
 #include "shell/screen.h"
-#include "engine/registry.h"
 #include "stage/elevators.h"
 #include "stage/layout.h"
 
 namespace ossuvel {
 namespace {
-
-
 
 // Sinks a little, then falls off its chain and tips its rider out.
 class elevator_hell_dead : public Cabin {
@@ -68,7 +66,9 @@ private:
     }
 
     void on_draw(Canvas& canvas) override {
-        if (foot_ > top) canvas.rectangle({position.x - 60 - spread_, top, position.x + 70 + spread_, foot_}, colors::white, 0.2);
+        if (foot_ > top)
+            canvas.rectangle({position.x - 60 - spread_, top, position.x + 70 + spread_, foot_},
+                             colors::white, 0.2);
     }
 
     Handle<Instance> cabin_;

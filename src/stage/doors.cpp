@@ -40,7 +40,8 @@ void show_blow(Destination door, Shield shield) {
 }
 
 void flash_door(Destination door) {
-    constexpr PerDestination<Kind> flashes{"effect_go_hell"_kind, "effect_go_heaven"_kind, "effect_go_purgatory"_kind};
+    constexpr PerDestination<Kind> flashes{"effect_go_hell"_kind, "effect_go_heaven"_kind,
+                                           "effect_go_purgatory"_kind};
     create(flashes[door]);
 }
 

@@ -33,8 +33,9 @@ struct Shaft {
 };
 
 constexpr Shaft shaft_of(Destination door) {
-    return door == Destination::hell ? Shaft{"s_elevator_hell"_sprite, "sound_elevator_hell"_sound, 1, -1}
-                                     : Shaft{"s_elevator_heaven"_sprite, "sound_elevator_heaven"_sound, -1, 1};
+    return door == Destination::hell
+               ? Shaft{"s_elevator_hell"_sprite, "sound_elevator_hell"_sound, 1, -1}
+               : Shaft{"s_elevator_heaven"_sprite, "sound_elevator_heaven"_sound, -1, 1};
 }
 
 int damage_frame(int health) {
@@ -122,7 +123,8 @@ void elevator_hell::run_tackle() {
 
 void elevator_hell::draw_tackle(Canvas& canvas) const {
     draw_hell_shaft(canvas, start);
-    canvas.sprite(counterweight, start + Vec2{0, protivoves_drop_ - counterweight_height}, {.angle = protivoves_angle_});
+    canvas.sprite(counterweight, start + Vec2{0, protivoves_drop_ - counterweight_height},
+                  {.angle = protivoves_angle_});
 }
 
 void elevator_heaven::run_tackle() {

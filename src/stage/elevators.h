@@ -42,7 +42,7 @@ private:
     void come_back();
 
     Destination door_;
-    double go_yy_ = 0;  // how much of the way back lies behind it
+    double go_yy_ = 0;   // how much of the way back lies behind it
     double bounce_ = pi; // the phase of the jolt on arrival
 };
 

@@ -2,9 +2,9 @@
 
 #include "clients/desk.h"
 #include "shell/prelude.h"
-#include "stage/if_registered.h"
 #include "stage/doors.h"
 #include "stage/elevators.h"
+#include "stage/if_registered.h"
 #include "stage/popups.h"
 #include "stage/stage_clock.h"
 #include "state/fate_cards.h"
@@ -71,7 +71,8 @@ void place_card_props() {
 void lower_fridge_when_due() {
     constexpr Kind fridge = "playroom_holodilnik"_kind; // "holodilnik": fridge
     if (!in_fate_stage() || frame_clock().paused() || active(Card::no_fridge) || exists(fridge)) return;
-    if (stage_state().main_time_over() || active(Card::underwater)) create_if_registered(fridge, {fridge_x, above_view()});
+    if (stage_state().main_time_over() || active(Card::underwater))
+        create_if_registered(fridge, {fridge_x, above_view()});
 }
 
 void note_fate_day_mistake(Destination door) {

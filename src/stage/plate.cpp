@@ -1,7 +1,7 @@
 #include "stage/plate.h"
 
-#include "shell/prelude.h"
 #include "engine/registry.h"
+#include "shell/prelude.h"
 #include "stage/layout.h"
 #include "stage/scenery/lava.h"
 #include "state/desk_theme.h"

@@ -1,14 +1,14 @@
 #include "stage/playroom.h"
 
 #include "clients/desk.h"
-#include "shell/prelude.h"
-#include "stage/if_registered.h"
-#include "shell/screen_effects.h"
 #include "shell/music.h"
+#include "shell/prelude.h"
 #include "shell/screen.h"
+#include "shell/screen_effects.h"
 #include "stage/elevators.h"
 #include "stage/end_conditions.h"
 #include "stage/fate_rules.h"
+#include "stage/if_registered.h"
 #include "stage/layout.h"
 #include "stage/next_client.h"
 #include "stage/setup.h"
@@ -70,7 +70,8 @@ void opt_playroom::on_draw(Canvas& canvas) {
 }
 
 void opt_playroom::schedule_gag() {
-    start_timer(gag_timer, frames_per_second * rng().integer(least_seconds_between_gags, most_seconds_between_gags));
+    start_timer(gag_timer,
+                frames_per_second * rng().integer(least_seconds_between_gags, most_seconds_between_gags));
 }
 
 // Death, or the quota cards of a fate day, hold the pause until they are done.

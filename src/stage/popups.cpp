@@ -40,7 +40,8 @@ struct DoorPopups {
 
 constexpr PerDestination<DoorPopups> door_popups{
     DoorPopups{"elevator_hell_dialog"_kind, "elevator_hell_fcdialog"_kind, TextStyle::fiery, 0, 1, 2, 57},
-    DoorPopups{"elevator_heaven_dialog"_kind, "elevator_heaven_fcdialog"_kind, TextStyle::blue_wave, 3, 4, 5, 56},
+    DoorPopups{"elevator_heaven_dialog"_kind, "elevator_heaven_fcdialog"_kind, TextStyle::blue_wave, 3, 4, 5,
+               56},
     DoorPopups{"purgatory_polise_dialog"_kind, "polise_purg_fcdialog"_kind, TextStyle::rainbow, 6, 7, 8, {}},
 };
 
@@ -49,7 +50,8 @@ Vec2 under_desk(double drop) {
 }
 
 Vec2 popup_spot(Destination door) {
-    return has_elevator(door) ? Vec2{elevator_to(door).position.x, camera().centre().y - 100} : under_desk(guards_drop);
+    return has_elevator(door) ? Vec2{elevator_to(door).position.x, camera().centre().y - 100}
+                              : under_desk(guards_drop);
 }
 
 // Keeps a centred text legible over lava and marble. Two overlapping boxes make a soft edge.
@@ -61,7 +63,8 @@ void shade_behind(Canvas& canvas, const Caption& caption, Vec2 top, double alpha
     const double height = (caption.lines() - 1) * grid.line_height + grid.size * 4.0 / 3;
     const Rect box = Rect{-half_width, 0, half_width, height}.moved(top);
     for (Vec2 margin : {Vec2{20, 0}, Vec2{12, 4}})
-        canvas.rectangle(Rect::around(box.centre(), box.size() * 0.5 + margin), shade_color, shade_opacity * alpha);
+        canvas.rectangle(Rect::around(box.centre(), box.size() * 0.5 + margin), shade_color,
+                         shade_opacity * alpha);
 }
 
 // Notification 0 says that the repairman has been.
@@ -88,7 +91,8 @@ public:
 
 private:
     QuotaPopup(Destination door, bool met)
-        : Popup((met ? grids::huge : grids::medium).centred().wrapped_at(10), 0, met ? met_quota_frames : usual_frames) {
+        : Popup((met ? grids::huge : grids::medium).centred().wrapped_at(10), 0,
+                met ? met_quota_frames : usual_frames) {
         const std::string count = std::to_string(fate_state().fc[door]);
         const std::string rest = met ? "!" : "/" + std::to_string(fate_state().fc_max[door]);
         text.set(styled(door_popups[door].quota_style, count + rest));
@@ -114,8 +118,8 @@ void replace_banner(Kind kind, TextGrid grid, std::string headline, std::string 
     for (Kind old : {praise_banner, error_banner, praise_line, error_line}) destroy_all(old);
     Popup& banner = create_as<Popup>(kind, under_desk(banner_drop), grid.centred());
     banner.text.set(std::move(headline));
-    create_as<SecondLine>(kind == error_banner ? error_line : praise_line, banner.position + to_second_line, banner,
-                          std::move(second_line));
+    create_as<SecondLine>(kind == error_banner ? error_line : praise_line, banner.position + to_second_line,
+                          banner, std::move(second_line));
 }
 
 } // namespace
@@ -179,7 +183,8 @@ void show_quota(Destination door) {
 void register_popups(Registry& registry) {
     for (Kind kind : {praise_banner, error_banner, praise_line, error_line}) registry.add_kind(kind);
     for (Destination door : every<Destination>) {
-        registry.add_kind(door_popups[door].health, {}, [door] { return std::make_unique<HealthPopup>(door); });
+        registry.add_kind(door_popups[door].health, {},
+                          [door] { return std::make_unique<HealthPopup>(door); });
         registry.add_kind(door_popups[door].quota);
     }
 }

@@ -3,8 +3,8 @@
 #include "stage/cabins.h"
 #include "stage/elevators.h"
 #include "stage/layout.h"
-#include "stage/playroom.h"
 #include "stage/plate.h"
+#include "stage/playroom.h"
 #include "stage/popups.h"
 #include "stage/scenery/register.h"
 

@@ -4,10 +4,10 @@
 #include "clients/pools.h"
 #include "clients/queue.h"
 #include "clients/spy_agents.h"
-#include "shell/prelude.h"
-#include "stage/if_registered.h"
 #include "shell/achievements.h"
+#include "shell/prelude.h"
 #include "stage/fate_rules.h"
+#include "stage/if_registered.h"
 #include "stage/next_client.h"
 #include "state/fate_cards.h"
 #include "state/frame_clock.h"
@@ -139,7 +139,8 @@ void set_limits() {
 // One in each of the first three tens of clients.
 void plan_forced_signs() {
     int tens = 0;
-    for (int& threshold : onstage().onstage_forcesign.thresholds) threshold = 10 * tens++ + rng().integer(1, 9);
+    for (int& threshold : onstage().onstage_forcesign.thresholds)
+        threshold = 10 * tens++ + rng().integer(1, 9);
 }
 
 void start_briefing() {
@@ -161,7 +162,8 @@ void set_up_stage() {
     reset_records();
     make_spy_agents();
     apply_shop_result();
-    stage_state().chance_catastrofa = catastrophe_chance(current_stage(), load(saves::firstcatast), rival_reputation());
+    stage_state().chance_catastrofa =
+        catastrophe_chance(current_stage(), load(saves::firstcatast), rival_reputation());
     weaken_doors();
     set_limits();
     plan_forced_signs();
@@ -178,12 +180,14 @@ void set_up_stage() {
 int spy_agent_count(int stage, Random& random) {
     if (stage == fate_stage) return random.integer(2, 5);
     constexpr std::array stages_with_one_more{29, 36, 42, 50};
-    return 1 + static_cast<int>(std::ranges::count_if(stages_with_one_more, [=](int from) { return stage >= from; }));
+    return 1 + static_cast<int>(
+                   std::ranges::count_if(stages_with_one_more, [=](int from) { return stage >= from; }));
 }
 
 double catastrophe_chance(int stage, bool met_a_catastrophe, int rival_reputation) {
     if (stage == final_stage) return certain;
-    if (any_active({Card::hunger_catastrophe, Card::war_catastrophe, Card::plague_catastrophe})) return certain;
+    if (any_active({Card::hunger_catastrophe, Card::war_catastrophe, Card::plague_catastrophe}))
+        return certain;
     if (any_active({Card::no_catastrophe, Card::instant_overtime, Card::eleven_clients})) return 0;
     if (active(Card::certain_catastrophe)) return certain;
     if (stage < first_catastrophe_stage || is_theme_day(stage)) return 0;

@@ -63,7 +63,8 @@ void renew_overtime() {
     StageState& stage = stage_state();
     if (!stage.main_time_over()) return;
     stage.stagetimer = stage.stagetimermax;
-    stage.addstagetimermax = std::max(stage.addstagetimermax - stage.addstagetimerstep, stage.addstagetimermin);
+    stage.addstagetimermax =
+        std::max(stage.addstagetimermax - stage.addstagetimerstep, stage.addstagetimermin);
 }
 
 } // namespace ossuvel

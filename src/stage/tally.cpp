@@ -21,7 +21,8 @@ void pay_for_client() {
     if (active(Card::double_quota)) return;
     Onstage& day = onstage();
     day.onstage_skulls += 1 + (active(Card::double_skulls) ? fate_cards().double_skulls.extra_skulls : 0);
-    if (day.onstage_nohit && !in_fate_stage()) day.onstage_bskulls = std::min(day.onstage_bskulls + 1, most_bonus_skulls);
+    if (day.onstage_nohit && !in_fate_stage())
+        day.onstage_bskulls = std::min(day.onstage_bskulls + 1, most_bonus_skulls);
 }
 
 } // namespace

@@ -3,8 +3,8 @@
 #include "clients/desk.h"
 #include "clients/desk_occupant.h"
 #include "clients/spy_agents.h"
-#include "shell/prelude.h"
 #include "shell/achievements.h"
+#include "shell/prelude.h"
 #include "shell/screen_effects.h"
 #include "stage/doors.h"
 #include "stage/elevators.h"
@@ -27,7 +27,9 @@ struct Door {
 };
 
 constexpr PerDestination<Door> doors{
-    Door{Statistic::stat_tohell_count, "sound_send"_sound, {"s_hero_reaper_left"_sprite, "s_hero_reaper_left2"_sprite}},
+    Door{Statistic::stat_tohell_count,
+         "sound_send"_sound,
+         {"s_hero_reaper_left"_sprite, "s_hero_reaper_left2"_sprite}},
     Door{Statistic::stat_toheaven_count,
          "sound_send"_sound,
          {"s_hero_reaper_right"_sprite, "s_hero_reaper_right2"_sprite}},

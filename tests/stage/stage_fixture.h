@@ -18,7 +18,8 @@ class QuietStage : public GameTest {
 protected:
     // Plays through the briefing until the first client can be judged.
     void open(int number, std::vector<Card> cards = {}) {
-        if (number == fate_stage) cards.insert(cards.end(), {Card::no_cages, Card::no_stealers, Card::no_fridge});
+        if (number == fate_stage)
+            cards.insert(cards.end(), {Card::no_cages, Card::no_stealers, Card::no_fridge});
         stage(number, cards);
         hero_pools().stageherolist.assign(100, "hero_n1"_kind);
         stage_state().chance_catastrofa = 0;

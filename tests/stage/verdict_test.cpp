@@ -17,8 +17,8 @@ std::string hell_popup() {
 
 TEST_F(Verdict, APressChoosesTheDoorUnderIt) {
     const std::vector<std::pair<Vec2, std::optional<Destination>>> presses{
-        {{499, 900}, {}},      {{751, 900}, {}},    {{600, 1201}, {}},      {{940, 1160}, {}},
-        {{750, 1200}, hell},   {{500, 600}, hell},  {{1250, 600}, heaven},  {{1000, 1260}, purgatory},
+        {{499, 900}, {}},    {{751, 900}, {}},   {{600, 1201}, {}},     {{940, 1160}, {}},
+        {{750, 1200}, hell}, {{500, 600}, hell}, {{1250, 600}, heaven}, {{1000, 1260}, purgatory},
     };
     open(8);
     for (const auto& [point, door] : presses) {

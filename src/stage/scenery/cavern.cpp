@@ -1,9 +1,9 @@
 // The cavern's rock and weather.
 
-#include "shell/prelude.h"
 #include "engine/registry.h"
-#include "stage/layout.h"
 #include "shell/backdrop.h"
+#include "shell/prelude.h"
+#include "stage/layout.h"
 #include "stage/scenery/register.h"
 #include "state/stage_state.h"
 
@@ -68,7 +68,8 @@ private:
 
     static Sinner new_sinner() {
         const Rect& view = camera();
-        return {.at = {view.left + rng().integer(50, whole(view.width()) - 50), view.top - rng().integer(50, 650)},
+        return {.at = {view.left + rng().integer(50, whole(view.width()) - 50),
+                       view.top - rng().integer(50, 650)},
                 .speed = rng().real(6, 10),
                 .bottom = view.bottom + rng().integer(100, 300),
                 .frame = rng().integer(2),
@@ -76,7 +77,8 @@ private:
     }
 
     void on_create() override {
-        if (current_stage() != last_calendar_stage && current_room() != "hellstageroom"_room) return destroy();
+        if (current_stage() != last_calendar_stage && current_room() != "hellstageroom"_room)
+            return destroy();
         depth = office_depth::falling_sinners;
         std::ranges::generate(sinners_, new_sinner);
     }

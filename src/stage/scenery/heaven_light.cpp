@@ -2,10 +2,10 @@
 
 #include <span>
 
-#include "shell/prelude.h"
-#include "shell/screen.h"
 #include "engine/registry.h"
 #include "shell/grey_brackets.h"
+#include "shell/prelude.h"
+#include "shell/screen.h"
 #include "stage/layout.h"
 #include "stage/scenery/register.h"
 #include "state/stage_state.h"
@@ -32,7 +32,8 @@ private:
     };
 
     static Vec2 entry_point() {
-        return {camera().right + rng().integer(-100, 100), camera().top - 100 + rng().integer(whole(camera().height()))};
+        return {camera().right + rng().integer(-100, 100),
+                camera().top - 100 + rng().integer(whole(camera().height()))};
     }
 
     void on_create() override {
@@ -115,7 +116,8 @@ private:
 
     void on_draw(Canvas& canvas) override {
         if (death_is_in()) return;
-        for (const Ray& ray : rays_) canvas.line({ray.tip.x, 0}, ray.tip, ray.width, style_.color, style_.opacity);
+        for (const Ray& ray : rays_)
+            canvas.line({ray.tip.x, 0}, ray.tip, ray.width, style_.color, style_.opacity);
     }
 
     const RayStyle& style_;

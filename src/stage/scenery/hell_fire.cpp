@@ -1,9 +1,9 @@
 #include "stage/scenery/hell_fire.h"
 
-#include "shell/prelude.h"
 #include "engine/registry.h"
-#include "stage/layout.h"
 #include "shell/backdrop.h"
+#include "shell/prelude.h"
+#include "stage/layout.h"
 #include "stage/scenery/register.h"
 
 namespace ossuvel {
@@ -97,10 +97,11 @@ HellFire::HellFire()
 
 HellFire::Spark HellFire::new_spark(const Wall& wall) {
     const Rect& view = camera();
-    Spark spark{.at = {view.left + rng().integer(whole(view.width()) - 200), view.bottom + rng().integer(100)},
-                .velocity = {rng().real(0.1, 0.6), -rng().real(0.2, 2.2)},
-                .life = rng().real(2),
-                .frame = rng().integer(frame_count(wall.spark_sprite) - 1)};
+    Spark spark{
+        .at = {view.left + rng().integer(whole(view.width()) - 200), view.bottom + rng().integer(100)},
+        .velocity = {rng().real(0.1, 0.6), -rng().real(0.2, 2.2)},
+        .life = rng().real(2),
+        .frame = rng().integer(frame_count(wall.spark_sprite) - 1)};
     if (!wall.long_lived_sparks) {
         spark.life += 0.5;
     } else if (spark.at.x < view.centre().x) {

@@ -1,9 +1,9 @@
 #include "stage/scenery/lava.h"
 
-#include "shell/prelude.h"
 #include "engine/registry.h"
-#include "stage/layout.h"
 #include "shell/backdrop.h"
+#include "shell/prelude.h"
+#include "stage/layout.h"
 #include "stage/scenery/register.h"
 #include "state/fate_cards.h"
 
@@ -39,8 +39,9 @@ private:
 
     static Bubble new_bubble(int surface_height) {
         const Rect& view = camera();
-        return {{view.left + rng().integer(50, whole(view.width()) - 50), view.bottom + rng().integer(50, 150)},
-                view.bottom - surface_height};
+        return {
+            {view.left + rng().integer(50, whole(view.width()) - 50), view.bottom + rng().integer(50, 150)},
+            view.bottom - surface_height};
     }
 
     void on_create() override {
@@ -62,7 +63,8 @@ private:
     }
 
     void on_draw(Canvas& canvas) override {
-        for (const Bubble& bubble : bubbles_) canvas.sprite("s_back_lava_bubble"_sprite, bubble.at, {.frame = bubble.frame});
+        for (const Bubble& bubble : bubbles_)
+            canvas.sprite("s_back_lava_bubble"_sprite, bubble.at, {.frame = bubble.frame});
     }
 
     std::array<Bubble, 4> bubbles_;
@@ -91,7 +93,8 @@ Sprite far_office_lava() {
 double office_lava_rise() {
     if (!in_fate_stage()) return 0;
     const FateCards& cards = fate_cards();
-    return (active(Card::lava_tide) ? cards.lava_tide.rise : 0) + (active(Card::flood) ? cards.flood.level : 0);
+    return (active(Card::lava_tide) ? cards.lava_tide.rise : 0) +
+           (active(Card::flood) ? cards.flood.level : 0);
 }
 
 void register_lava(Registry& registry) {

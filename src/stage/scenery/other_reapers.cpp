@@ -1,8 +1,8 @@
 // Far off in the cavern, colleagues sort their own dead: one to the left, one to the right, for ever.
 
+#include "engine/registry.h"
 #include "shell/prelude.h"
 #include "shell/screen.h"
-#include "engine/registry.h"
 #include "stage/layout.h"
 #include "stage/scenery/register.h"
 
@@ -102,7 +102,8 @@ private:
     void draw_shaft(Canvas& canvas, int side) const {
         const Side& shaft = sides[side];
         const double rope_length = side == 0 ? position.y + 200 : room_area.bottom;
-        canvas.sprite("s_back2_lifttross"_sprite, {position.x + shaft.lift_x, 0}, {.scale = {art_scale, rope_length / 10}});
+        canvas.sprite("s_back2_lifttross"_sprite, {position.x + shaft.lift_x, 0},
+                      {.scale = {art_scale, rope_length / 10}});
         for (int place : {0, 1, 2}) {
             const double away = shaft.supply_direction * (cabin_gaps_[side] + cabin_spacing * place);
             draw_cabin(canvas, side, {shaft.lift_x, waiting_spot.y + away}, 0);
@@ -110,12 +111,14 @@ private:
     }
 
     void draw_cabin(Canvas& canvas, int side, Vec2 at, double tilt) const {
-        canvas.sprite(branch_.lift, position + at, {.scale = {side == 0 ? art_scale : -art_scale, art_scale}, .angle = tilt});
+        canvas.sprite(branch_.lift, position + at,
+                      {.scale = {side == 0 ? art_scale : -art_scale, art_scale}, .angle = tilt});
     }
 
     void draw_traveller(Canvas& canvas, const Traveller& traveller) const {
         if (traveller.riding) draw_cabin(canvas, traveller.side, traveller.at, -traveller.angle);
-        canvas.sprite(branch_.client, position + traveller.at, {.frame = traveller.face, .angle = traveller.angle});
+        canvas.sprite(branch_.client, position + traveller.at,
+                      {.frame = traveller.face, .angle = traveller.angle});
     }
 
     const Branch& branch_;

@@ -17,7 +17,9 @@ bool door_is_ready(Destination door) {
 }
 
 bool choose(const Bot& bot, Destination controls) {
-    if (bot.by_pad) return bot.pad(PerDestination<PadButton>{PadButton::left, PadButton::right, PadButton::down}[controls]);
+    if (bot.by_pad)
+        return bot.pad(
+            PerDestination<PadButton>{PadButton::left, PadButton::right, PadButton::down}[controls]);
     if (!has_elevator(controls)) return bot.click(*first<main_plate>());
     return bot.click(elevator_to(controls).start);
 }
