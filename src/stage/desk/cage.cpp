@@ -1,10 +1,7 @@
 #include "stage/desk/cage.h"
 
-#include "engine/prelude.h"
-#include "shell/sound.h"
+#include "shell/prelude.h"
 #include "state/fate_cards.h"
-#include "state/frame_clock.h"
-#include "state/input_state.h"
 #include "state/stage_state.h"
 
 namespace ossuvel {
@@ -59,14 +56,14 @@ void DroppingCage::fall() {
 }
 
 void DroppingCage::keep_rattling() {
-    if (rattled_for_ == 0 && frame_clock().dt > 0) scrSoundPlay("sound_cage_hit"_sound);
-    if (ramp(rattled_for_, rattle_seconds, frame_clock().dt)) {
+    if (rattled_for_ == 0 && dt() > 0) scrSoundPlay("sound_cage_hit"_sound);
+    if (ramp(rattled_for_, rattle_seconds, dt())) {
         position = start;
         shake = false;
         rattled_for_ = 0;
         next_jump_ = first_jump_seconds;
         if (hp == 0) break_open();
-    } else if (ramp(next_jump_, 0, frame_clock().dt)) {
+    } else if (count_down(next_jump_)) {
         next_jump_ = jump_seconds;
         position.x = start.x - rng().integer(jump_reach);
         position.y = start.y - rng().integer(jump_reach);
@@ -74,8 +71,8 @@ void DroppingCage::keep_rattling() {
 }
 
 void DroppingCage::take_hits() {
-    const bool by_pad = input_state().egamepad;
-    if (!(by_pad ? input_state().gpA : pointer_pressed() && under_pointer())) return;
+    const bool by_pad = gamepad_mode();
+    if (!(by_pad ? pressed(Pad::a) : pointer_pressed() && under_pointer())) return;
     Vec2 at = input().pointer;
     if (by_pad) {
         at.x = position.x + rng().integer(-60, 60);

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/prelude.h"
+#include "shell/prelude.h"
 #include "stage/desk/desk_look.h"
 #include "state/fate_cards.h"
 #include "state/saves.h"
@@ -34,7 +34,7 @@ void hero_table_counter::on_create() {
     const DeskLook& theme = desk_look(current_desk_theme());
     sprite = theme.counter;
     cell_step_ = cell_width + theme.extra_cell_gap;
-    depth = 5;
+    depth = depths::desk - 1;
     cat_enabled = load(saves::uniq_done(cat_lady)) == Ending::good;
 }
 

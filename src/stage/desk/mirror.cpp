@@ -1,7 +1,6 @@
 #include "stage/desk/mirror.h"
 
-#include "engine/prelude.h"
-#include "state/frame_clock.h"
+#include "shell/prelude.h"
 #include "state/stagebonus.h"
 
 namespace ossuvel {
@@ -20,7 +19,7 @@ constexpr double most_extra_wait = 3;
 } // namespace
 
 void penalty_mirror::Arrow::update() {
-    waited += frame_clock().dt;
+    waited += dt();
     if (!reached(waited, least_wait) || !ramp(phase, sweep, jab_step)) return;
     waited = -rng().real(most_extra_wait);
     phase = 0;
@@ -34,7 +33,7 @@ void penalty_mirror::on_create() {
     stagebonus().penaltyact[Penalty::mirror] = true;
     position = mirror_place;
     sprite = "s_penalty_mirror"_sprite;
-    depth = 4;
+    depth = depths::desk - 2;
     glint_phase_ = rng().real(180);
     hell_arrow_.waited = -rng().real(most_extra_wait);
 }

@@ -1,11 +1,10 @@
 #include "stage/desk/reaper.h"
 
-#include "engine/prelude.h"
-#include "shell/options.h"
+#include "shell/prelude.h"
+#include "shell/options_access.h"
 #include "stage/desk/desk_look.h"
 #include "stage/desk/table.h"
 #include "state/fate_cards.h"
-#include "state/frame_clock.h"
 #include "state/onstage.h"
 #include "state/stage_state.h"
 
@@ -62,7 +61,7 @@ bool options_allowed() {
 void hero_reaper::on_create() {
     take_pose(pose::base);
     mask = pose::base;
-    depth = 20;
+    depth = depths::reaper;
     table_sprite_ = desk_look(current_desk_theme()).desk;
     anima_timer_ = roll_fidget_pause();
 }
@@ -72,11 +71,11 @@ void hero_reaper::on_press_anywhere() {
 }
 
 bool hero_reaper::asked_for_options() const {
-    return android_back_pressed() || (input().mouse.held(MouseButton::right) && under_pointer());
+    return back_key_pressed() || (input().mouse.held(MouseButton::right) && under_pointer());
 }
 
 void hero_reaper::on_update() {
-    if (asked_for_options() && options_allowed()) return open_options();
+    if (asked_for_options() && options_allowed() && open_options()) return;
     keep_pace();
     fidget();
     if (sprite == pose::base && frightened_by_rats()) take_pose(pose::panic2);
@@ -102,11 +101,11 @@ void hero_reaper::take_pose(Sprite pose) {
 void hero_reaper::keep_pace() {
     if (sprite != held_pose_ || whole(frame) == 0) held_pose_ = {};
     if (sprite != pose::base) pace_ = pace_of(sprite, frame);
-    frame_speed = held_pose_ ? 0 : pace_ * frame_clock().dt * frames_per_second;
+    frame_speed = held_pose_ ? 0 : pace_ * sixtieths();
 }
 
 void hero_reaper::fidget() {
-    if (!ramp(anima_timer_, 0, frame_clock().dt) || sprite != pose::base) return;
+    if (!count_down(anima_timer_) || sprite != pose::base) return;
     anima_timer_ = roll_fidget_pause();
     take_pose(rng().pick(idle_poses));
 }
@@ -165,7 +164,7 @@ void hero_reaper_rest_glasses::on_create() {
 }
 
 void hero_reaper_rest_glasses::on_update() {
-    ramp(alpha, 1, glasses_fade_rate * frame_clock().dt);
+    ramp(alpha, 1, glasses_fade_rate * dt());
     ramp(position.y, start.y, glasses_drop_speed);
 }
 

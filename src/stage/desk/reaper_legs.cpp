@@ -1,7 +1,6 @@
 #include "stage/desk/reaper_legs.h"
 
-#include "engine/prelude.h"
-#include "state/frame_clock.h"
+#include "shell/prelude.h"
 
 namespace ossuvel {
 namespace {
@@ -16,7 +15,7 @@ constexpr int swings = 2;
 constexpr double crossed_seconds = 9.5;
 
 double timed_step() {
-    return frame_step * frame_clock().dt * frames_per_second;
+    return frame_step * sixtieths();
 }
 
 } // namespace
@@ -28,7 +27,7 @@ double roll_fidget_pause() {
 void ReaperLegs::update() {
     switch (act_) {
     case Act::still:
-        if (ramp(pause_, 0, frame_clock().dt)) start_fidget();
+        if (count_down(pause_)) start_fidget();
         break;
     case Act::swinging: swing(); break;
     case Act::crossing: cross(); break;
@@ -59,7 +58,7 @@ void ReaperLegs::swing() {
 
 void ReaperLegs::cross() {
     if (!ramp(frame_, last_frame, timed_step())) return;
-    if (ramp(crossed_seconds_left_, 0, frame_clock().dt)) act_ = Act::uncrossing;
+    if (count_down(crossed_seconds_left_)) act_ = Act::uncrossing;
 }
 
 void ReaperLegs::draw(Canvas& canvas, Vec2 desk, double alpha) const {

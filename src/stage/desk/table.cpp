@@ -2,7 +2,7 @@
 
 #include "clients/desk.h"
 #include "clients/desk_occupant.h"
-#include "engine/prelude.h"
+#include "shell/prelude.h"
 #include "stage/desk/countdown.h"
 #include "stage/desk/desk_look.h"
 #include "state/fate_cards.h"
@@ -73,7 +73,7 @@ void hero_table::on_create() {
     theme_ = current_desk_theme();
     sprite = desk_look(theme_).desk;
     frame = desk_layer::dial;
-    depth = 10;
+    depth = depths::desk;
     draw_timer1_ = stage_state().addstagetimermax;
 }
 

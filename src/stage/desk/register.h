@@ -1,0 +1,9 @@
+#pragma once
+
+namespace ossuvel {
+
+class Registry;
+
+void register_desk(Registry& registry);
+
+} // namespace ossuvel
