@@ -1,6 +1,7 @@
 #include "stage/register.h"
 
 #include "stage/cabins.h"
+#include "stage/desk/register.h"
 #include "stage/elevators.h"
 #include "stage/layout.h"
 #include "stage/plate.h"
@@ -16,6 +17,9 @@ std::vector<Placement> playroom_placements() {
         {opt_playroom::id, {}},
         {elevator_hell::id, office::hell_elevator},
         {elevator_heaven::id, office::heaven_elevator},
+        {"hero_reaper"_kind, office::reaper},
+        {"hero_table"_kind, office::table},
+        {"hero_table_counter"_kind, office::counter},
     };
     std::ranges::copy(office_scenery(), std::back_inserter(placements));
     return placements;
@@ -26,6 +30,7 @@ std::vector<Placement> playroom_placements() {
 void register_stage(Registry& registry) {
     registry.add<opt_playroom, elevator_hell, elevator_heaven>();
     register_cabins(registry);
+    register_desk(registry);
     register_plate(registry);
     register_popups(registry);
     register_scenery(registry);

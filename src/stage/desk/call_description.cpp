@@ -47,22 +47,14 @@ constexpr Feature heaven_features[]{
 };
 
 constexpr Feature hell_features[]{
-    {7, 2, 2, Place::hand, Why::kept_weapon},
-    {7, 4, 2, Place::anywhere, Why::horns},
-    {7, 6, 2, Place::body, Why::bodyblood},
-    {7, 10, 2, Place::floor, Why::floorblood},
-    {14, 15, 2, Place::anywhere, Why::hell_eyes},
-    {21, 20, 2, Place::anywhere, Why::metal_fan},
-    {21, 22, 2, Place::hand, Why::kept_food},
-    {21, 24, 1, Place::anywhere, Why::refused_purgatory},
-    {21, 27, 1, Place::hand, Why::kept_badkrest},
-    {28, 30, 2, Place::hand, Why::kept_booze},
-    {28, 34, 2, Place::hand, Why::kept_wealth},
-    {28, 36, 1, Place::head, Why::kept_crown},
-    {35, 49, 2, Place::anywhere, Why::killer},
-    {35, 45, 2, Place::head, Why::kept_inhead},
-    {49, 51, 2, Place::mask, Why::kept_mask},
-    {49, 53, 2, Place::company, Why::kept_escorts},
+    {7, 2, 2, Place::hand, Why::kept_weapon},     {7, 4, 2, Place::anywhere, Why::horns},
+    {7, 6, 2, Place::body, Why::bodyblood},       {7, 10, 2, Place::floor, Why::floorblood},
+    {14, 15, 2, Place::anywhere, Why::hell_eyes}, {21, 20, 2, Place::anywhere, Why::metal_fan},
+    {21, 22, 2, Place::hand, Why::kept_food},     {21, 24, 1, Place::anywhere, Why::refused_purgatory},
+    {21, 27, 1, Place::hand, Why::kept_badkrest}, {28, 30, 2, Place::hand, Why::kept_booze},
+    {28, 34, 2, Place::hand, Why::kept_wealth},   {28, 36, 1, Place::head, Why::kept_crown},
+    {35, 49, 2, Place::anywhere, Why::killer},    {35, 45, 2, Place::head, Why::kept_inhead},
+    {49, 51, 2, Place::mask, Why::kept_mask},     {49, 53, 2, Place::company, Why::kept_escorts},
 };
 
 constexpr Feature purgatory_features[]{
@@ -104,8 +96,9 @@ constexpr int most_decoys = 4;
 std::vector<Feature> known_by(int stage, std::span<const Feature> features) {
     const int earliest = std::ranges::min(features, {}, &Feature::from_stage).from_stage;
     std::vector<Feature> known;
-    std::ranges::copy_if(features, std::back_inserter(known),
-                         [&](const Feature& feature) { return feature.from_stage <= std::max(stage, earliest); });
+    std::ranges::copy_if(features, std::back_inserter(known), [&](const Feature& feature) {
+        return feature.from_stage <= std::max(stage, earliest);
+    });
     return known;
 }
 
@@ -153,7 +146,8 @@ CallDescription describe_person(Destination belongs_in, int stage, int extra_dec
     const Feature decisive = random.pick(known_by(stage, script.decisive));
     description.reason = decisive.reason;
     tell(decisive);
-    for (int left = std::clamp(random.integer(3) + extra_decoys, fewest_decoys, most_decoys); left > 0; --left) {
+    for (int left = std::clamp(random.integer(3) + extra_decoys, fewest_decoys, most_decoys); left > 0;
+         --left) {
         const Feature decoy = decoys.back();
         decoys.pop_back();
         tell(decoy);

@@ -65,7 +65,8 @@ void reaper_phone::on_create() {
 }
 
 std::string reaper_phone::describe() {
-    const CallDescription person = describe_person(reaper_phone_wherego, current_stage(), extra_decoys(), rng());
+    const CallDescription person =
+        describe_person(reaper_phone_wherego, current_stage(), extra_decoys(), rng());
     p_fail_text = explanation(person.reason);
     std::string page = tr_text_reapercall(lead_in_row, greeting);
     for (const std::string& line : person.lines) page += line + styled(TextStyle::plain, ". ");
@@ -107,7 +108,7 @@ void reaper_phone::reward() const {
         ++onstage().onstage_clients;
     }
     post(Achievement::callhelp);
-    count(Statistic::stat_callhelp_count);
+    count_up(Statistic::stat_callhelp_count);
     add(saves::reapercall1count(career_period(current_stage())));
     ++onstage().onstage_b2skulls;
     if (!in_fate_stage() && horsemen_rep().death_rep() <= highest_rewarded_reputation)

@@ -52,7 +52,8 @@ void hero_table_counter::on_draw(Canvas& canvas) {
 void hero_table_counter::draw_cat(Canvas& canvas) {
     cat_ii_ += cat_speed;
     if (active(Card::card_cat)) {
-        canvas.sprite("s_fatecard_204_cat"_sprite, cat_place, {.frame = card_cat_pace * cat_ii_, .loop = true});
+        canvas.sprite("s_fatecard_204_cat"_sprite, cat_place,
+                      {.frame = card_cat_pace * cat_ii_, .loop = true});
     } else {
         canvas.sprite("s_hero_uniq15_solocat"_sprite, cat_place, {.frame = cat_ii_, .loop = true});
     }

@@ -77,10 +77,12 @@ Vec2 place_of(Corner corner) {
 
 void draw_card(Canvas& canvas, const HintCard& card, double alpha) {
     const auto draw = [&](Sprite sprite, int frame) {
-        canvas.sprite(sprite, place_of(card.corner), {.frame = frame, .angle = 3 * clock_sine(1000), .alpha = alpha});
+        canvas.sprite(sprite, place_of(card.corner),
+                      {.frame = frame, .angle = 3 * clock_sine(1000), .alpha = alpha});
     };
     draw("s_hint_card"_sprite, static_cast<int>(card.backing));
-    if (card.press == Press::none || clock_sine(200) >= 0) return draw("s_optionshelp_stuff"_sprite, card.picture);
+    if (card.press == Press::none || clock_sine(200) >= 0)
+        return draw("s_optionshelp_stuff"_sprite, card.picture);
     draw(gamepad_mode() ? "s_optionshelp_mansolo_gamepad"_sprite : "s_optionshelp_mansolo"_sprite,
          static_cast<int>(card.press));
 }

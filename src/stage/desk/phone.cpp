@@ -12,7 +12,7 @@ namespace {
 enum Layer { on_hook, body, cord, receiver, put_down };
 
 constexpr Sound ring_sound = "sound_reaper_phone_call"_sound;
-constexpr double ring_period = 4;  // seconds
+constexpr double ring_period = 4;    // seconds
 constexpr double ring_silence = 1.9; // the end of each period, in which the telephone does not rattle
 constexpr double fade_rate = 5;
 constexpr double sway_step = 6; // degrees a frame
@@ -26,10 +26,13 @@ double next_rattle(double offset) {
 } // namespace
 
 DeskPhone::DeskPhone(double clock_factor, double seconds_per_character)
-    : text_(grids::small, seconds_per_character), voice_{"sound_voice_caller"_sound}, clock_factor_(clock_factor) {}
+    : text_(grids::small, seconds_per_character),
+      voice_{"sound_voice_caller"_sound},
+      clock_factor_(clock_factor) {}
 
 Rect DeskPhone::button_box(Choice choice) {
-    return Rect::around({camera().centre().x + (choice == Choice::first ? -200 : 200), camera().top + 300}, {50, 50});
+    return Rect::around({camera().centre().x + (choice == Choice::first ? -200 : 200), camera().top + 300},
+                        {50, 50});
 }
 
 Rect DeskPhone::pick_up_box() const {

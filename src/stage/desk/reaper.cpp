@@ -1,7 +1,7 @@
 #include "stage/desk/reaper.h"
 
-#include "shell/prelude.h"
 #include "shell/options_access.h"
+#include "shell/prelude.h"
 #include "stage/desk/desk_look.h"
 #include "stage/desk/table.h"
 #include "state/fate_cards.h"
@@ -128,7 +128,8 @@ void hero_reaper::watch_for_rats() {
 
 void hero_reaper::on_animation_end() {
     if (frightened_by_rats()) return take_pose(pose::panic2);
-    if (status == ReaperMood::roundgood) return sprite == pose::rest ? lean_back() : take_pose(pose::nice_cont);
+    if (status == ReaperMood::roundgood)
+        return sprite == pose::rest ? lean_back() : take_pose(pose::nice_cont);
     if (sprite == pose::injured1 || sprite == pose::arrested) return hold_last_frame();
     if (sprite == pose::spider701a && fate_cards().spider.on_reaper) {
         frame = frame_count(sprite) - 1; // ends again in a moment, to see whether the spider has gone
@@ -143,7 +144,8 @@ void hero_reaper::hold_last_frame() {
 }
 
 void hero_reaper::lean_back() {
-    if (rng().one_in(2) && !onstage().onstage_autobus) create<hero_reaper_rest_glasses>(position).depth = depth - 1;
+    if (rng().one_in(2) && !onstage().onstage_autobus)
+        create<hero_reaper_rest_glasses>(position).depth = depth - 1;
     hold_last_frame();
 }
 

@@ -7,7 +7,8 @@ namespace {
 
 constexpr Sprite still_legs = "s_hero_reaper_legs"_sprite;
 constexpr Sprite crossed_legs = "s_hero_reaper_legs_cross"_sprite;
-constexpr std::array fidgets{"s_hero_reaper_legs_swing1"_sprite, "s_hero_reaper_legs_swing2"_sprite, crossed_legs};
+constexpr std::array fidgets{"s_hero_reaper_legs_swing1"_sprite, "s_hero_reaper_legs_swing2"_sprite,
+                             crossed_legs};
 
 constexpr double frame_step = 0.1;
 constexpr double last_frame = 3;
@@ -26,14 +27,14 @@ double roll_fidget_pause() {
 
 void ReaperLegs::update() {
     switch (act_) {
-    case Act::still:
-        if (count_down(pause_)) start_fidget();
-        break;
-    case Act::swinging: swing(); break;
-    case Act::crossing: cross(); break;
-    case Act::uncrossing:
-        if (ramp(frame_, 0, timed_step())) keep_still();
-        break;
+        case Act::still:
+            if (count_down(pause_)) start_fidget();
+            break;
+        case Act::swinging: swing(); break;
+        case Act::crossing: cross(); break;
+        case Act::uncrossing:
+            if (ramp(frame_, 0, timed_step())) keep_still();
+            break;
     }
 }
 

@@ -15,9 +15,9 @@ constexpr double trail_period = 0.2; // seconds
 struct StealerLook {
     Sprite sprite;
     bool trail = false;
-    double sway = 0;         // degrees
-    double sway_pace = 600;  // milliseconds a radian
-    double least_alpha = 1;  // below 1 it flickers
+    double sway = 0;        // degrees
+    double sway_pace = 600; // milliseconds a radian
+    double least_alpha = 1; // below 1 it flickers
     double frame_speed = 0.125;
 };
 
@@ -135,11 +135,15 @@ void register_stealers(Registry& registry) {
     add_stealer(registry, "stealer1"_kind, {.sprite = "s_stealer1"_sprite, .trail = true});
     add_stealer(registry, "stealer2"_kind, {.sprite = "s_stealer2"_sprite, .least_alpha = 0});
     add_stealer<BurningStealer>(registry, "stealer3"_kind, {.sprite = "s_stealer3"_sprite});
-    add_stealer(registry, "stealer4"_kind, {.sprite = "s_stealer4"_sprite, .trail = true, .sway = 10, .sway_pace = 200});
-    add_stealer<VengefulStealer>(registry, "stealer5"_kind, {.sprite = "s_stealer5"_sprite, .trail = true, .frame_speed = 0});
+    add_stealer(registry, "stealer4"_kind,
+                {.sprite = "s_stealer4"_sprite, .trail = true, .sway = 10, .sway_pace = 200});
+    add_stealer<VengefulStealer>(registry, "stealer5"_kind,
+                                 {.sprite = "s_stealer5"_sprite, .trail = true, .frame_speed = 0});
     add_stealer(registry, "stealer7"_kind, {.sprite = "s_stealer7"_sprite, .sway = 5});
-    add_stealer<ButcherStealer>(registry, "stealer8"_kind, {.sprite = "s_stealer8"_sprite, .least_alpha = 0.1});
-    add_stealer<HookStealer>(registry, "stealer9"_kind, {.sprite = "s_stealer9"_sprite, .sway = 3, .frame_speed = 0.25});
+    add_stealer<ButcherStealer>(registry, "stealer8"_kind,
+                                {.sprite = "s_stealer8"_sprite, .least_alpha = 0.1});
+    add_stealer<HookStealer>(registry, "stealer9"_kind,
+                             {.sprite = "s_stealer9"_sprite, .sway = 3, .frame_speed = 0.25});
 }
 
 } // namespace ossuvel
