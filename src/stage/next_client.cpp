@@ -86,10 +86,10 @@ void take_head_of_queue() {
     prepare_queue();
     std::vector<Kind>& queue = hero_pools().stageherolist;
     if (queue.empty()) return;
-    const Kind head = queue.front();
-    queue.erase(queue.begin());
     onstage().onstage_nohit = true;
-    if (auto* client = dynamic_cast<hero_parent*>(create(head, desk_spot))) {
+    Instance* arrival = create(queue.front(), desk_spot);
+    queue.erase(queue.begin()); // only now: an arrival queues its companion at position 1
+    if (auto* client = dynamic_cast<hero_parent*>(arrival)) {
         client->apply_hat_cards();
         client->apply_destination_cards();
     }
