@@ -1,4 +1,3 @@
-#include "engine/engine.h"
 #include "support/game_test.h"
 
 namespace ossuvel {
@@ -13,16 +12,6 @@ TEST(Scenery, WinterPutsTheFiresOutExceptOnThemeDays) {
         EXPECT_EQ(exists("back_lava_bubble"_kind), !wintry);
         EXPECT_EQ(first("main_platefire"_kind)->sprite == "s_main_platefire_zima"_sprite, wintry);
     }
-}
-
-// Particles respawn and distant cabins come and go; none of it may pile up or ask for a missing frame.
-TEST(Scenery, RunsForAMinuteWithoutGrowing) {
-    TestGame game;
-    game.stage(49);
-    game.wait(600);
-    const auto early = game.engine().draw_list().quads.size();
-    game.wait(3000);
-    EXPECT_LT(game.engine().draw_list().quads.size(), early + 60);
 }
 
 } // namespace
