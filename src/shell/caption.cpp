@@ -8,6 +8,8 @@ namespace {
 
 constexpr Vec2 shadow_offset{2, 4};
 constexpr double phase_per_frame = pi / 60;
+constexpr Color shade_color{12, 8, 18};
+constexpr double shade_opacity = 0.42;
 constexpr char32_t blank = U'#';
 
 // How one character is drawn in one frame.
@@ -80,6 +82,16 @@ void Caption::draw(Canvas& canvas, Vec2 at, double alpha, int cutoff) {
         canvas.glyph(placed.character, corner + shadow_offset, font, ink->shadow, alpha);
         canvas.glyph(placed.character, corner, font, ink->colors, ink->always_opaque ? 1 : alpha);
     }
+}
+
+// Two overlapping boxes make a soft edge.
+void Caption::draw_shade(Canvas& canvas, Vec2 at, double alpha) const {
+    if (layout_.characters.empty()) return;
+    const Vec2 size(std::ranges::max(layout_.lineWidth) * cell_width(grid_.advance),
+                    (lines() - 1) * grid_.line_height + grid_.size * 4.0 / 3);
+    const Vec2 centre = at + Vec2{size.x * (1 - number_of(grid_.align)) / 2, size.y / 2};
+    for (Vec2 margin : {Vec2{20, 0}, Vec2{12, 4}})
+        canvas.rectangle(Rect::around(centre, size * 0.5 + margin), shade_color, shade_opacity * alpha);
 }
 
 Vec2 Caption::cell_corner(const PlacedCharacter& placed, int advance) const {

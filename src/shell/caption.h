@@ -48,6 +48,8 @@ public:
     // `at` is the top of the first line: its left end or its middle, as the grid aligns it. Each call moves
     // the waves on by a frame. Only the first `cutoff` characters are drawn.
     void draw(Canvas& canvas, Vec2 at, double alpha = 1, int cutoff = std::numeric_limits<int>::max());
+    // Darkens the place of the whole text, to keep it legible over lava and marble.
+    void draw_shade(Canvas& canvas, Vec2 at, double alpha = 1) const;
 
 private:
     Vec2 cell_corner(const PlacedCharacter& placed, int advance) const;

@@ -22,7 +22,6 @@ public:
     void set_grid(TextGrid grid) { caption_.set_grid(grid); }
 
     const std::vector<std::string>& pages() const { return message_; }
-    const Caption& caption() const { return caption_; }
     int page() const { return message_current_; }
     int cutoff() const { return cutoff_; }
     int lines() const { return caption_.lines(); }
@@ -42,6 +41,10 @@ public:
 
     // Types on, then draws what has been typed.
     void draw(Canvas& canvas, Vec2 at, double alpha = 1);
+    void draw_on_shade(Canvas& canvas, Vec2 at, double alpha = 1) {
+        caption_.draw_shade(canvas, at, alpha);
+        draw(canvas, at, alpha);
+    }
 
 private:
     void type();

@@ -1,7 +1,6 @@
 #include "stage/popups.h"
 
 #include "engine/registry.h"
-#include "shell/fonts.h"
 #include "shell/prelude.h"
 #include "shell/texts.h"
 #include "stage/elevators.h"
@@ -15,8 +14,6 @@ namespace {
 constexpr TextGrid health_grid = TextGrid{26, 34}.centred();
 constexpr TextGrid second_line_grid = TextGrid{26, 32}.centred().spaced(30);
 constexpr int met_quota_frames = 135;
-constexpr Color shade_color{12, 8, 18};
-constexpr double shade_opacity = 0.42;
 constexpr double fade_step = 0.1;
 constexpr double banner_drop = 540; // below the desk's origin
 constexpr double guards_drop = 660;
@@ -52,19 +49,6 @@ Vec2 under_desk(double drop) {
 Vec2 popup_spot(Destination door) {
     return has_elevator(door) ? Vec2{elevator_to(door).position.x, camera().centre().y - 100}
                               : under_desk(guards_drop);
-}
-
-// Keeps a centred text legible over lava and marble. Two overlapping boxes make a soft edge.
-void shade_behind(Canvas& canvas, const Caption& caption, Vec2 top, double alpha) {
-    const std::vector<int>& lines = caption.layout().lineWidth;
-    if (lines.empty()) return;
-    const TextGrid& grid = caption.grid();
-    const double half_width = std::ranges::max(lines) * cell_width(grid.advance) / 2.0;
-    const double height = (caption.lines() - 1) * grid.line_height + grid.size * 4.0 / 3;
-    const Rect box = Rect{-half_width, 0, half_width, height}.moved(top);
-    for (Vec2 margin : {Vec2{20, 0}, Vec2{12, 4}})
-        canvas.rectangle(Rect::around(box.centre(), box.size() * 0.5 + margin), shade_color,
-                         shade_opacity * alpha);
 }
 
 // Notification 0 says that the repairman has been.
@@ -139,11 +123,6 @@ void Popup::on_update() {
     } else if (ramp(alpha, 0, fade_step)) {
         destroy();
     }
-}
-
-void Popup::on_draw(Canvas& canvas) {
-    shade_behind(canvas, text.caption(), position, alpha);
-    text.draw(canvas, position, alpha);
 }
 
 TextGrid elevator_popup_grid() {

@@ -24,7 +24,7 @@ public:
 protected:
     virtual bool time_is_up() const;
     void on_update() override;
-    void on_draw(Canvas& canvas) override;
+    void on_draw(Canvas& canvas) override { text.draw_on_shade(canvas, position, alpha); }
 };
 
 // As narrow as a cabin.

@@ -158,7 +158,7 @@ void opt_dialog1::on_draw(Canvas& canvas) {
         text_.advance_on_press();
     }
     text_.set_grid(camera_wide_grid());
-    text_.draw(canvas, camera().top_left() + text_margin);
+    text_.draw_on_shade(canvas, camera().top_left() + text_margin);
 }
 
 } // namespace ossuvel

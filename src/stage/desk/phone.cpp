@@ -87,7 +87,7 @@ void DeskPhone::on_draw(Canvas& canvas) {
     draw_telephone(canvas);
     if (phase_ != Phase::talking || !fully_shown() || hanging_up()) return;
     text_.set_grid(camera_wide_grid());
-    text_.draw(canvas, camera().top_left() + text_margin);
+    text_.draw_on_shade(canvas, camera().top_left() + text_margin);
     on_talk(canvas);
 }
 
