@@ -37,10 +37,12 @@ TEST_F(ClientTest, TheWayDownFreesTheDeskFirstAndThePlateLast) {
 }
 
 TEST_F(ClientTest, ARunnerLeftAloneAsksForHeavenOnce) {
-    for (const auto& [kind, frames] : {std::pair{"hero_skor1", 180}, {"hero_skor5", 120}, {"hero_skor7", 210}}) {
+    for (const auto& [kind, frames] :
+         {std::pair{"hero_skor1", 180}, {"hero_skor5", 120}, {"hero_skor7", 210}}) {
         hero_parent& runner = bring(kind);
         EXPECT_EQ(until([] { return input_state().button_key_virtual == heaven; }), frames);
-        EXPECT_EQ(std::exchange(prop("opt_playroom").notices, {}), std::vector{playroom_notice::automatic_verdict});
+        EXPECT_EQ(std::exchange(prop("opt_playroom").notices, {}),
+                  std::vector{playroom_notice::automatic_verdict});
         input_state().button_key_virtual.reset();
         wait(5);
         EXPECT_FALSE(input_state().button_key_virtual || runner.countdown());
@@ -125,8 +127,12 @@ TEST_F(ClientTest, TheRepairmanMendsHeavenFirstAndCannotBeJudged) {
 TEST_F(ClientTest, CardsSendDemonsUpAndWomenDown) {
     activate(Card::demons_to_heaven);
     activate(Card::women_to_hell);
-    for (const auto& [kind, door] : {std::pair{"hero_dem1", heaven}, {"hero_th7_h3_arhdem", heaven}, {"hero_dem18", hell},
-                                    {"hero_angel3", hell}, {"hero_th4_h11", hell}, {"hero_angel1", heaven}}) {
+    for (const auto& [kind, door] : {std::pair{"hero_dem1", heaven},
+                                     {"hero_th7_h3_arhdem", heaven},
+                                     {"hero_dem18", hell},
+                                     {"hero_angel3", hell},
+                                     {"hero_th4_h11", hell},
+                                     {"hero_angel1", heaven}}) {
         hero_parent& client = bring(kind);
         client.apply_destination_cards();
         EXPECT_EQ(client.p_where, door) << kind;

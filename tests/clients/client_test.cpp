@@ -17,10 +17,12 @@ const Registry& bare_stage_registry() {
         register_shell(made);
         register_clients(made);
         const auto make_prop = [] { return std::make_unique<StageProp>(); };
-        for (Kind kind : kinds_in("opt_playroom opt_catast elevator_hell elevator_heaven main_plate hero_reaper "
-                                  "penalty_cage stealer_parent fatecard_303_item1 elevator_heaven_dialog"))
+        for (Kind kind :
+             kinds_in("opt_playroom opt_catast elevator_hell elevator_heaven main_plate hero_reaper "
+                      "penalty_cage stealer_parent fatecard_303_item1 elevator_heaven_dialog"))
             made.add_kind(kind, {}, make_prop);
-        for (Kind kind : kinds_in("stealer{1-9}")) made.add_kind(kind, Kind::named("stealer_parent"), make_prop);
+        for (Kind kind : kinds_in("stealer{1-9}"))
+            made.add_kind(kind, Kind::named("stealer_parent"), make_prop);
         made.add_room(bare_stage, {{"opt_playroom"_kind, {}},
                                    {Kind::named("opt_catast"), {}},
                                    {"elevator_hell"_kind, {636, 882}},
@@ -47,7 +49,8 @@ hero_parent& ClientTest::bring(std::string_view kind) {
     return client;
 }
 
-hero_parent& ClientTest::bring(std::string_view kind, std::initializer_list<std::pair<Sign, SignState>> signs) {
+hero_parent& ClientTest::bring(std::string_view kind,
+                               std::initializer_list<std::pair<Sign, SignState>> signs) {
     hero_parent& client = bring(kind);
     client.signs.strip();
     for (const auto& [sign, state] : signs) client.signs[sign].value = state;

@@ -67,7 +67,8 @@ private:
         const auto came_off = [&](Sign sign) { return seen_[sign] && !stayed_[sign]; };
         constexpr Sign sins[] = {weapon, floorblood, food, badkrest, booze, wealth, crown, mask, escorts};
 
-        if (std::ranges::any_of(sins, stayed) || stayed(horns) || stayed(inhead) || stayed(bodyblood)) return hell;
+        if (std::ranges::any_of(sins, stayed) || stayed(horns) || stayed(inhead) || stayed(bodyblood))
+            return hell;
         if (is_drawn(game_, "s_sign_eyes_hell"_sprite)) return hell;
         if (std::ranges::any_of(sins, came_off) || came_off(krest)) return purgatory;
         if (came_off(bodyblood) && !stayed(bullets)) return purgatory;
@@ -95,7 +96,8 @@ protected:
             const ClientTemplate& pattern = client.pattern();
             // With neither signs nor a costume to go by, it tells by a trick of its own.
             if (!pattern.wears_signs && !pattern.why) return client.destroy();
-            for (int roll = 0; roll < 30; ++roll) possible.insert(choose_destination(pattern.fate, current_stage(), rng()));
+            for (int roll = 0; roll < 30; ++roll)
+                possible.insert(choose_destination(pattern.fate, current_stage(), rng()));
 
             client.alpha = 1;
             EXPECT_EQ(name_of(Judge(*this, client).verdict(family)), name_of(client.p_where))
@@ -126,7 +128,8 @@ TEST_F(Fairness, OnTheDayThatPurgatoryOpens) {
 TEST_F(Fairness, OnAFateDayWithItsVisitorsAndEveryDecoy) {
     activate(Card::four_signs);
     judge_stage(fate_stage);
-    for (Kind kind : kinds_in("hero_n{400-410} hero_n308_{1-3} hero_skor{5,7}")) judge_kind(kind, Pool::neutral);
+    for (Kind kind : kinds_in("hero_n{400-410} hero_n308_{1-3} hero_skor{5,7}"))
+        judge_kind(kind, Pool::neutral);
 }
 
 // The pools pass over a kind that the game lacks, so a slip in a name would go unnoticed.

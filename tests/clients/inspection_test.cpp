@@ -16,13 +16,22 @@ TEST_F(Inspection, APressReachesTheSignOfItsZone) {
         double y;
         Sign comes_off;
     };
-    for (const auto [kind, y, comes_off] :
-         {Case{"hero_n1", -156, hat}, {"hero_n1", -40, hat}, {"hero_n1", -39, glasses}, {"hero_n1", 16, glasses},
-          {"hero_n1", 90, bodyblood}, {"hero_n21", 90, food}, {"hero_n1", 210, food}, {"hero_n1", 280, floorblood}}) {
-        hero_parent& client = bring(
-            kind, {{hat, removable}, {glasses, removable}, {bodyblood, removable}, {food, removable}, {floorblood, removable}});
+    for (const auto [kind, y, comes_off] : {Case{"hero_n1", -156, hat},
+                                            {"hero_n1", -40, hat},
+                                            {"hero_n1", -39, glasses},
+                                            {"hero_n1", 16, glasses},
+                                            {"hero_n1", 90, bodyblood},
+                                            {"hero_n21", 90, food},
+                                            {"hero_n1", 210, food},
+                                            {"hero_n1", 280, floorblood}}) {
+        hero_parent& client = bring(kind, {{hat, removable},
+                                           {glasses, removable},
+                                           {bodyblood, removable},
+                                           {food, removable},
+                                           {floorblood, removable}});
         press_at(y);
-        for (Sign sign : every<Sign>) EXPECT_EQ(client.signs[sign].value == removed, sign == comes_off) << kind << " " << y;
+        for (Sign sign : every<Sign>)
+            EXPECT_EQ(client.signs[sign].value == removed, sign == comes_off) << kind << " " << y;
         client.destroy();
     }
 }
@@ -71,7 +80,8 @@ TEST_F(Inspection, APauseOrACageKeepsEveryPressOff) {
 TEST_F(Inspection, ThePadReachesOnlyTheClientAtTheDesk) {
     use_pad();
     hero_parent& earlier = bring("hero_n2", {{food, removable}});
-    hero_parent& client = bring("hero_n1", {{hat, removable}, {mask, removable}, {food, removable}, {floorblood, removable}});
+    hero_parent& client =
+        bring("hero_n1", {{hat, removable}, {mask, removable}, {food, removable}, {floorblood, removable}});
     pad(pad_x);
     EXPECT_TRUE(earlier.signs[food].present());
     EXPECT_FALSE(client.signs[food].present());

@@ -54,7 +54,8 @@ TEST_F(Pools, TakeInEveryThemeClientOnceWhenAllIsWon) {
         scrGlobalListsGenerator_Themes(stage);
         for (Pool family : every<Pool>) {
             theme_clients += pool(family).size();
-            for (Kind kind : pool(family)) EXPECT_EQ(std::ranges::count(everybody[family], kind), 1) << kind.name();
+            for (Kind kind : pool(family))
+                EXPECT_EQ(std::ranges::count(everybody[family], kind), 1) << kind.name();
         }
     }
     EXPECT_EQ(theme_clients, 11 + 14 + 12 + 15 + 14 + 15 + 20);
@@ -83,8 +84,8 @@ TEST_F(Queue, FirstMeetingsHaveFixedPlacesAndLaterOnesDoNot) {
     EXPECT_EQ(queue()[4].name(), "crate_lockpick");
 
     // A stage that ended between the first two calls must not silence the phone for good.
-    for (const auto& key : {saves::firstreapercall, saves::firstcrate, saves::firstburo, saves::firsteventwar1,
-                            saves::firsteventplag1, saves::firsteventhung1})
+    for (const auto& key : {saves::firstreapercall, saves::firstcrate, saves::firstburo,
+                            saves::firsteventwar1, saves::firsteventplag1, saves::firsteventhung1})
         store(key, Encounter::met);
     horsemen_rep().rep.fill(5000);
     build(40);
@@ -102,7 +103,8 @@ TEST_F(Queue, StoriesKeepTheDemonsAwayForAQueueOrTwo) {
 }
 
 TEST_F(Queue, TheCardsRuleAFateDayAndItsLastSecondsHaveNoCalls) {
-    for (Card card : {Card::no_demons, Card::bomb_crate, Card::no_bureaucrat, Card::crabs, Card::prank_calls}) activate(card);
+    for (Card card : {Card::no_demons, Card::bomb_crate, Card::no_bureaucrat, Card::crabs, Card::prank_calls})
+        activate(card);
     build(fate_stage);
     EXPECT_EQ(queued("hero_dem") + queued("hero_arhdem") + queued("hero_burocrat"), 0);
     EXPECT_EQ(queued("crate_lockpick"), 1);

@@ -37,15 +37,16 @@ int count_shown(const Signs& signs, std::optional<Slot> slot = {}) {
 }
 
 TEST(SignRules, NoSignShowsBeforeTheDayThatExplainsIt) {
-    const std::map<Sign, int> first_day{{horns, 2},   {weapon, 3},   {bodyblood, 4},     {hat, 5},      {floorblood, 6},
-                                        {eyes_blink, 11}, {krest, 13}, {glasses, 15},    {food, 17},    {badkrest, 20},
-                                        {neutral_hand, 22}, {booze, 24}, {wealth, 26},   {crown, 27},   {inhead, 34},
-                                        {mask, 41},   {escorts, 43}, {bullets, 44}};
+    const std::map<Sign, int> first_day{
+        {horns, 2},   {weapon, 3},   {bodyblood, 4}, {hat, 5},       {floorblood, 6},    {eyes_blink, 11},
+        {krest, 13},  {glasses, 15}, {food, 17},     {badkrest, 20}, {neutral_hand, 22}, {booze, 24},
+        {wealth, 26}, {crown, 27},   {inhead, 34},   {mask, 41},     {escorts, 43},      {bullets, 44}};
     std::map<Sign, int> first_seen;
     Random random;
     for (int stage = 1; stage <= final_stage; ++stage) {
         for (int deal = 0; deal < 600; ++deal) {
-            const Signs signs = deal_signs(full_body(), {random.pick(every<Destination>), stage}, random).signs;
+            const Signs signs =
+                deal_signs(full_body(), {random.pick(every<Destination>), stage}, random).signs;
             for (Sign sign : every<Sign>)
                 if (signs[sign].present()) first_seen.emplace(sign, stage);
             for (Slot slot : {Slot::hand, Slot::head, Slot::face}) ASSERT_LE(count_shown(signs, slot), 1);
@@ -66,7 +67,9 @@ TEST(SignRules, DecoysNumberWhatTheOrderAsks) {
 }
 
 TEST(SignRules, CoversFavourWhatTheyHide) {
-    const auto hidden = [](Sign sign) { return [sign](const DealtSigns& dealt) { return !dealt.signs.visible(sign); }; };
+    const auto hidden = [](Sign sign) {
+        return [sign](const DealtSigns& dealt) { return !dealt.signs.visible(sign); };
+    };
     EXPECT_EQ(share_of({hell, 5, 0, 1, horns}, hidden(horns)), 1);
     EXPECT_EQ(share_of({hell, 5, 0, 0, horns}, hidden(horns)), 0);
     EXPECT_NEAR(share_of({hell, 50, 0, 1, horns}, hidden(horns)), 0.77, 0.03);
@@ -79,10 +82,15 @@ TEST(SignRules, RefusalsBeginOnTheirDayAndThenGrowRarer) {
         int stage;
         double chances; // in 101
     };
-    for (const auto [door, instead, stage, chances] :
-         {Case{purgatory, hell, 17, 0}, {purgatory, hell, 18, 9}, {purgatory, hell, 19, 5}, {heaven, purgatory, 30, 0},
-          {heaven, purgatory, 31, 9}, {heaven, purgatory, fate_stage, 5}}) {
-        const auto rerouted = [instead = instead](const DealtSigns& dealt) { return dealt.rerouted == instead; };
+    for (const auto [door, instead, stage, chances] : {Case{purgatory, hell, 17, 0},
+                                                       {purgatory, hell, 18, 9},
+                                                       {purgatory, hell, 19, 5},
+                                                       {heaven, purgatory, 30, 0},
+                                                       {heaven, purgatory, 31, 9},
+                                                       {heaven, purgatory, fate_stage, 5}}) {
+        const auto rerouted = [instead = instead](const DealtSigns& dealt) {
+            return dealt.rerouted == instead;
+        };
         EXPECT_NEAR(share_of({door, stage, 0, {}, {}, true}, rerouted), chances / 101, 0.015) << stage;
         EXPECT_EQ(share_of({door, stage}, rerouted), 0);
     }
@@ -117,8 +125,9 @@ TEST_F(ClientTest, TheNewSignOfTheDayIsForcedOnceForEachThresholdReached) {
 }
 
 TEST_F(ClientTest, ASectionGivesTheVariantsThatExistAndALine) {
-    const IniDocument table("[body]\nknife=001,\ngun=\"002,\"\nhat=999,\nfood=0x1,\ncrown=002,00\neyes=\"1\"\n"
-                            "monolog=0007, ; a comment\n[bare]\neyes=yes\n");
+    const IniDocument table(
+        "[body]\nknife=001,\ngun=\"002,\"\nhat=999,\nfood=0x1,\ncrown=002,00\neyes=\"1\"\n"
+        "monolog=0007, ; a comment\n[bare]\neyes=yes\n");
     std::set<std::string_view> weapons;
     for (int pick = 0; pick < 30; ++pick) {
         const auto [signs, speech_row] = pick_wardrobe(table, Sprite::named("body"), rng());

@@ -35,7 +35,8 @@ TEST(AgentTurns, SpreadOverTheStage) {
             const auto turns = draw_agent_turns(static_cast<int>(expected.size()), random);
             ASSERT_TRUE(std::ranges::is_sorted(turns));
             for (std::size_t agent = 0; agent < turns.size(); ++agent)
-                found[agent] = {std::min(found[agent].first, turns[agent]), std::max(found[agent].second, turns[agent])};
+                found[agent] = {std::min(found[agent].first, turns[agent]),
+                                std::max(found[agent].second, turns[agent])};
         }
         EXPECT_EQ(found, expected);
     }
