@@ -1,0 +1,69 @@
+#include "stage/desk/briefing.h"
+
+#include "engine/objects.h"
+#include "shell/texts.h"
+#include "stage/stage_fixture.h"
+#include "state/frame_clock.h"
+#include "state/saves.h"
+
+namespace ossuvel {
+namespace {
+
+using Briefing = QuietStage;
+
+const Typewriter& briefing() {
+    return first<opt_dialog1>()->text();
+}
+
+TEST_F(Briefing, HoldsTheStageUntilItsLastPageIsPressedAway) {
+    stage(2);
+    wait(30);
+    key('w');
+    EXPECT_EQ(briefing().page(), 0);
+    EXPECT_FALSE(briefing().typing());
+    click({1000, 700});
+    EXPECT_EQ(briefing().page(), 1);
+
+    wait(600);
+    EXPECT_EQ(stage_state().stagetimer, 0);
+    EXPECT_FALSE(desk_occupant());
+
+    key('w');
+    until(ready_for_verdict, 200);
+    EXPECT_FALSE(exists<startlevel_death>());
+    EXPECT_FALSE(frame_clock().paused());
+}
+
+TEST_F(Briefing, AddsTutorialPagesOnlyWhileTheyAreNews) {
+    const auto extra_pages = [&](int number) {
+        stage(number);
+        return std::ssize(briefing().pages()) - tr_text_brief_death.row_length(number - 1);
+    };
+    EXPECT_EQ(extra_pages(43), 3);
+    EXPECT_EQ(extra_pages(43), 0);
+    store(saves::firstcrate, Encounter::met);
+    EXPECT_EQ(extra_pages(15), 3);
+    store(saves::firstcrate, Encounter::mastered);
+    EXPECT_EQ(extra_pages(15), 0);
+}
+
+TEST_F(Briefing, EndsAtOnceWithoutPages) {
+    open(2);
+    stage_state().current_stage = final_stage + 1;
+    create<startlevel_death>();
+    until([] { return !exists<startlevel_death>(); }, 60);
+    EXPECT_FALSE(frame_clock().paused());
+}
+
+TEST_F(Briefing, EveryDayHasPagesThatStayAboveDeathsHead) {
+    load_slot();
+    for (int row = 0; row < final_stage; ++row) EXPECT_GT(tr_text_brief_death.row_length(row), 0) << row;
+    for (const TextTable& table : {tr_text_brief_death, tr_text_tutorial}) {
+        for (int row = 0; row < table.height(); ++row) {
+            for (const std::string& page : table.row(row)) EXPECT_LE(Caption(camera_wide_grid(), page).lines(), 4) << page;
+        }
+    }
+}
+
+} // namespace
+} // namespace ossuvel
