@@ -60,7 +60,8 @@ TEST_F(Briefing, EveryDayHasPagesThatStayAboveDeathsHead) {
     for (int row = 0; row < final_stage; ++row) EXPECT_GT(tr_text_brief_death.row_length(row), 0) << row;
     for (const TextTable& table : {tr_text_brief_death, tr_text_tutorial}) {
         for (int row = 0; row < table.height(); ++row) {
-            for (const std::string& page : table.row(row)) EXPECT_LE(Caption(camera_wide_grid(), page).lines(), 4) << page;
+            for (const std::string& page : table.row(row))
+                EXPECT_LE(Caption(camera_wide_grid(), page).lines(), 4) << page;
         }
     }
 }

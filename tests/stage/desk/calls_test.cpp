@@ -17,6 +17,7 @@ using Choice = DeskPhone::Choice;
 class Calls : public QuietStage {
 protected:
     void bring(Kind kind) {
+        until(ready_for_verdict, 300);
         next(kind);
         judge_right(Destination::heaven);
         until(kind.name(), 300);
@@ -106,8 +107,10 @@ std::set<std::string> lines_in(std::initializer_list<int> rows) {
 
 TEST_F(Calls, ADescriptionAlwaysSettlesItsDoor) {
     load_slot();
-    const auto hell = lines_in({2, 3, 4, 5, 6, 7, 10, 11, 15, 16, 20, 21, 22, 23, 24, 27, 30, 31, 34, 35, 36, 45, 46, 49, 50, 51, 52, 53, 54});
-    const auto purgatory = lines_in({12, 13, 14, 25, 26, 32, 33, 37, 38, 39, 40, 41, 42, 43, 44, 55, 56, 57, 58});
+    const auto hell = lines_in({2,  3,  4,  5,  6,  7,  10, 11, 15, 16, 20, 21, 22, 23, 24,
+                                27, 30, 31, 34, 35, 36, 45, 46, 49, 50, 51, 52, 53, 54});
+    const auto purgatory =
+        lines_in({12, 13, 14, 25, 26, 32, 33, 37, 38, 39, 40, 41, 42, 43, 44, 55, 56, 57, 58});
     const auto in_hand = lines_in({2, 3, 12, 19, 22, 23, 25, 26, 27, 28, 29, 30, 31, 34, 35, 37, 38, 39, 40});
     Random random;
     std::set<std::size_t> lengths;
@@ -117,7 +120,10 @@ TEST_F(Calls, ADescriptionAlwaysSettlesItsDoor) {
         const auto told = [&](const auto& kind) {
             return std::ranges::count_if(lines, [&](const auto& line) { return kind.contains(line); });
         };
-        ASSERT_EQ(told(hell) ? Destination::hell : told(purgatory) ? Destination::purgatory : Destination::heaven, door);
+        ASSERT_EQ(told(hell)        ? Destination::hell
+                  : told(purgatory) ? Destination::purgatory
+                                    : Destination::heaven,
+                  door);
         ASSERT_LE(told(in_hand), 1);
         ASSERT_EQ(std::set(lines.begin(), lines.end()).size(), lines.size());
         lengths.insert(lines.size());
@@ -130,7 +136,9 @@ TEST_F(Calls, TheLongestDescriptionsFitAboveTheButtons) {
     for (int round = 0; round < 500; ++round) {
         reaper_phone& call = create<reaper_phone>();
         const Caption page(camera_wide_grid(), call.text().pages().back());
-        ASSERT_LE(camera().top + 24 + page.lines() * page.grid().line_height, DeskPhone::button_box(Choice::first).top) << page.text();
+        ASSERT_LE(camera().top + 24 + page.lines() * page.grid().line_height,
+                  DeskPhone::button_box(Choice::first).top)
+            << page.text();
         call.destroy();
     }
 }

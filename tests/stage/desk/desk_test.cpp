@@ -41,7 +41,8 @@ TEST_F(Reaper, KeepsHisClosingPose) {
         pose_reaper(closing.asked);
         wait(60);
         for (int frame = 0; frame < 200; ++frame, wait())
-            ASSERT_GE(reaper_pose_frame(closing.kept).value_or(-1), closing.earliest_frame) << closing.asked.name();
+            ASSERT_GE(reaper_pose_frame(closing.kept).value_or(-1), closing.earliest_frame)
+                << closing.asked.name();
     }
     EXPECT_LE(count<hero_reaper_rest_glasses>(), 1);
 }
