@@ -59,7 +59,10 @@ void Bubble::on_update() {
 }
 
 void Bubble::on_draw(Canvas& canvas) {
-    if (speaker_is_seen()) caption_.draw(canvas, position, alpha);
+    if (!speaker_is_seen()) return;
+    // A longer speech grows upwards, so that it never hides what is on the head.
+    const double lift = (caption_.lines() - 1) * caption_.grid().line_height;
+    caption_.draw(canvas, position - Vec2{0, lift}, alpha);
 }
 
 hero_dialog1::hero_dialog1(Speaker& speaker, std::string_view line)
