@@ -65,7 +65,7 @@ TEST(Content, EverySignLiesInItsPressZone) {
             std::string strays;
             for (const auto& [x, y] : solid_pixels(variant)) {
                 const auto in_zone = [&](Sex sex) {
-                    const Vec2 offset = zone == Zone::hands ? hand_offset(sex) : Vec2{};
+                    const Vec2 offset = sign_offset(key.sign, sex);
                     return usual_press_zone(*zone, sex, covered)
                         .box.contains(Vec2(x, y) * art_scale + offset);
                 };
