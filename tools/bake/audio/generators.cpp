@@ -110,22 +110,26 @@ Signal plucked_shape(std::size_t period, double bright, Noise& noise) {
     return shape;
 }
 
+/// The value between two samples, on the cubic through the four nearest. A straight line would dull a string.
+double between(const Signal& signal, double at) {
+    if (at < 1) return signal.front();
+    const float* near = &signal[static_cast<std::size_t>(at)];
+    const double t = fraction(at);
+    return t * (t - 1) * (near[2] * (t + 1) - near[-1] * (t - 2)) / 6 +
+           (t + 1) * (t - 2) * (near[0] * (t - 1) - near[1] * t) / 2;
+}
+
 /// A string: each period is the one before it, slightly smoothed.
 Signal pluck(const Layer& layer, const Signal& pitch, Noise& noise) {
-    const double smoothing = 0.25 - 0.2 * layer.timbre.bright;
-    const auto period = [&](std::size_t i) {
-        return std::clamp(sample_rate / double{pitch[i]}, 4.0, 4000.0);
-    };
+    constexpr double shortest = 5, longest = 4000, low_string = 250;
+    const auto period = [&](std::size_t i) { return std::clamp(sample_rate / double{pitch[i]}, shortest, longest); };
+    // A high string is smoothed more often in a second, so less each time.
+    const double smoothing = (0.25 - 0.23 * layer.timbre.bright) * std::min(period(0) / low_string, 1.0);
     Signal string = plucked_shape(static_cast<std::size_t>(period(0)), layer.timbre.bright, noise);
-    const auto earlier = [&](double at) {
-        if (at < 0) return 0.0;
-        const auto whole = static_cast<std::size_t>(at);
-        return std::lerp(double{string[whole]}, double{string[whole + 1]}, fraction(at));
-    };
     for (std::size_t i = string.size(); i < pitch.size(); ++i) {
         const double at = static_cast<double>(i) - period(i);
-        const double around = earlier(at - 1) + earlier(at + 1);
-        string.push_back(static_cast<float>((1 - 2 * smoothing) * earlier(at) + smoothing * around));
+        const double around = between(string, at - 1) + between(string, at + 1);
+        string.push_back(static_cast<float>((1 - 2 * smoothing) * between(string, at) + smoothing * around));
     }
     string.resize(pitch.size());
     return string;

@@ -10,7 +10,7 @@ namespace ossuvel::synth {
 namespace {
 
 Signal as_heard(Signal signal) {
-    constexpr double bass_hertz = 70, treble_hertz = 1500, treble_lift = 0.58;
+    constexpr double bass_hertz = 42, treble_hertz = 1500, treble_lift = 0.58;
     filter(signal, Pass::high, bass_hertz, 0.5);
     Filter treble(Pass::low);
     treble.tune(2 * treble_hertz, 0.4);

@@ -59,6 +59,7 @@ struct Repetition {
     std::size_t count = 1;
     std::vector<std::optional<double>> notes; ///< Hertz, or nothing for a rest.
     Curve every{{{0.1}}};
+    bool every_is_share = false; ///< Of the patch's length, rather than seconds.
     double step = 0;    ///< Semitones.
     double fade = 1;    ///< Gain.
     double scatter = 0; ///< Semitones at random; any scatter also loosens the timing.

@@ -100,6 +100,15 @@ void read_notes(Layer& layer, Word word) {
     }
 }
 
+void read_every(Layer& layer, Word word) {
+    const auto read_share = [](Word share) {
+        if (!take_suffix(share, '%')) reject("seconds and shares cannot be mixed in one slide");
+        return read_number(share, 0.1, 1000) / 100;
+    };
+    layer.repetition.every_is_share = word.ends_with('%');
+    layer.repetition.every = word.ends_with('%') ? read_curve(word, read_share) : read_curve(word, read_gap);
+}
+
 void read_say(Layer& layer, Word word) {
     if (!std::ranges::all_of(word, can_say)) reject("a voice says only small letters and '-'");
     layer.timbre.say = word;
@@ -134,7 +143,7 @@ const std::map<Word, void (*)(Layer&, Word)> options{
     {"release",  [](Layer& l, Word w) { l.envelope.release = read_seconds(w); }},
     {"repeat",   [](Layer& l, Word w) { l.repetition.count = static_cast<std::size_t>(read_number(w, 1, 200)); }},
     {"notes",    read_notes},
-    {"every",    [](Layer& l, Word w) { l.repetition.every = read_curve(w, read_gap); }},
+    {"every",    read_every},
     {"step",     [](Layer& l, Word w) { l.repetition.step = read_number(w, -24, 24); }},
     {"fade",     [](Layer& l, Word w) { l.repetition.fade = read_number(w, 0, 4); }},
     {"scatter",  [](Layer& l, Word w) { l.repetition.scatter = read_number(w, 0, 36); }},

@@ -13,7 +13,7 @@ constexpr double shortest_stroke = 0.002;
 constexpr double edge_seconds = 0.004;
 
 float wave_at(double hertz, std::size_t sample) {
-    return std::sin(static_cast<float>(2 * std::numbers::pi * hertz * to_seconds(sample)));
+    return static_cast<float>(std::sin(2 * std::numbers::pi * hertz * to_seconds(sample)));
 }
 
 /// `count` samples of `track` from `start` on, its last value held.
@@ -123,12 +123,13 @@ Signal play_stroke(const Layer& layer, Stroke stroke, Noise& noise) {
 }
 
 /// When each stroke of a layer falls, in seconds after the first.
-std::vector<double> stroke_times(const Repetition& repetition, Noise& noise) {
+std::vector<double> stroke_times(const Repetition& repetition, double whole_length, Noise& noise) {
     constexpr double looseness = 0.45;
     const std::size_t count = repetition.count * std::max<std::size_t>(repetition.notes.size(), 1);
+    const double unit = repetition.every_is_share ? whole_length : 1;
     std::vector<double> times{0};
     for (const float gap : repetition.every.glides(to_seconds(count - 1), count - 1)) {
-        times.push_back(times.back() + gap * (repetition.scatter > 0 ? 1 + looseness * noise.next() : 1));
+        times.push_back(times.back() + unit * gap * (repetition.scatter > 0 ? 1 + looseness * noise.next() : 1));
     }
     return times;
 }
@@ -138,7 +139,7 @@ Signal play_strokes(const Layer& layer, const Stroke& whole, Noise& noise) {
     const double length = std::max(layer.length.seconds(whole.length), shortest_stroke);
     const std::size_t samples = to_samples(length + layer.envelope.release);
     const std::size_t start = to_samples(layer.start.seconds(whole.length));
-    const std::vector<double> times = stroke_times(repetition, noise);
+    const std::vector<double> times = stroke_times(repetition, whole.length, noise);
     Signal signal;
     for (std::size_t i = 0; i < times.size(); ++i) {
         const std::size_t at = to_samples(times[i]);
@@ -186,7 +187,7 @@ Signal play(const Patch& patch, const Stroke& stroke, Noise& noise) {
 
 Signal render_effect(const Patch& patch, std::uint64_t seed) {
     // By default the music plays 14 to 22 decibels below its master; effects sit a little above that.
-    constexpr double effect_decibels = -23, window_seconds = 0.15, ceiling = 0.6, lowest_hertz = 30;
+    constexpr double effect_decibels = -23.5, window_seconds = 0.15, ceiling = 0.6, lowest_hertz = 30;
     Noise noise(seed);
     Signal signal = play(patch, {{static_cast<float>(patch.pitch)}, patch.length}, noise);
     if (peak(signal) == 0) return {};
