@@ -14,7 +14,8 @@ inline Signal decode_wav(const std::filesystem::path& file) {
     const std::string bytes = bake::read_file(file);
     Signal signal;
     for (std::size_t at = header_bytes; at + 1 < bytes.size(); at += 2) {
-        const int level = static_cast<signed char>(bytes[at + 1]) * 256 + static_cast<unsigned char>(bytes[at]);
+        const int level =
+            static_cast<signed char>(bytes[at + 1]) * 256 + static_cast<unsigned char>(bytes[at]);
         signal.push_back(static_cast<float>(level) / INT16_MAX);
     }
     return signal;

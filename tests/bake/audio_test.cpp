@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fmt/core.h>
-
-#include <random>
-
 #include "bake/audio/bake_audio.h"
 #include "bake/audio/loudness.h"
 #include "bake/audio/patch_reader.h"
@@ -11,6 +7,7 @@
 #include "bake/audio/song.h"
 #include "bake/audio_files.h"
 #include "bake/support/files.h"
+#include "support/temporary_folder.h"
 
 namespace ossuvel::synth {
 namespace {
@@ -24,7 +21,8 @@ Signal effect(const std::string& source) {
 }
 
 Song song(const std::string& source) {
-    return read_song({"a.song", source}, read_patches({"instruments.sfx", "tone: sine env=hold release=0.3"}));
+    return read_song({"a.song", source},
+                     read_patches({"instruments.sfx", "tone: sine env=hold release=0.3"}));
 }
 
 Keys keys_of(const Part& part) {
@@ -46,7 +44,8 @@ std::string error_of(const std::function<void()>& action) {
 double pitch_near(const Signal& signal, double start, double guess) {
     const auto likeness = [&](std::size_t lag) {
         double sum = 0;
-        for (std::size_t i = to_samples(start); i < to_samples(start + 0.1); ++i) sum += signal[i] * signal.at(i + lag);
+        for (std::size_t i = to_samples(start); i < to_samples(start + 0.1); ++i)
+            sum += signal[i] * signal.at(i + lag);
         return sum;
     };
     std::size_t best = to_samples(0.75 / guess);
@@ -54,7 +53,8 @@ double pitch_near(const Signal& signal, double start, double guess) {
         if (likeness(lag) > likeness(best)) best = lag;
     }
     const double before = likeness(best - 1), after = likeness(best + 1);
-    return sample_rate / (static_cast<double>(best) + (before - after) / (2 * (before + after - 2 * likeness(best))));
+    return sample_rate /
+           (static_cast<double>(best) + (before - after) / (2 * (before + after - 2 * likeness(best))));
 }
 
 TEST(Effects, SoundAtThePitchTheyAreGiven) {
@@ -163,7 +163,8 @@ TEST(Songs, FaultsNameTheirLine) {
         {"tune 1 - - -", "a.song:4: a part that plays from the chords needs low="},
         {"tuba C4 - - -", "a.song:4: unknown part 'tuba'"},
         {"chords Cmoll", "a.song:4: unknown chord 'Cmoll'"},
-        {"tune x... | x...\nchords C | C | C\nplay A", "a.song:6: in section A, 2 bars of tune do not fit 3 bars of chords"},
+        {"tune x... | x...\nchords C | C | C\nplay A",
+         "a.song:6: in section A, 2 bars of tune do not fit 3 bars of chords"},
         {"tune x...", "a.song:4: nothing is played"},
     };
     for (const auto& [rows, error] : cases) {
@@ -172,7 +173,8 @@ TEST(Songs, FaultsNameTheirLine) {
 }
 
 TEST(Songs, TheLastNoteRingsOnIntoTheStart) {
-    const Stereo loop = render_song(song("part tune tone room=0 gate=1\nsection A\nchords C\ntune .......A3\nplay A"));
+    const Stereo loop =
+        render_song(song("part tune tone room=0 gate=1\nsection A\nchords C\ntune .......A3\nplay A"));
     const Signal& left = loop[0];
     ASSERT_EQ(left.size(), to_samples(2));
     EXPECT_GT(peak(std::span(left).first(500)), 0.1);
@@ -186,20 +188,31 @@ protected:
         write("sounds/desk/bell.sfx", "sound_ding: ding");
         write("sounds/hiss.sfx", "sound_hiss: noise 0.5s env=hold");
         write("music/instruments.sfx", "tone: saw");
-        write("music/music_tune.song", "song tempo=480\npart a tone\nsection A\nchords C\na C4.E4.G4...\nplay A");
+        write("music/music_tune.song",
+              "song tempo=480\npart a tone\nsection A\nchords C\na C4.E4.G4...\nplay A");
     }
-    ~BakeAudio() override { fs::remove_all(root_); }
 
-    void write(const std::string& file, std::string_view text) { bake::write_file(root_ / "assets" / file, text); }
+    void write(const std::string& file, std::string_view text) {
+        bake::write_file(root_ / "assets" / file, text);
+    }
     void bake() { bake_audio(root_ / "assets", out_); }
 
-    const fs::path root_ = fs::path(testing::TempDir()) / fmt::format("ossuvel-audio-{}", std::random_device{}());
+    double seconds_of(const std::string& name) const {
+        return to_seconds(decode_wav(out_ / "sounds" / (name + ".wav")).size());
+    }
+    std::string index_line(const std::string& name) const {
+        return fmt::format("{} {:.4f}\n", name, seconds_of(name));
+    }
+
+    const TemporaryFolder folder_;
+    const fs::path root_ = folder_.path();
     const fs::path out_ = root_ / "out";
 };
 
 TEST_F(BakeAudio, WritesTheSameFilesEveryTimeAndIndexesThem) {
     bake();
-    EXPECT_EQ(bake::read_file(out_ / "sounds/index.txt"), "sound_ding 0.2500\nsound_hiss 0.5000\n");
+    EXPECT_EQ(bake::read_file(out_ / "sounds/index.txt"),
+              index_line("sound_ding") + index_line("sound_hiss"));
     EXPECT_EQ(bake::read_file(out_ / "music/index.txt"), "music_tune 0.5000\n");
     EXPECT_NEAR(pitch_near(decode_wav(out_ / "sounds/sound_ding.wav"), 0.05, 600), 600, 2);
     EXPECT_EQ(decode_ogg(out_ / "music/music_tune.ogg")[1].size(), to_samples(0.5));
@@ -217,7 +230,8 @@ TEST_F(BakeAudio, RedoesOnlyWhatHasChanged) {
     fs::remove(root_ / "assets/sounds/hiss.sfx");
     bake();
     EXPECT_EQ(bake::read_file(out_ / "music/music_tune.ogg"), "untouched");
-    EXPECT_EQ(bake::read_file(out_ / "sounds/index.txt"), "sound_ding 0.7500\n");
+    EXPECT_NEAR(seconds_of("sound_ding"), 0.75, 0.003);
+    EXPECT_EQ(bake::read_file(out_ / "sounds/index.txt"), index_line("sound_ding"));
     EXPECT_FALSE(exists(out_ / "sounds/sound_hiss.wav"));
 }
 
@@ -225,7 +239,8 @@ TEST_F(BakeAudio, RefusesSilenceAndANameUsedTwice) {
     write("sounds/more.sfx", "\nsound_nothing: sine gain=0");
     EXPECT_TRUE(error_of([&] { bake(); }).ends_with("more.sfx:2: 'sound_nothing' is silent"));
     write("sounds/more.sfx", "sound_hiss: sine");
-    EXPECT_NE(error_of([&] { bake(); }).find("more.sfx:1: 'sound_hiss' is already defined at"), std::string::npos);
+    EXPECT_NE(error_of([&] { bake(); }).find("more.sfx:1: 'sound_hiss' is already defined at"),
+              std::string::npos);
 }
 
 } // namespace

@@ -122,7 +122,9 @@ double between(const Signal& signal, double at) {
 /// A string: each period is the one before it, slightly smoothed.
 Signal pluck(const Layer& layer, const Signal& pitch, Noise& noise) {
     constexpr double shortest = 5, longest = 4000, low_string = 250;
-    const auto period = [&](std::size_t i) { return std::clamp(sample_rate / double{pitch[i]}, shortest, longest); };
+    const auto period = [&](std::size_t i) {
+        return std::clamp(sample_rate / double{pitch[i]}, shortest, longest);
+    };
     // A high string is smoothed more often in a second, so less each time.
     const double smoothing = (0.25 - 0.23 * layer.timbre.bright) * std::min(period(0) / low_string, 1.0);
     Signal string = plucked_shape(static_cast<std::size_t>(period(0)), layer.timbre.bright, noise);

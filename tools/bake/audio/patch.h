@@ -60,9 +60,9 @@ struct Repetition {
     std::vector<std::optional<double>> notes; ///< Hertz, or nothing for a rest.
     Curve every{{{0.1}}};
     bool every_is_share = false; ///< Of the patch's length, rather than seconds.
-    double step = 0;    ///< Semitones.
-    double fade = 1;    ///< Gain.
-    double scatter = 0; ///< Semitones at random; any scatter also loosens the timing.
+    double step = 0;             ///< Semitones.
+    double fade = 1;             ///< Gain.
+    double scatter = 0;          ///< Semitones at random; any scatter also loosens the timing.
 };
 
 struct Layer {

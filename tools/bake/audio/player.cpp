@@ -129,7 +129,8 @@ std::vector<double> stroke_times(const Repetition& repetition, double whole_leng
     const double unit = repetition.every_is_share ? whole_length : 1;
     std::vector<double> times{0};
     for (const float gap : repetition.every.glides(to_seconds(count - 1), count - 1)) {
-        times.push_back(times.back() + unit * gap * (repetition.scatter > 0 ? 1 + looseness * noise.next() : 1));
+        times.push_back(times.back() +
+                        unit * gap * (repetition.scatter > 0 ? 1 + looseness * noise.next() : 1));
     }
     return times;
 }

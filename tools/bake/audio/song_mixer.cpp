@@ -90,7 +90,7 @@ void wrap_round(Signal& signal, std::size_t length) {
 /// The game plays music at a small gain, so it is mastered loud. The ceiling leaves room for what the
 /// encoder adds to the peaks.
 void master(Stereo& loop) {
-    constexpr double music_decibels = -14.5, ceiling = 0.82;
+    constexpr double music_decibels = -14.5, ceiling = 0.8;
     // Limiting takes back some of the loudness; the second round makes it up.
     for (int round = 0; round < 2; ++round) {
         const double heard = loudness(loop);
