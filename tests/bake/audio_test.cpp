@@ -57,7 +57,7 @@ double pitch_near(const Signal& signal, double start, double guess) {
            (static_cast<double>(best) + (before - after) / (2 * (before + after - 2 * likeness(best))));
 }
 
-TEST(Effects, SoundAtThePitchTheyAreGiven) {
+TEST(SoundEffects, SoundAtThePitchTheyAreGiven) {
     const struct {
         const char* source;
         double at;
@@ -79,7 +79,7 @@ TEST(Effects, SoundAtThePitchTheyAreGiven) {
     }
 }
 
-TEST(Effects, LastAsLongAsTheirLayers) {
+TEST(SoundEffects, LastAsLongAsTheirLayers) {
     const std::pair<const char*, double> cases[] = {
         {"it: saw 0.2s env=hold release=0.1", 0.3},
         {"it: saw 0.2s env=hold\n  noise 0.1s env=hold at=0.5 # a comment", 0.6},
@@ -90,7 +90,7 @@ TEST(Effects, LastAsLongAsTheirLayers) {
     }
 }
 
-TEST(Effects, ComeOutEquallyLoudAndWithoutClicks) {
+TEST(SoundEffects, ComeOutEquallyLoudAndWithoutClicks) {
     const auto decibels = [](const Signal& signal) { return 20 * std::log10(loudest_stretch(signal, 0.15)); };
     const double usual = decibels(effect("it: sine"));
     for (const char* source : {"it: square 90 env=hold gain=50", "it: noise bp=3000 q=30 gain=0.01",
@@ -104,7 +104,7 @@ TEST(Effects, ComeOutEquallyLoudAndWithoutClicks) {
     EXPECT_LT(peak(effect("it level=12: noise 0.003s")), 1);
 }
 
-TEST(Effects, FaultsNameTheirLine) {
+TEST(SoundEffects, FaultsNameTheirLine) {
     const std::pair<const char*, const char*> cases[] = {
         {"# loud\nit: kazoo", "a.sfx:2: unknown source 'kazoo'"},
         {"it: sine\n  it", "a.sfx:2: unknown source 'it'"},
