@@ -1,0 +1,77 @@
+// The sixth room: the ten best fate days.
+
+#include "home/leaderboard.h"
+
+#include "engine/registry.h"
+#include "engine/utf8.h"
+#include "home/home_room.h"
+#include "shell/prelude.h"
+#include "shell/store_services.h"
+
+namespace ossuvel {
+namespace {
+
+constexpr int row_count = 10;
+constexpr Font font24;
+
+class reaper_room6_board : public Instance {
+public:
+    static constexpr Kind id = "reaper_room6_board"_kind;
+
+private:
+    void on_create() override { store_services().request_top_scores(fate_leaderboard, row_count); }
+
+    void on_update() override {
+        if (auto answer = store_services().take_top_scores()) entries_ = std::move(*answer);
+    }
+
+    void on_draw(Canvas& canvas) override {
+        for (int row = 0; row < row_count; ++row) {
+            if (row < std::ssize(entries_) && entries_[row].score > 0) {
+                const LeaderboardEntry& entry = entries_[row];
+                draw_row(canvas, row, entry.rank, board_name(entry.name), std::to_string(entry.score));
+            } else {
+                draw_row(canvas, row, row + 1, "??????", "???");
+            }
+        }
+    }
+
+    void draw_row(Canvas& canvas, int row, int rank, std::string_view name, std::string_view score) const {
+        const Vec2 line = position + Vec2(0, 320 + 36 * row);
+        canvas.text(std::to_string(rank), line + Vec2{190, 0}, {.font = font24, .align = Align::centre});
+        canvas.text(name, line + Vec2{250, 0}, {.font = font24});
+        canvas.text(score, line + Vec2{1090, 0}, {.font = font24, .align = Align::right});
+    }
+
+    std::vector<LeaderboardEntry> entries_;
+};
+
+class opt_reaper_room6 : public HomeRoom {
+public:
+    static constexpr Kind id = "opt_reaper_room6"_kind;
+
+private:
+    void furnish() override { create<reaper_room6_board>(position); }
+};
+
+} // namespace
+
+std::string board_name(std::string_view name) {
+    constexpr double narrowest = 100;
+    constexpr int longest = 20;
+
+    std::u32string without_blanks = decode_utf8(name);
+    std::erase(without_blanks, U' ');
+    if (text_width(without_blanks, font24) < narrowest) return "Unknown Reaper";
+
+    int characters = 0;
+    const auto is_cut_off = [&](char byte) { return (byte & 0xc0) != 0x80 && ++characters > longest; };
+    return {name.begin(), std::ranges::find_if(name, is_cut_off)};
+}
+
+void register_leaderboard(Registry& registry) {
+    registry.add<opt_reaper_room6, reaper_room6_board>();
+    registry.add_room("reaper_room6"_room, {{opt_reaper_room6::id, HomeRoom::place}});
+}
+
+} // namespace ossuvel

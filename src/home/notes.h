@@ -1,0 +1,82 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/instance.h"
+#include "shell/caption.h"
+#include "state/saves.h"
+
+namespace ossuvel {
+
+class Registry;
+
+void register_home_notes(Registry& registry);
+
+// A board that slides down over the darkened room and holds it until the player answers.
+class HomeNote : public Instance {
+public:
+    static constexpr Kind id = "reaper_room_note"_kind;
+
+    bool at_rest() const { return position.y == rest_y_; }
+
+protected:
+    HomeNote(std::string_view text, int line_length, double text_rise);
+
+    void on_create() override;
+    void slide_in();
+    // The veil is clear while the board is `clear_at` pixels above the camera.
+    void draw_board(Canvas& canvas, double clear_at = 400);
+    void draw_button(Canvas& canvas, Sprite picture, Vec2 offset) const;
+    bool take_button_press(Vec2 offset) const;
+
+private:
+    Rect button_box(Vec2 offset) const;
+
+    Caption text_;
+    double text_rise_;
+    double rest_y_ = 0;
+    double buttons_ia_ = 0; // the buttons' opacity
+};
+
+// Explains a room or a thing, with one button.
+class InfoNote : public HomeNote {
+public:
+    InfoNote(int row, double button_drop, double text_rise);
+
+    Vec2 ok_button() const { return position + ok_offset_; }
+
+private:
+    void on_update() override;
+    void on_draw(Canvas& canvas) override;
+
+    Vec2 ok_offset_;
+    bool leaving_ = false;
+};
+
+// Offers something for skulls, with a yes and a no.
+class PurchaseNote : public HomeNote {
+public:
+    static constexpr Vec2 yes_offset{-100, 200};
+    static constexpr Vec2 no_offset{100, 200};
+
+    PurchaseNote(std::string_view question, int price, std::function<void()> deliver);
+
+private:
+    void on_update() override { slide_in(); }
+    void on_draw(Canvas& canvas) override;
+    void close();
+
+    int price_;
+    std::function<void()> deliver_;
+};
+
+// Shows an info note, unless the flag says that the slot has seen it. True if it did.
+bool introduce_once(const saves::Flag& seen, Kind note);
+
+void offer_purchase(Kind note, std::string_view question, int price, std::function<void()> deliver);
+
+// Takes the skulls if the player has them.
+bool pay(int price);
+
+} // namespace ossuvel

@@ -1,0 +1,146 @@
+#include "engine/audio.h"
+#include "engine/prelude.h"
+#include "home/leaderboard.h"
+#include "home/notes.h"
+#include "shell/store_services.h"
+#include "state/frame_clock.h"
+#include "state/input_state.h"
+#include "state/slot_loading.h"
+#include "support/game_test.h"
+
+namespace ossuvel {
+namespace {
+
+class Home : public GameTest {
+protected:
+    // Arrives in a room with so many skulls and reads its note.
+    void visit(Room room, int skulls) {
+        wait(1);
+        store(saves::money, skulls);
+        open_save_slot();
+        enter(room);
+        if (frame_clock().paused()) read_note();
+    }
+
+    HomeNote& settled_note() {
+        until([] { return first<HomeNote>()->at_rest(); }, 60);
+        return *first<HomeNote>();
+    }
+
+    void read_note() {
+        click(dynamic_cast<InfoNote&>(settled_note()).ok_button());
+        until([] { return !exists<HomeNote>(); }, 60);
+    }
+
+    void answer(Vec2 button) { click(settled_note().position + button); }
+
+    static Instance& nth(Kind kind, int index) {
+        for (Instance& item : each(kind))
+            if (index-- == 0) return item;
+        throw std::out_of_range("too few instances");
+    }
+};
+
+TEST_F(Home, TheFridgeExplainsItselfThenSellsUpToItsCapacity) {
+    visit("reaper_room1"_room, 14);
+    EXPECT_TRUE(load(saves::fate_prologue_seen));
+    set_food(85);
+    const Instance& fridge = *first("reaper_room1_holodilnik"_kind);
+
+    click(fridge);
+    click(fridge); // the note holds the room
+    read_note();
+    EXPECT_EQ(load(saves::money), 14);
+
+    click(fridge);
+    EXPECT_EQ(load(saves::food), 95);
+    click(fridge);
+    EXPECT_EQ(load(saves::food), 100);
+    EXPECT_EQ(load(saves::money), 4);
+    EXPECT_TRUE(store_services().is_unlocked("buymorefood"));
+
+    set_food(0);
+    click(fridge);
+    EXPECT_EQ(load(saves::food), 0);
+}
+
+TEST_F(Home, AMonumentCostsItsExactPriceAndDressesTheFateDay) {
+    visit("reaper_room2"_room, 599);
+    const Instance& greece = nth("reaper_room2_monuments"_kind, 1);
+    click(greece);
+    answer(PurchaseNote::yes_offset);
+    EXPECT_EQ(load(saves::chosen_desk), DeskTheme::classic);
+    answer(PurchaseNote::no_offset);
+    EXPECT_FALSE(frame_clock().paused());
+
+    add_money(1);
+    click(greece);
+    answer(PurchaseNote::yes_offset);
+    EXPECT_EQ(load(saves::money), 0);
+    EXPECT_TRUE(store_services().is_unlocked("mus_greece"));
+
+    click(nth("reaper_room2_monuments"_kind, 0));
+    click(greece); // owned by now
+    EXPECT_FALSE(exists<HomeNote>());
+    stage(100);
+    EXPECT_EQ(current_desk_theme(), DeskTheme::greece);
+}
+
+TEST_F(Home, ThePadBuysARecordWhichPlaysAtOnceAndAtWork) {
+    visit("reaper_room3"_room, 250);
+    use_pad();
+    for (int step = 0; step < 3; ++step) pad(PadButton::right);
+    pad(pad_a);
+    settled_note();
+    pad(pad_a);
+    wait(5);
+    EXPECT_EQ(load(saves::money), 0);
+    EXPECT_TRUE(audio().is_playing("music_theme_pirate"_sound));
+    EXPECT_FALSE(audio().is_playing("music_mainplay"_sound));
+
+    stage(100);
+    EXPECT_TRUE(audio().is_playing("music_theme_pirate"_sound));
+}
+
+TEST_F(Home, UpgradesTakeRisingPricesAndIgnoreADoublePress) {
+    visit("reaper_room4"_room, 50 + 52 + 50 + 54);
+    for (const Kind kind : {"reaper_room4_sandglass"_kind, "reaper_room4_holodilnik"_kind}) {
+        const Instance& invention = *first(kind);
+        click(invention);
+        read_note();
+        click(invention);
+        click(invention);
+        wait(31);
+        click(invention);
+    }
+    EXPECT_EQ(load(saves::timer_upgrade), 2);
+    EXPECT_EQ(load(saves::food_upgrade), 1);
+    EXPECT_EQ(load(saves::money), 54); // one short of the second portal
+    EXPECT_EQ(fate_state().onstage_foodmax(), 108);
+
+    fate_state().upgrade_food.level = 13;
+    EXPECT_EQ(fate_state().upgrade_food.next_price(), 114);
+}
+
+TEST(HomeWalk, TheShouldersPassTheLeaderboardOnlyWhereThereIsOne) {
+    for (const auto& [system, next] :
+         {std::pair{System::gnu_linux, "reaper_room6"_room}, {System::macos, "reaper_room5"_room}}) {
+        TestGame game({.system = system});
+        game.wait(1);
+        store(saves::home_room_seen(4), true);
+        game.enter("reaper_room4"_room);
+        input_state().egamepad = true;
+        game.use_pad();
+        game.pad(PadButton::right_shoulder);
+        EXPECT_EQ(current_room(), next);
+    }
+}
+
+TEST(Leaderboard, NamesAreCutByCharactersAndSlightOnesReplaced) {
+    EXPECT_EQ(board_name("Mort the Third of Nowhere"), "Mort the Third of No");
+    EXPECT_EQ(board_name("ЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖ"), "ЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖЖ");
+    EXPECT_EQ(board_name("a b c d"), "Unknown Reaper");
+}
+
+} // namespace
+} // namespace ossuvel
