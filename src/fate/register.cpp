@@ -1,9 +1,19 @@
 #include "fate/register.h"
 
-#include "engine/registry.h"
+#include "fate/card_select.h"
+#include "fate/fridge.h"
+#include "fate/going_home.h"
+#include "fate/quota_panel.h"
+#include "fate/room/fate_room.h"
 
 namespace ossuvel {
 
-void register_fate(Registry&) {}
+void register_fate(Registry& registry) {
+    register_fate_room(registry);
+    register_card_select(registry);
+    register_quota_panel(registry);
+    register_going_home(registry);
+    register_fridge(registry);
+}
 
 } // namespace ossuvel

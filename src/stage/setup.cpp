@@ -144,9 +144,7 @@ void plan_forced_signs() {
 }
 
 void start_briefing() {
-    const Instance* host = in_fate_stage() ? create_if_registered("opt_fatecards_mainquest"_kind)
-                                           : create_if_registered("startlevel_death"_kind, death_spot);
-    if (!host) frame_clock().gamepause = Pause::running;
+    in_fate_stage() ? create("opt_fatecards_mainquest"_kind) : create("startlevel_death"_kind, death_spot);
 }
 
 void build_queue() {

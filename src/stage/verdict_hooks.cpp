@@ -81,7 +81,7 @@ void scrFateCard413() {
 void scrFateCard501() {
     if (!active(Card::mistakes_cost_food)) return;
     const double x = camera().left + rng().integer(100, whole(camera().width()) - 100);
-    create_if_registered("fatecard_501_item1"_kind, {x, camera().top - 200});
+    create("fatecard_501_item1"_kind, {x, camera().top - 200});
 }
 
 // The flood begins.

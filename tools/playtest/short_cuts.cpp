@@ -8,9 +8,10 @@
 #include "engine/registry.h"
 #include "engine/rooms.h"
 #include "engine/world.h"
+#include "fate/draw.h"
 #include "playtest/playtest.h"
 #include "stage/layout.h"
-#include "state/fate_cards.h"
+#include "state/fate_state.h"
 #include "state/hero_pools.h"
 #include "state/room_return.h"
 #include "state/save_slot.h"
@@ -31,12 +32,15 @@ void prepare_base_stage(int number) {
     is_theme_day(number) ? scrGlobalListsGenerator_Themes(number) : scrGlobalListsGenerator();
 }
 
-// What the fate room's calendar and the card select do.
+// What the fate room's calendar and the card select do, but free of upkeep and with the cards given.
 void prepare_fate_day(const std::vector<Card>& cards) {
     stage_state().current_stage = fate_stage;
-    scrFateCardsInit();
-    scrGlobalListsGeneratorDLC();
-    for (const Card card : cards) activate(card);
+    lay_fate_table();
+    for (const Card card : cards) {
+        fate_state().fate_cards_enable_list = {card};
+        scrFateCardFlip();
+    }
+    fate_state().fate_cards_selected_list.clear();
 }
 
 } // namespace

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/instance.h"
+
+namespace ossuvel {
+
+// A picture that can be pressed, and rustles as the pointer comes and goes.
+class HoverButton : public Instance {
+protected:
+    void on_pointer_enter() override;
+    void on_pointer_leave() override;
+};
+
+// The way on, in the bottom right corner. It rests half hidden and slides into view under the pointer; the
+// pad's right shoulder presses it too.
+class CornerButton : public HoverButton {
+protected:
+    void on_create() override;
+    void on_update() override;
+    void on_press() override;
+
+    // Where to draw it.
+    Vec2 slid_position() const;
+
+private:
+    virtual void proceed() = 0;
+
+    bool here_out_ = false; // it is in view, or on its way there
+    double diststep_ = 1;   // the share of the slide that is still to go
+};
+
+} // namespace ossuvel

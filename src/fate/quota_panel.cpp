@@ -1,0 +1,209 @@
+#include "fate/quota_panel.h"
+
+#include "engine/registry.h"
+#include "fate/card_look.h"
+#include "shell/achievements.h"
+#include "shell/caption.h"
+#include "shell/fonts.h"
+#include "shell/grey_brackets.h"
+#include "shell/prelude.h"
+#include "stage/layout.h"
+#include "state/fate_cards.h"
+#include "state/fate_state.h"
+#include "state/onstage.h"
+
+namespace ossuvel {
+namespace {
+
+constexpr double chain_speed = 25;
+constexpr double hanging_y = office::hell_elevator.y - 250;
+constexpr double corner_pitch = 50;
+constexpr double full_lift = 150;
+constexpr double half_lift = 80;
+constexpr Vec2 figure_shadow{2, 4};
+
+struct QuotaLook {
+    int frame;
+    Gradient figure;
+};
+
+constexpr PerDestination<QuotaLook> quota_looks{
+    QuotaLook{0, {{255, 60, 40}, {255, 230, 90}}},
+    QuotaLook{2, {{223, 250, 255}, {60, 120, 255}}},
+    QuotaLook{1, {{140, 240, 110}, {180, 110, 255}}},
+};
+
+double above_view() {
+    return camera().top - 300;
+}
+
+void draw_quota_card(Canvas& canvas, Destination door, Vec2 at, double alpha = 1) {
+    const QuotaLook& look = quota_looks[door];
+    canvas.sprite("s_fatecards_mainquest"_sprite, at, {.frame = look.frame, .alpha = alpha});
+    draw_shadowed(canvas, std::to_string(fate_state().fc_max[door]), at,
+                  {scrDrawSetFont(64), look.figure, alpha, Align::centre, VerticalAlign::middle}, figure_shadow);
+}
+
+void draw_quest_card(Canvas& canvas, Card quest, int remaining, Vec2 at) {
+    constexpr Gradient gold{{255, 243, 160}, {242, 170, 40}};
+    canvas.sprite(card_face(quest), at);
+    draw_shadowed(canvas, std::to_string(remaining), at + Vec2{80, -120},
+                  {scrDrawSetFont(32), gold, 1, Align::right, VerticalAlign::middle}, figure_shadow);
+}
+
+// Rises out of the corner and fades.
+class MetCard : public Instance {
+    void on_create() override {
+        depth = depths::briefing;
+        velocity.y = -2;
+        scrSoundPlay("sound_quota_met"_sound);
+    }
+    void on_update() override {
+        if (count_down(seconds_whole_) && ramp(alpha, 0, 2 * dt())) destroy();
+    }
+
+    double seconds_whole_ = 1;
+};
+
+class fatecards_mainquest_dead : public MetCard {
+public:
+    static constexpr Kind id = "fatecards_mainquest_dead"_kind;
+
+    explicit fatecards_mainquest_dead(Destination door) : door_(door) {}
+
+private:
+    void on_draw(Canvas& canvas) override { draw_quota_card(canvas, door_, position, alpha); }
+
+    Destination door_;
+};
+
+class fatecards_sidequest_dead : public MetCard {
+public:
+    static constexpr Kind id = "fatecards_sidequest_dead"_kind;
+
+    explicit fatecards_sidequest_dead(Card quest) { sprite = card_face(quest); }
+};
+
+void reward_quest(Card quest) {
+    post(Achievement::mainquestcard);
+    count_up(Statistic::stat_sidequest_win);
+    const int goal = side_quest_of(quest)->goal;
+    onstage().onstage_b2skulls += goal;
+    onstage().onstage_fate += goal;
+}
+
+bool hands_busy() {
+    const Input& now = input();
+    return now.keys.any_pressed() || now.mouse.held(MouseButton::left) || now.mouse.held(MouseButton::right) ||
+           now.mouse.held(MouseButton::middle);
+}
+
+} // namespace
+
+void opt_fatecards_mainquest::on_create() {
+    depth = depths::briefing;
+    for (Card card : fate_cards().in_force)
+        if (side_quest_of(card)) card_q_ = card;
+    frame_clock().gamepause = Pause::modal;
+    open_bracket(GreyBracket::quota_cards);
+    scrSoundPlay("sound_quota_cards"_sound);
+
+    const double centre = camera().centre().x;
+    add_goal(Destination::hell, office::hell_elevator.x);
+    add_goal(Destination::purgatory, card_q_ ? centre - 122 : centre);
+    add_goal(Destination::heaven, card_q_ ? centre + 122 : office::heaven_elevator.x);
+    if (card_q_) add_goal(std::nullopt, office::heaven_elevator.x);
+}
+
+void opt_fatecards_mainquest::add_goal(std::optional<Destination> door, double x) {
+    const Vec2 at{x, above_view()};
+    const Vec2 corner{camera().left + 150 + corner_pitch * std::ssize(goals_), camera().bottom + 40};
+    goals_.push_back({.door = door, .at = at, .corner = corner, .holder = at});
+}
+
+void opt_fatecards_mainquest::on_update() {
+    if (status_ == Status::coming_down) return come_down();
+    if (status_ == Status::to_corner) return move_to_corner();
+    for (Goal& goal : goals_) throw_if_met(goal);
+    fan_out();
+}
+
+void opt_fatecards_mainquest::come_down() {
+    for (Goal& goal : goals_) {
+        ramp(goal.at.y, hanging_y, chain_speed);
+        goal.holder = goal.at;
+    }
+    if (goals_.front().at.y < hanging_y || !count_down(seconds_to_hang_)) return;
+    status_ = Status::to_corner;
+    close_bracket(GreyBracket::quota_cards);
+    frame_clock().gamepause = Pause::running;
+}
+
+void opt_fatecards_mainquest::move_to_corner() {
+    if (ramp(card_xx_yy_lerp_, 1, 0.5 * dt())) status_ = Status::in_play;
+    for (Goal& goal : goals_) {
+        ramp(goal.holder.y, above_view(), chain_speed);
+        goal.at = lerp(goal.at, goal.corner, card_xx_yy_lerp_);
+    }
+}
+
+int opt_fatecards_mainquest::quest_remaining() const {
+    return side_quest_of(*card_q_)->goal - fate_cards().quest_progress[*card_q_];
+}
+
+void opt_fatecards_mainquest::throw_if_met(Goal& goal) {
+    if (goal.gone) return;
+    goal.gone = goal.door ? fate_state().quota_met(*goal.door) : quest_remaining() <= 0;
+    if (!goal.gone) return;
+    if (goal.door) {
+        create<fatecards_mainquest_dead>(goal.at, *goal.door);
+    } else {
+        reward_quest(*card_q_);
+        create<fatecards_sidequest_dead>(goal.at, *card_q_);
+    }
+}
+
+bool opt_fatecards_mainquest::may_stay_open() const {
+    const Rect band = Rect(-120, -150, card_q_ ? 270 : 200, 0).moved(goals_.front().corner);
+    return band.contains(input().pointer) && !frame_clock().paused() && !hands_busy();
+}
+
+const opt_fatecards_mainquest::Goal& opt_fatecards_mainquest::pointed_goal() const {
+    constexpr double borders[] = {-30, 50, 130};
+    const double x = input().pointer.x - goals_.front().corner.x;
+    const std::size_t index = std::ranges::count_if(borders, [x](double border) { return x > border; });
+    return goals_[std::min(index, goals_.size() - 1)];
+}
+
+void opt_fatecards_mainquest::fan_out() {
+    const bool at_rest = std::ranges::any_of(goals_, [](const Goal& goal) { return goal.lift == 0; });
+    open_ = may_stay_open() && (open_ || (at_rest && !ossuvel::exists("hero_burocrat"_kind)));
+    for (Goal& goal : goals_) {
+        if (!open_) {
+            ramp(goal.lift, 0, 20);
+        } else if (&goal == &pointed_goal()) {
+            ramp(goal.lift, full_lift, 20);
+        } else {
+            ramp(goal.lift, half_lift, 10);
+        }
+    }
+}
+
+void opt_fatecards_mainquest::on_draw(Canvas& canvas) {
+    if (status_ != Status::in_play) {
+        for (const Goal& goal : goals_) draw_card_holder(canvas, goal.holder);
+    }
+    const auto draw = [&](const Goal& goal) {
+        const Vec2 at = goal.at - Vec2{0, goal.lift};
+        if (goal.gone) return;
+        goal.door ? draw_quota_card(canvas, *goal.door, at) : draw_quest_card(canvas, *card_q_, quest_remaining(), at);
+    };
+    std::ranges::for_each(goals_, draw);
+    if (open_) draw(pointed_goal()); // once more, so that no neighbour hides its number
+}
+
+void register_quota_panel(Registry& registry) {
+    registry.add<opt_fatecards_mainquest, fatecards_mainquest_dead, fatecards_sidequest_dead>();
+}
+
+} // namespace ossuvel
