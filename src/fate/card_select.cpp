@@ -71,7 +71,8 @@ private:
 
     void on_draw(Canvas& canvas) override {
         canvas.sprite(sprite, slid_position());
-        if (!ramp(highlight_, 0, 5 * dt())) canvas.sprite(sprite, slid_position(), {.frame = 1, .alpha = highlight_});
+        if (!ramp(highlight_, 0, 5 * dt()))
+            canvas.sprite(sprite, slid_position(), {.frame = 1, .alpha = highlight_});
     }
 
     double highlight_ = 1;
@@ -167,7 +168,8 @@ private:
         for (const double row : {100, 250, 400, 550, 700}) {
             for (int column = 0; column < eyes_in_a_row; ++column) {
                 const Vec2 scatter{rng().real(width / 6), rng().real(100)};
-                create<cardselect_eyes>(camera().top_left() + Vec2{50 + column * width / eyes_in_a_row, row} + scatter);
+                create<cardselect_eyes>(camera().top_left() + Vec2{50 + column * width / eyes_in_a_row, row} +
+                                        scatter);
             }
         }
     }
@@ -254,13 +256,14 @@ void cardselect_card::on_draw(Canvas& canvas) {
     }
     if (in_play && flipped_ && (card_selected || pointed_at()))
         canvas.sprite("s_fatecard_glow"_sprite, at, {.alpha = 0.7 + 0.3 * clock_sine(300)});
-    if (in_play && face_down() && !done()) draw_pad_prompt(canvas, button_, at + Vec2{0, card_half_size.y - 40});
+    if (in_play && face_down() && !done())
+        draw_pad_prompt(canvas, button_, at + Vec2{0, card_half_size.y - 40});
 }
 
 void register_card_select(Registry& registry) {
     constexpr Vec2 backdrop_corner{120, 520};
-    registry.add<opt_cardselectroom, cardselect_card, cardselect_pagename, cardselect_descr1, cardselect_calendar,
-                 cardselect_eyes, back_cardselect, back_cardselect2>();
+    registry.add<opt_cardselectroom, cardselect_card, cardselect_pagename, cardselect_descr1,
+                 cardselect_calendar, cardselect_eyes, back_cardselect, back_cardselect2>();
     registry.add_room("cardselectroom"_room, {{opt_cardselectroom::id, reference_camera.top_left()},
                                               {back_cardselect::id, backdrop_corner},
                                               {back_cardselect2::id, backdrop_corner}});

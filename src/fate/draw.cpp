@@ -25,8 +25,11 @@ const Exclusion exclusions[] = {
     {no_cages, {golden_cages}},
     {no_phone_calls, {paying_calls, timed_calls}},
     {no_stealers, {fast_stealers, violent_stealers, vengeful_stealers}},
-    {certain_catastrophe, {no_catastrophe, instant_overtime, hunger_catastrophe, war_catastrophe, plague_catastrophe}},
-    {no_catastrophe, {certain_catastrophe, fatal_catastrophe, slow_catastrophe, fast_catastrophe, long_catastrophe, hunger_catastrophe, war_catastrophe, untimed_catastrophe, plague_catastrophe}},
+    {certain_catastrophe,
+     {no_catastrophe, instant_overtime, hunger_catastrophe, war_catastrophe, plague_catastrophe}},
+    {no_catastrophe,
+     {certain_catastrophe, fatal_catastrophe, slow_catastrophe, fast_catastrophe, long_catastrophe,
+      hunger_catastrophe, war_catastrophe, untimed_catastrophe, plague_catastrophe}},
     {no_hunger_event, {cursed_cauldron}},
     {no_war_event, {war_archer}},
     {no_plague_event, {jumping_rats}},
@@ -58,8 +61,13 @@ const Exclusion exclusions[] = {
     {lava_tide, {flood}},
     {drifter, {heaven_shooter}},
     {slab, {no_cages, golden_cages, heaven_shooter}},
-    {instant_overtime, {shorter_day, longer_day, certain_catastrophe, no_overtime, slow_catastrophe, fast_catastrophe, long_catastrophe, agent_ends_day, pinata, wrong_sends_rewind, hunger_catastrophe, war_catastrophe, untimed_catastrophe, plague_catastrophe}},
-    {eleven_clients, {no_spy_agents, agent_ends_day, spy_scanner, triple_agents, women_to_hell, hunger_catastrophe, war_catastrophe, plague_catastrophe}},
+    {instant_overtime,
+     {shorter_day, longer_day, certain_catastrophe, no_overtime, slow_catastrophe, fast_catastrophe,
+      long_catastrophe, agent_ends_day, pinata, wrong_sends_rewind, hunger_catastrophe, war_catastrophe,
+      untimed_catastrophe, plague_catastrophe}},
+    {eleven_clients,
+     {no_spy_agents, agent_ends_day, spy_scanner, triple_agents, women_to_hell, hunger_catastrophe,
+      war_catastrophe, plague_catastrophe}},
     {double_time, {fatal_catastrophe, agent_ends_day, desk_ghost}},
     {underwater, {no_fridge}},
     {pinata, {agent_ends_day, instant_overtime}},
@@ -81,7 +89,9 @@ const Exclusion exclusions[] = {
     {double_quota, {double_skulls}},
 };
 
-constexpr Card visitors[] = {syllable_game, gunman, necromancer, hunted_client, hungry_lady, hunter, glutton, thrown_object, armed_three, drifting_target, spinning_object, bottle_pair, costume, zombies};
+constexpr Card visitors[] = {syllable_game,   gunman,      necromancer,   hunted_client, hungry_lady,
+                             hunter,          glutton,     thrown_object, armed_three,   drifting_target,
+                             spinning_object, bottle_pair, costume,       zombies};
 constexpr Card horsemens_catastrophes[] = {hunger_catastrophe, war_catastrophe, plague_catastrophe};
 
 bool holds(std::span<const Card> cards, Card card) {

@@ -37,7 +37,8 @@ private:
     double seconds_whole_ = 0;
 };
 
-// "Holodilnik": fridge. Swings down over the desk again and again, and each time has a ration shaken out of it.
+// "Holodilnik": fridge. Swings down over the desk again and again, and each time has a ration shaken out of
+// it.
 class playroom_holodilnik : public Instance {
 public:
     static constexpr Kind id = "playroom_holodilnik"_kind;
@@ -60,9 +61,12 @@ private:
     }
 
     void on_update() override {
-        if (status_ == Status::dropping) drop();
-        else if (status_ == Status::open) shake();
-        else if (status_ == Status::rising) rise();
+        if (status_ == Status::dropping)
+            drop();
+        else if (status_ == Status::open)
+            shake();
+        else if (status_ == Status::rising)
+            rise();
     }
 
     void on_timer(int) override { begin(Status::dropping); }
@@ -109,7 +113,8 @@ private:
     }
 
     void on_draw(Canvas& canvas) override {
-        for (Vec2 hook : {Vec2{-200, -30}, Vec2{80, 80}, Vec2{-80, -80}}) draw_hanging_chain(canvas, position + hook);
+        for (Vec2 hook : {Vec2{-200, -30}, Vec2{80, 80}, Vec2{-80, -80}})
+            draw_hanging_chain(canvas, position + hook);
         draw_self(canvas);
         if (status_ != Status::open) return;
         const double stock = std::min(fate_state().onstage_food / fate_state().onstage_foodmax(), 1.0);
@@ -122,7 +127,8 @@ private:
     int frames_ = 0; // in this status
 };
 
-// A bag of groceries that falls through the office. Its loss is saved with the next ration or the day's results.
+// A bag of groceries that falls through the office. Its loss is saved with the next ration or the day's
+// results.
 class fatecard_501_item1 : public Instance {
 public:
     static constexpr Kind id = "fatecard_501_item1"_kind;

@@ -95,7 +95,8 @@ private:
                 velocity.x = speed;
                 return begin(Phase::leaving, 0, "sound_bus_leave"_sound);
             case Phase::leaving:
-                if (auto* phone = first<fate_phone_stageend>(); phone && position.x >= gone_x) phone->hang_up(0);
+                if (auto* phone = first<fate_phone_stageend>(); phone && position.x >= gone_x)
+                    phone->hang_up(0);
         }
     }
 
@@ -142,7 +143,8 @@ void cont_work_dialog() {
 } // namespace
 
 Voice voice_of_fate() {
-    return {"sound_voice_fate1"_sound, "sound_voice_fate2"_sound, "sound_voice_fate3"_sound, "sound_voice_fate4"_sound};
+    return {"sound_voice_fate1"_sound, "sound_voice_fate2"_sound, "sound_voice_fate3"_sound,
+            "sound_voice_fate4"_sound};
 }
 
 void fate_phone_stageend::on_create() {

@@ -41,7 +41,8 @@ void draw_quota_card(Canvas& canvas, Destination door, Vec2 at, double alpha = 1
     const QuotaLook& look = quota_looks[door];
     canvas.sprite("s_fatecards_mainquest"_sprite, at, {.frame = look.frame, .alpha = alpha});
     draw_shadowed(canvas, std::to_string(fate_state().fc_max[door]), at,
-                  {scrDrawSetFont(64), look.figure, alpha, Align::centre, VerticalAlign::middle}, figure_shadow);
+                  {scrDrawSetFont(64), look.figure, alpha, Align::centre, VerticalAlign::middle},
+                  figure_shadow);
 }
 
 void draw_quest_card(Canvas& canvas, Card quest, int remaining, Vec2 at) {
@@ -94,8 +95,8 @@ void reward_quest(Card quest) {
 
 bool hands_busy() {
     const Input& now = input();
-    return now.keys.any_pressed() || now.mouse.held(MouseButton::left) || now.mouse.held(MouseButton::right) ||
-           now.mouse.held(MouseButton::middle);
+    return now.keys.any_pressed() || now.mouse.held(MouseButton::left) ||
+           now.mouse.held(MouseButton::right) || now.mouse.held(MouseButton::middle);
 }
 
 } // namespace
@@ -196,7 +197,8 @@ void opt_fatecards_mainquest::on_draw(Canvas& canvas) {
     const auto draw = [&](const Goal& goal) {
         const Vec2 at = goal.at - Vec2{0, goal.lift};
         if (goal.gone) return;
-        goal.door ? draw_quota_card(canvas, *goal.door, at) : draw_quest_card(canvas, *card_q_, quest_remaining(), at);
+        goal.door ? draw_quota_card(canvas, *goal.door, at)
+                  : draw_quest_card(canvas, *card_q_, quest_remaining(), at);
     };
     std::ranges::for_each(goals_, draw);
     if (open_) draw(pointed_goal()); // once more, so that no neighbour hides its number

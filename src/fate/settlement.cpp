@@ -37,7 +37,8 @@ void report_to_store(const FateDay& day) {
         post(Achievement::juststart);
         count_up(Statistic::stat_fatequest_win);
     }
-    if (const int served = onstage().onstage_clients; served > 0) store_services().upload_score(fate_leaderboard, served);
+    if (const int served = onstage().onstage_clients; served > 0)
+        store_services().upload_score(fate_leaderboard, served);
     store_achios();
 }
 
@@ -64,7 +65,10 @@ FateCareer career_after(FateCareer career, bool quotas_met, int reputation_gain)
 }
 
 FateCareer load_fate_career() {
-    FateCareer career{load(saves::quota_level), {}, load(saves::fate_rep), load(saves::fate_exp),
+    FateCareer career{load(saves::quota_level),
+                      {},
+                      load(saves::fate_rep),
+                      load(saves::fate_exp),
                       load(saves::fate_lvl_new)};
     for (Destination door : every<Destination>) career.quotas[door] = load(saves::quota(door));
     return career;

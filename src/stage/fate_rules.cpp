@@ -71,8 +71,7 @@ void place_card_props() {
 void lower_fridge_when_due() {
     constexpr Kind fridge = "playroom_holodilnik"_kind; // "holodilnik": fridge
     if (!in_fate_stage() || frame_clock().paused() || active(Card::no_fridge) || exists(fridge)) return;
-    if (stage_state().main_time_over() || active(Card::underwater))
-        create(fridge, {fridge_x, above_view()});
+    if (stage_state().main_time_over() || active(Card::underwater)) create(fridge, {fridge_x, above_view()});
 }
 
 void note_fate_day_mistake(Destination door) {

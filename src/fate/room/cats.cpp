@@ -47,7 +47,9 @@ private:
 
     // Those before the one that is meant join in the meowing.
     void on_update() override {
-        if (!listening() || std::ranges::none_of(dancers, [](const Dancer& any) { return pressed(any.button); })) return;
+        if (!listening() ||
+            std::ranges::none_of(dancers, [](const Dancer& any) { return pressed(any.button); }))
+            return;
         meow();
         if (!pressed(dancer_.button)) return;
         for (const Dancer& any : dancers) take(any.button);
@@ -61,7 +63,8 @@ private:
     void stop_dancing() { animate(dancer_.idle, 0.2); }
 
     static void meow() {
-        const Sound call = rng().pick({"sound_fate_cat1"_sound, "sound_fate_cat2"_sound, "sound_fate_cat3"_sound});
+        const Sound call =
+            rng().pick({"sound_fate_cat1"_sound, "sound_fate_cat2"_sound, "sound_fate_cat3"_sound});
         scrSoundPlay(call, rng().real(0.95, 1.05));
     }
 

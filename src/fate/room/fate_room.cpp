@@ -19,6 +19,7 @@
 #include "state/music_tracks.h"
 #include "state/platform_flags.h"
 #include "state/saves.h"
+#include "state/stage_state.h"
 
 namespace ossuvel {
 namespace {
@@ -89,7 +90,8 @@ private:
     }
 
     void on_draw(Canvas& canvas) override {
-        for (const FannedCard& card : hand_) canvas.sprite(card.face, slid_position() + card.offset, {.angle = card.angle});
+        for (const FannedCard& card : hand_)
+            canvas.sprite(card.face, slid_position() + card.offset, {.angle = card.angle});
     }
 
     FannedCard hand_[3] = {{{-60, -60}, 15}, {{-60, -60}, 35}, {{-60, -40}, 55}};
@@ -189,7 +191,7 @@ void register_fate_room(Registry& registry) {
                                         {"fateroom_cloud"_kind, {1480, 900}},
                                         {"fateroom_cloud"_kind, {1320, 1030}},
                                         {"fateroom_terrace"_kind, {800, 1300}},
-{"fateroom_fate"_kind, {800, 1300}},
+                                        {"fateroom_fate"_kind, {800, 1300}},
                                         {"fateroom_shoe"_kind, {1260, 940}},
                                         {"fateroom_catbeams"_kind, {1290, 1300}},
                                         {"fateroom_cat"_kind, {1140, 1300}},

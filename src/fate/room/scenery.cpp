@@ -27,7 +27,8 @@ public:
 private:
     void on_create() override { depth = depths::near_scenery; }
     void on_draw(Canvas& canvas) override {
-        canvas.sprite("s_fateroom_wheel"_sprite, position + Vec2{0, -380}, {.angle = -4 * run_clock().seconds});
+        canvas.sprite("s_fateroom_wheel"_sprite, position + Vec2{0, -380},
+                      {.angle = -4 * run_clock().seconds});
         canvas.sprite("s_fateroom_terrace"_sprite, position);
     }
 };
@@ -106,7 +107,8 @@ private:
     }
 
     void on_update() override {
-        if (count_down(pose_seconds_) && may_change_) take_pose(rng().pick({spinning, shuffling, nodding_off}));
+        if (count_down(pose_seconds_) && may_change_)
+            take_pose(rng().pick({spinning, shuffling, nodding_off}));
         if (count_down(next_puff_) && ramp(puff_frame_, last_puff_frame, 0.1)) {
             next_puff_ = rng().real(5, 10);
             puff_frame_ = 0;
@@ -215,14 +217,16 @@ private:
 
     void on_draw(Canvas& canvas) override {
         tile(canvas, "s_fateroom_goldlava"_sprite, row_.flow, 1);
-        if (row_.light_flow) tile(canvas, "s_fateroom_goldlavalight"_sprite, *row_.light_flow, 0.8 + 0.3 * clock_sine(200));
+        if (row_.light_flow)
+            tile(canvas, "s_fateroom_goldlavalight"_sprite, *row_.light_flow, 0.8 + 0.3 * clock_sine(200));
     }
 
     void tile(Canvas& canvas, Sprite picture, double flow, double opacity) const {
         const double width = sprite_size(picture).x * art_scale;
         if (width <= 0) return;
         const double y = camera().bottom + row_.height + 4 * std::sin(age_ * pi / 120);
-        for (double x = camera().left + wrapped(head_start_ + flow * age_, width) - width; x < camera().right; x += width)
+        for (double x = camera().left + wrapped(head_start_ + flow * age_, width) - width; x < camera().right;
+             x += width)
             canvas.sprite(picture, {x, y}, {.alpha = opacity});
     }
 
@@ -236,7 +240,8 @@ private:
 } // namespace
 
 void register_fate_scenery(Registry& registry) {
-    registry.add<opt_fateroom_back, fateroom_terrace, fateroom_cloud, fateroom_fate, fateroom_fatesmoke, fateroom_goldbeams>();
+    registry.add<opt_fateroom_back, fateroom_terrace, fateroom_cloud, fateroom_fate, fateroom_fatesmoke,
+                 fateroom_goldbeams>();
     for (const GoldStripRow& row : gold_strips)
         registry.add_kind(row.kind, {}, [&row] { return std::make_unique<GoldStrip>(row); });
 }

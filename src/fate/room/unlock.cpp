@@ -159,15 +159,17 @@ private:
         draw_beams(canvas, 1, 1);
         draw_beams(canvas, 0, -1);
         canvas.sprite(scale.x > 0 ? card_face(*dt_card_number_) : card_back,
-                      position + Vec2{std::sin(pulse_), std::cos(pulse_)} * 3, {.scale = scale, .alpha = alpha});
+                      position + Vec2{std::sin(pulse_), std::cos(pulse_)} * 3,
+                      {.scale = scale, .alpha = alpha});
     }
 
     // Two wheels of the same rays: a faint quick one behind a slow one that turns the other way.
     void draw_beams(Canvas& canvas, int rays, double direction) const {
         const double size = scale.y + (phase_ == Phase::hold ? 0.2 * std::sin(direction * pulse_) : 0);
         const auto draw = [&](double turn, double opacity) {
-            canvas.sprite("s_fateroom_unlockbeams"_sprite, position,
-                          {.frame = rays, .scale = {size, size}, .angle = direction * turn, .alpha = opacity});
+            canvas.sprite(
+                "s_fateroom_unlockbeams"_sprite, position,
+                {.frame = rays, .scale = {size, size}, .angle = direction * turn, .alpha = opacity});
         };
         draw(card_beam_angle_ - run_clock().milliseconds() / 10, beam_alpha_ - 0.5);
         draw(card_beam_angle_, beam_alpha_);

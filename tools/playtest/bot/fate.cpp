@@ -38,7 +38,8 @@ bool play_fate_mode(const Bot& bot) {
         return bot.by_pad ? bot.pad(pad_a) : bot.click(next->position);
     const auto* phone = first<fate_phone_stageend>();
     if (!phone || !phone->asking()) return false;
-    return bot.by_pad ? bot.pad(pad_b) : bot.click(DeskPhone::button_box(fate_phone_stageend::go_home).centre());
+    return bot.by_pad ? bot.pad(pad_b)
+                      : bot.click(DeskPhone::button_box(fate_phone_stageend::go_home).centre());
 }
 
 const Bot::Lesson lesson(Skill::fate, play_fate_mode);
