@@ -1,9 +1,16 @@
 #include "frontend/register.h"
 
-#include "engine/registry.h"
+#include "frontend/screens.h"
 
 namespace ossuvel {
 
-void register_frontend(Registry&) {}
+void register_frontend(Registry& registry) {
+    register_boot(registry);
+    register_title(registry);
+    register_game_select(registry);
+    register_first_prologue(registry);
+    register_second_prologue(registry);
+    register_credits(registry);
+}
 
 } // namespace ossuvel

@@ -110,9 +110,16 @@ void Elevator::on_draw(Canvas& canvas) {
     canvas.sprite(sprite, position + Vec2{0, jolt}, look());
 }
 
-// The counterweight drops, and is hauled up again with a rattle.
 void elevator_hell::run_tackle() {
-    if (!go || health() == 0) return;
+    if (go && health() > 0) tackle_.run();
+}
+
+void elevator_heaven::run_tackle() {
+    go ? tackle_.run(0.01 * (health() + 1), health() > 0) : tackle_.stand();
+}
+
+// The counterweight drops, and is hauled up again with a rattle.
+void HellTackle::run() {
     if (protivoves_rising_) {
         protivoves_angle_ = rng().integer(-3, 3);
         protivoves_rising_ = !ramp(protivoves_drop_, 0, 5);
@@ -121,26 +128,22 @@ void elevator_hell::run_tackle() {
     }
 }
 
-void elevator_hell::draw_tackle(Canvas& canvas) const {
-    draw_hell_shaft(canvas, start);
-    canvas.sprite(counterweight, start + Vec2{0, protivoves_drop_ - counterweight_height},
+void HellTackle::draw(Canvas& canvas, Vec2 rest) const {
+    draw_hell_shaft(canvas, rest);
+    canvas.sprite(counterweight, rest + Vec2{0, protivoves_drop_ - counterweight_height},
                   {.angle = protivoves_angle_});
 }
 
-void elevator_heaven::run_tackle() {
-    if (!go) {
-        protivoves_slide_ = 0;
-        return;
-    }
-    const bool slid = ramp(protivoves_slide_, 1, 0.01 * (health() + 1));
-    tross_scroll_ = slid && health() == 0 ? 0 : wrapped(tross_scroll_ + 8, 112);
+void HeavenTackle::run(double slide_step, bool cabin_coming) {
+    const bool slid = ramp(protivoves_slide_, 1, slide_step);
+    tross_scroll_ = slid && !cabin_coming ? 0 : wrapped(tross_scroll_ + 8, 112);
 }
 
-void elevator_heaven::draw_tackle(Canvas& canvas) const {
-    draw_heaven_shaft(canvas, start, tross_scroll_);
+void HeavenTackle::draw(Canvas& canvas, Vec2 rest) const {
+    draw_heaven_shaft(canvas, rest, tross_scroll_);
     for (int above : {0, 1}) {
         const double slide = way_back * (protivoves_slide_ - above);
-        canvas.sprite(counterweight, start + Vec2{0, slide - counterweight_height}, {.frame = 1});
+        canvas.sprite(counterweight, rest + Vec2{0, slide - counterweight_height}, {.frame = 1});
     }
 }
 

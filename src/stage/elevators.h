@@ -46,6 +46,31 @@ private:
     double bounce_ = pi; // the phase of the jolt on arrival
 };
 
+// The rails, ropes and counterweight ("protivoves") of a shaft, for every room that has one. They run while
+// the cabin is away, and are drawn from the point at which it rests.
+class HellTackle {
+public:
+    void run();
+    void draw(Canvas& canvas, Vec2 rest) const;
+
+private:
+    bool protivoves_rising_ = false;
+    double protivoves_drop_ = 0;
+    double protivoves_angle_ = 0;
+};
+
+class HeavenTackle {
+public:
+    // With no cabin coming, the rope stops once the counterweight has slid by.
+    void run(double slide_step, bool cabin_coming = true);
+    void stand() { protivoves_slide_ = 0; }
+    void draw(Canvas& canvas, Vec2 rest) const;
+
+private:
+    double tross_scroll_ = 0; // "tross": the rope
+    double protivoves_slide_ = 0;
+};
+
 class elevator_hell : public Elevator {
 public:
     static constexpr Kind id = "elevator_hell"_kind;
@@ -53,12 +78,9 @@ public:
 
 private:
     void run_tackle() override;
-    void draw_tackle(Canvas& canvas) const override;
+    void draw_tackle(Canvas& canvas) const override { tackle_.draw(canvas, start); }
 
-    // "protivoves": the counterweight
-    bool protivoves_rising_ = false;
-    double protivoves_drop_ = 0;
-    double protivoves_angle_ = 0;
+    HellTackle tackle_;
 };
 
 class elevator_heaven : public Elevator {
@@ -68,10 +90,9 @@ public:
 
 private:
     void run_tackle() override;
-    void draw_tackle(Canvas& canvas) const override;
+    void draw_tackle(Canvas& canvas) const override { tackle_.draw(canvas, start); }
 
-    double tross_scroll_ = 0; // "tross": the rope
-    double protivoves_slide_ = 0;
+    HeavenTackle tackle_;
 };
 
 // The door must have one, and the stage must be running.
