@@ -144,7 +144,7 @@ public:
     static constexpr Kind id = "credits_divan"_kind;
 
 private:
-    enum Frame { sofa = 0, cat = 2, first_twitch = 4, after_twitch = 6 };
+    static constexpr int sofa = 0, cat = 2, first_twitch = 4, after_twitch = 6; // frames
 
     void on_create() override {
         sprite = "s_credits_divan"_sprite;
