@@ -219,7 +219,8 @@ private:
 void register_credits(Registry& registry) {
     registry.add<opt_credits, credits_heroes, credits_magicfog, credits_divan, credits_svet>();
     registry.add_kind(page_object);
-    for (const Manner* manner : {&small_line, &big_line, &picture}) registry.add_kind(manner->kind, page_object);
+    for (const Manner* manner : {&small_line, &big_line, &picture})
+        registry.add_kind(manner->kind, page_object);
     registry.add_room("creditsroom"_room, {
                                               {opt_credits::id, {120, 520}},
                                               {credits_divan::id, {1000, 1440}},

@@ -88,8 +88,9 @@ public:
         if (add(saves::visits_unrated) < visits_between_requests || !platform_flags().isdevice) return;
         store(saves::visits_unrated, 0);
         if (holds_screen()) frame_clock().gamepause = Pause::modal;
-        store_services().ask("Hello, Reaper!", "Thanks for playing, Reaper! Maybe you want to RATE this game? "
-                                               "Press 'Yes' and this window disappears FOREVER.");
+        store_services().ask("Hello, Reaper!",
+                             "Thanks for playing, Reaper! Maybe you want to RATE this game? "
+                             "Press 'Yes' and this window disappears FOREVER.");
         asked_ = true;
     }
 

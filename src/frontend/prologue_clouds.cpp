@@ -24,13 +24,19 @@ struct CloudPicture {
 
 // By turns: "I am hungry." "That takes money." "Where do I get it?" "Work for me." "Deal." "Come on over."
 constexpr auto call = std::to_array<CloudPicture>({
-    {0, food}, {1, money}, {1, money}, {2, money}, {3, deal}, {4, deal},
+    {0, food},
+    {1, money},
+    {1, money},
+    {2, money},
+    {3, deal},
+    {4, deal},
 });
 
 // Grows dot by dot, shows its picture, ends the beat, and shrinks away.
 class PictureCloud : public Instance {
 public:
-    PictureCloud(Sprite dots, Sprite pictures, CloudPicture picture) : pictures_(pictures), picture_(picture) {
+    PictureCloud(Sprite dots, Sprite pictures, CloudPicture picture)
+        : pictures_(pictures), picture_(picture) {
         sprite = dots;
         depth = depths::speech;
     }
@@ -55,7 +61,8 @@ private:
     }
 
     void on_draw(Canvas& canvas) override {
-        for (int dot = 0; dot < std::min(steps(), dots); ++dot) canvas.sprite(sprite, position, {.frame = dot});
+        for (int dot = 0; dot < std::min(steps(), dots); ++dot)
+            canvas.sprite(sprite, position, {.frame = dot});
         if (steps() > dots) canvas.sprite(pictures_, position, {.frame = picture_.frame});
     }
 

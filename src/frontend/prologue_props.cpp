@@ -57,7 +57,9 @@ private:
 
     void on_draw(Canvas& canvas) override {
         if (prolog_status() >= at_fridge) return draw_layers(canvas, {empty});
-        draw_layers(canvas, {occupied, prolog_status() == asleep ? sleeping : prolog_status() == dream ? dreaming : woken});
+        draw_layers(canvas, {occupied, prolog_status() == asleep  ? sleeping
+                                       : prolog_status() == dream ? dreaming
+                                                                  : woken});
         if (breath_ > 0) draw_layers(canvas, {breath_in + whole(breath_)});
     }
 
@@ -136,7 +138,8 @@ private:
     void on_draw(Canvas& canvas) override {
         if (between(at_fridge, thinks)) draw_layers(canvas, {body, head()});
         if (between(idea, tap_to_go)) // "jiest": his gesture
-            canvas.sprite("s_prolog_reaper_jiest"_sprite, position, {.frame = prolog_status() == idea ? 0 : 1});
+            canvas.sprite("s_prolog_reaper_jiest"_sprite, position,
+                          {.frame = prolog_status() == idea ? 0 : 1});
     }
 };
 

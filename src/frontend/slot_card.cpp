@@ -17,7 +17,8 @@ void SlotCard::open(Kind kind, std::string_view text, std::function<void()> conf
 }
 
 SlotCard::SlotCard(std::string_view text, std::function<void()> confirm)
-    : message_(grids::small, text), confirm_(std::move(confirm)),
+    : message_(grids::small, text),
+      confirm_(std::move(confirm)),
       drop_(camera().centre().y - rest_above_centre) {}
 
 void SlotCard::on_create() {

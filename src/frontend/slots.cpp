@@ -63,7 +63,8 @@ std::string Slot::counter() const {
 
 PictureButton Slot::button(Action action) const {
     const Sprite other_mode = fate_mode_ ? "s_dlc_gobutton2"_sprite : "s_dlc_gobutton1"_sprite;
-    return EnumTable<Action, PictureButton>{yes_button, no_button, PictureButton{"s_erasegame"_sprite, Pad::x},
+    return EnumTable<Action, PictureButton>{yes_button, no_button,
+                                            PictureButton{"s_erasegame"_sprite, Pad::x},
                                             PictureButton{other_mode, Pad::y}}[action];
 }
 
@@ -189,7 +190,8 @@ void Slot::draw_row(Canvas& canvas) const {
 void register_slots(Registry& registry) {
     registry.add_kind(Slot::id);
     for (const SlotRow& row : slot_rows)
-        registry.add_kind(row.kind, Slot::id, [&row] { return std::make_unique<Slot>(row.number, row.shortcut); });
+        registry.add_kind(row.kind, Slot::id,
+                          [&row] { return std::make_unique<Slot>(row.number, row.shortcut); });
     for (Kind card : {SlotCard::erase_question, SlotCard::mode_question, SlotCard::probation_notice})
         registry.add_kind(card);
 }

@@ -4,10 +4,10 @@
 #include "shell/backdrop.h"
 #include "shell/dust.h"
 #include "shell/fog.h"
-#include "shell/lamp_light.h"
 #include "shell/frame_object.h"
 #include "shell/grey_brackets.h"
 #include "shell/help_icons.h"
+#include "shell/lamp_light.h"
 #include "shell/leftovers.h"
 #include "shell/loading_room.h"
 #include "shell/pad_prompts.h"
@@ -27,7 +27,8 @@ void register_shell(Registry& registry) {
     register_loading_room(registry);
 
     // The frame object comes first: as the oldest instance, it runs before all others in every step.
-    registry.add_room("init_room"_room, {{opt_delta_time::id}, {"init"_kind}, {"logo_brellum"_kind, {1000, 1000}}});
+    registry.add_room("init_room"_room,
+                      {{opt_delta_time::id}, {"init"_kind}, {"logo_brellum"_kind, {1000, 1000}}});
 }
 
 } // namespace ossuvel
