@@ -151,7 +151,7 @@ void build_queue() {
     hero_pools().stageherolist.clear();
     if (current_stage() == final_stage) scrGlobalListsGenerator(); // no stage select came before it
     refill_queue();
-    create_if_registered("uniq_scheduler"_kind);
+    create("uniq_scheduler"_kind);
 }
 
 } // namespace
