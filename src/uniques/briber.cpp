@@ -1,4 +1,5 @@
-// An alderman who offers skulls for a ride to heaven, more after each refusal, but only if nobody searches him.
+// An alderman who offers skulls for a ride to heaven, more after each refusal, but only if nobody searches
+// him.
 
 #include <fmt/core.h>
 
@@ -55,8 +56,9 @@ constexpr ClientRow rows[] = {
 
 void register_briber(Registry& registry) {
     add_clients(registry, rows);
-    add_after_scene(registry, "hero_uniq2_after"_kind,
-                    [] { return Epilogue{{{"s_hero_uniq2"_sprite}}, tr_text_herospeech(thanks_row)}; });
+    add_after_scene(registry, "hero_uniq2_after"_kind, [] {
+        return Epilogue{{{"s_hero_uniq2"_sprite}}, tr_text_herospeech(thanks_row)};
+    });
 }
 
 } // namespace ossuvel

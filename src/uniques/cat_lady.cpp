@@ -63,7 +63,8 @@ class CatLady : public StoryClient {
 Epilogue epilogue() {
     constexpr double flicker = 15; // frames a second
     if (load(saves::uniq_done(story::cat_lady)) == Ending::good)
-        return {.layers = {{"s_hero_uniq15_solocat"_sprite, 0, {0, 140}}}, .sound = "sound_uniq15_purr"_sound};
+        return {.layers = {{"s_hero_uniq15_solocat"_sprite, 0, {0, 140}}},
+                .sound = "sound_uniq15_purr"_sound};
 
     Epilogue scene{{{body}}, tr_text_herospeech(gloat_row), Race::woman};
     const int cats = std::min(load(saves::uniq15_cats_left), all_cats);

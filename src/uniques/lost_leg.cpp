@@ -41,7 +41,8 @@ private:
     }
 
     void open_beam() {
-        if (!ramp(beam_foot_, start.y + to_feet.y, 100) || !ramp(beam_half_width_, full_beam, widening)) return;
+        if (!ramp(beam_foot_, start.y + to_feet.y, 100) || !ramp(beam_half_width_, full_beam, widening))
+            return;
         phase_ = Phase::rising;
         velocity.y = -10;
         scrSoundPlay("sound_uniq11_beam"_sound);

@@ -172,8 +172,9 @@ constexpr ClientRow rows[] = {{"hero_uniq18", story_client, behaving_as<Trapper>
 void register_trapper(Registry& registry) {
     add_clients(registry, rows);
     registry.add<hero_uniq18_trap, hero_uniq18_stealer>();
-    add_after_scene(registry, "hero_uniq18_after"_kind,
-                    [] { return Epilogue{{{"s_hero_uniq18"_sprite}}, tr_text_herospeech(triumph_row)}; });
+    add_after_scene(registry, "hero_uniq18_after"_kind, [] {
+        return Epilogue{{{"s_hero_uniq18"_sprite}}, tr_text_herospeech(triumph_row)};
+    });
 }
 
 } // namespace ossuvel

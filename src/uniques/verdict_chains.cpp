@@ -96,10 +96,9 @@ void heaven_critic_sent(Destination door) {
 }
 
 Epilogue critics_epilogue() {
-    return {{{"s_hero_uniq5"_sprite, 0, {80, 0}},
-             {"s_hero_uniq6"_sprite},
-             {"s_hero_uniq7"_sprite, 0, {-80, 0}}},
-            tr_text_herospeech(review_row)};
+    return {
+        {{"s_hero_uniq5"_sprite, 0, {80, 0}}, {"s_hero_uniq6"_sprite}, {"s_hero_uniq7"_sprite, 0, {-80, 0}}},
+        tr_text_herospeech(review_row)};
 }
 
 constexpr ClientRow rows[] = {
@@ -115,10 +114,12 @@ constexpr ClientRow rows[] = {
 void register_verdict_chains(Registry& registry) {
     add_clients(registry, rows);
     registry.add<hero_uniq3_dead>();
-    add_after_scene(registry, "hero_uniq3_after"_kind,
-                    [] { return Epilogue{{{"s_hero_uniq3"_sprite}}, tr_text_herospeech(reunited_row)}; });
-    add_after_scene(registry, "hero_uniq4_after"_kind,
-                    [] { return Epilogue{{{"s_hero_uniq4"_sprite}}, tr_text_herospeech(parted_row)}; });
+    add_after_scene(registry, "hero_uniq3_after"_kind, [] {
+        return Epilogue{{{"s_hero_uniq3"_sprite}}, tr_text_herospeech(reunited_row)};
+    });
+    add_after_scene(registry, "hero_uniq4_after"_kind, [] {
+        return Epilogue{{{"s_hero_uniq4"_sprite}}, tr_text_herospeech(parted_row)};
+    });
     add_after_scene(registry, "hero_uniq7_after"_kind, critics_epilogue);
 }
 

@@ -131,8 +131,8 @@ void YakSlayer::strike() {
     frame = rng().integer(1, strike_poses);
     angle = rng().sign();
     angle *= rng().integer(2, 7);
-    scrSoundPlay(rng().pick(
-        {"sound_uniq9_swing1"_sound, "sound_uniq9_swing2"_sound, "sound_uniq9_swing3"_sound}));
+    scrSoundPlay(
+        rng().pick({"sound_uniq9_swing1"_sound, "sound_uniq9_swing2"_sound, "sound_uniq9_swing3"_sound}));
 }
 
 void YakSlayer::recover() {
@@ -185,8 +185,9 @@ void YakSlayer::on_draw(Canvas& canvas) {
 void YakSlayer::draw_arena(Canvas& canvas) const {
     constexpr double opacity = 0.6;
     fill_screen(canvas, colors::white, opacity);
-    draw_shadowed(canvas, fmt::format("{:02}", yak_counter_), position + Vec2{0, 300},
-                  {.font = scrDrawSetFont(64), .colors = colors::white, .alpha = opacity, .align = Align::centre});
+    draw_shadowed(
+        canvas, fmt::format("{:02}", yak_counter_), position + Vec2{0, 300},
+        {.font = scrDrawSetFont(64), .colors = colors::white, .alpha = opacity, .align = Align::centre});
 }
 
 void register_yak_fight(Registry& registry) {

@@ -9,8 +9,8 @@ inline constexpr Kind yak_kind = "hero_uniq9_yak"_kind;
 // A yak this close to the slayer falls to her strike.
 inline constexpr double cleaver_reach = 100;
 
-// A butcher whose herd has followed her down. If she cuts through all of it, she joins her husband the herder,
-// wherever he was sent. The stage stands still for the fight.
+// A butcher whose herd has followed her down. If she cuts through all of it, she joins her husband the
+// herder, wherever he was sent. The stage stands still for the fight.
 class YakSlayer : public StoryClient {
 public:
     enum class Phase { waiting, countdown, fighting, over };

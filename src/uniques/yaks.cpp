@@ -60,8 +60,8 @@ public:
 
 private:
     void on_create() override {
-        sprite = rng().pick(
-            {"s_hero_uniq9_yak1"_sprite, "s_hero_uniq9_yak2"_sprite, "s_hero_uniq9_yak3"_sprite});
+        sprite =
+            rng().pick({"s_hero_uniq9_yak1"_sprite, "s_hero_uniq9_yak2"_sprite, "s_hero_uniq9_yak3"_sprite});
         depth = depths::client - 2;
     }
 

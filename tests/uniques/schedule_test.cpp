@@ -55,7 +55,7 @@ TEST_F(StorySchedule, AMissRaisesTheChanceAndOnlyAnOrdinaryDaySpendsIt) {
 }
 
 TEST_F(StorySchedule, TheTimeTravellerKeepsHisAppointmentsWhateverTheRoll) {
-    for (const auto [visits, stage] : {std::pair{1, 5}, {2, 37}, {3, 15}, {4, 32}}) {
+    for (const auto& [visits, stage] : {std::pair{1, 5}, {2, 37}, {3, 15}, {4, 32}}) {
         store(saves::uniq_count(story::time_traveller), visits);
         for (int chance : {0, certain})
             EXPECT_EQ(comers(stage, chance, 20), Names{visits == 4 ? "hero_uniq12_angel" : "hero_uniq12"});

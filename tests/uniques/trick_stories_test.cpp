@@ -1,5 +1,7 @@
 // The stories in which the player does more than judge, by pointer and by pad.
 
+#include "state/frame_clock.h"
+#include "state/input_state.h"
 #include "uniques/story_fixture.h"
 #include "uniques/yak_fight.h"
 

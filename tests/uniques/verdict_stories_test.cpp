@@ -9,7 +9,7 @@ using enum Destination;
 
 struct Telling {
     std::string name;
-    std::vector<std::string> clients; // the first is brought in; the others must come by themselves
+    std::vector<std::string> clients;  // the first is brought in; the others must come by themselves
     std::vector<Destination> verdicts; // a lone client comes once for each
     int story;
     std::optional<Ending> ending;
