@@ -1,0 +1,161 @@
+#include "frontend/options/help_pages.h"
+#include "frontend/options/help_scroller.h"
+#include "frontend/options/menu.h"
+#include "frontend/options/register.h"
+#include "shell/music.h"
+#include "shell/pad_prompts.h"
+#include "shell/prelude.h"
+#include "shell/screen_effects.h"
+#include "shell/texts.h"
+#include "state/platform_flags.h"
+#include "state/save_slot.h"
+#include "state/saves.h"
+
+namespace ossuvel {
+namespace {
+
+constexpr Kind album_page = "optionshelp_podlozhka"_kind; // "backing board"
+constexpr Kind page_name = "optionshelp_pagename"_kind;
+constexpr Kind page_text = "optionshelp_descr1"_kind;
+constexpr Kind back_item = "optionshelp_back"_kind;
+
+constexpr Vec2 first_sticker{1000, 968};
+constexpr double sticker_spacing = 280;
+constexpr double strip_length = sticker_spacing * (help_page_count - 1);
+constexpr Vec2 scroller_place{800, 1176};
+constexpr Vec2 picture_place{740, 980};
+
+// One page's picture on a note, or a locked note.
+class optionshelp_sticker_parent : public Instance {
+public:
+    static constexpr Kind id = "optionshelp_sticker_parent"_kind;
+
+    optionshelp_sticker_parent(int page, int last_stage) : page(page), text(help_page_text(page, last_stage)) {}
+
+    void draw_on_page(Canvas& canvas) const { draw_open(canvas, picture_place, {.frame = 1}); }
+    bool crosses_middle() const {
+        const Rect box = *bounds();
+        return box.left <= first_sticker.x && first_sticker.x <= box.right;
+    }
+    // Not while it is slipping under the album's edges.
+    bool within_reach() const { return position.x >= 560 && position.x <= 1400; }
+
+    const int page;
+    const std::optional<std::string> text; // none: it is locked
+
+private:
+    // The spies' picture is a dossier, which needs no note behind it.
+    bool is_dossier() const { return page == 26; }
+
+    void on_create() override {
+        sprite = is_dossier() ? "s_optionshelp_sticker2x2"_sprite : "s_optionshelp_sticker"_sprite;
+        depth = depths::far_scenery;
+        if (text && !is_dossier()) frame = rng().integer(1, 2);
+        position.y += art_scale * rng().integer(-1, 1);
+    }
+    void on_draw(Canvas& canvas) override {
+        if (position.x <= 0 || position.x >= 2000) return;
+        if (gamepad_mode() && crosses_middle()) scale.y = art_scale + 0.2 * clock_sine(200);
+        text ? draw_open(canvas, position, look()) : draw_self(canvas);
+    }
+    void draw_open(Canvas& canvas, Vec2 at, Look shown) const {
+        if (!is_dossier()) canvas.sprite(sprite, at, shown);
+        shown.frame = page - 1;
+        canvas.sprite("s_optionshelp_stuff"_sprite, at, shown);
+    }
+};
+
+using Sticker = optionshelp_sticker_parent;
+
+// An album of all the rules that the player has met. It shows either the strip of stickers or one page.
+// Notification 0 stores the strip's position.
+class opt_optionshelp : public MenuScreen {
+public:
+    static constexpr Kind id = "opt_optionshelp"_kind;
+
+private:
+    static constexpr int entry_timer = 0; // taps do not count while it runs
+    static constexpr int entry_frames = 20;
+
+    void on_create() override {
+        MenuScreen::on_create();
+        sprite = "s_opt_optionshelp"_sprite;
+        Instance& backing = create_as<Instance>(album_page, position);
+        backing.sprite = "s_optionshelp_podlozhka"_sprite;
+        backing.depth = depths::backdrop;
+
+        add_back(back_item, [this] { go_back(); }, [] { return take(Pad::b) || take_back_key(); }, 150);
+        name_ = create_as<MenuText>(page_name, centred_at(menu_title_y), menu_grid.wrapped_at(21), "");
+        text_ = create_as<MenuText>(page_text, position + Vec2{600, 250}, help_page_grid(), "");
+        scroller_ = create<optionshelp_scroller>(scroller_place);
+        add_stickers();
+        show(nullptr);
+        start_timer(entry_timer, entry_frames);
+    }
+    void on_room_start() override { scrMusicPlay(MusicMode::duck); }
+    void on_notify(int /*number*/) override { scroller_->save(); }
+
+    void on_update() override {
+        MenuScreen::on_update();
+        if (open_) return;
+        for (Sticker& sticker : each<Sticker>()) {
+            if (!sticker.text || !take_choice_of(sticker)) continue;
+            play_menu_click();
+            return show(&sticker);
+        }
+    }
+    void on_late_update() override {
+        for (Sticker& sticker : each<Sticker>())
+            sticker.position.x = sticker.start.x - scroller_->share() * strip_length;
+    }
+    void on_draw(Canvas& canvas) override {
+        draw_self(canvas);
+        if (open_) return open_->draw_on_page(canvas);
+        draw_pad_prompt(canvas, Pad::left_shoulder, {440, 1000});
+        draw_pad_prompt(canvas, Pad::right_shoulder, {1560, 1000});
+    }
+
+    void add_stickers() {
+        save_slot().last_stage = load(saves::last_stage);
+        for (int page = 1; page <= help_page_count; ++page)
+            create<Sticker>(first_sticker + Vec2{sticker_spacing * (page - 1), 0}, page, save_slot().last_stage);
+    }
+
+    bool take_choice_of(const Sticker& sticker) const {
+        if (sticker.crosses_middle() && take(Pad::a)) return true;
+        if (!sticker.within_reach() || !sticker.under_pointer()) return false;
+        if (!platform_flags().isdevice) return take_pointer_press();
+        return input().mouse.released(MouseButton::left) && !scroller_->swiped() && !timer_running(entry_timer);
+    }
+
+    // A sticker's page, or the strip if there is none.
+    void show(Sticker* sticker) {
+        create<effect_screenblack>();
+        open_ = sticker ? Handle<Sticker>(*sticker) : Handle<Sticker>();
+        name_->caption.set(tr_text_helpstickers(sticker ? sticker->page : 0, 0));
+        text_->caption.set(sticker ? *sticker->text : "");
+        scroller_->idle = sticker != nullptr;
+        for (Sticker& any : each<Sticker>()) any.visible = !sticker;
+    }
+
+    void go_back() {
+        if (open_) return show(nullptr);
+        scroller_->save();
+        go_to_room(options_hub_room);
+    }
+
+    Handle<MenuText> name_;
+    Handle<MenuText> text_;
+    Handle<optionshelp_scroller> scroller_;
+    Handle<Sticker> open_;
+};
+
+} // namespace
+
+void register_help_book(Registry& registry) {
+    registry.add<opt_optionshelp, optionshelp_scroller, Sticker>();
+    for (Kind kind : {album_page, page_name, page_text, back_item}) registry.add_kind(kind);
+    registry.add_room(help_book_room, {{opt_optionshelp::id, menu_corner}});
+}
+
+} // namespace ossuvel
