@@ -1,5 +1,6 @@
 #include "frontend/register.h"
 
+#include "frontend/options/register.h"
 #include "frontend/screens.h"
 
 namespace ossuvel {
@@ -11,6 +12,7 @@ void register_frontend(Registry& registry) {
     register_first_prologue(registry);
     register_second_prologue(registry);
     register_credits(registry);
+    register_options(registry);
 }
 
 } // namespace ossuvel

@@ -1,8 +1,8 @@
 #pragma once
 
-namespace ossuvel {
+#include "engine/registry.h"
 
-class Registry;
+namespace ossuvel {
 
 void register_options_hub(Registry& registry);
 void register_confirmations(Registry& registry);

@@ -1,0 +1,218 @@
+#include "frontend/options/help_pages.h"
+#include "frontend/options/help_scroller.h"
+#include "frontend/options/menu.h"
+#include "shell/music.h"
+#include "shell/texts.h"
+#include "state/room_return.h"
+#include "state/saves.h"
+#include "state/stage_state.h"
+#include "support/game_test.h"
+
+namespace ossuvel {
+namespace {
+
+constexpr int fade_frames = 12;
+constexpr Vec2 back_button{730, 1260};
+
+void open_from(TestGame& game, Room opener, Room screen = options_hub_room) {
+    room_return().optmain_prevroom = opener;
+    game.enter(screen);
+    game.wait(fade_frames);
+}
+
+std::string hub_items() {
+    std::string items;
+    for (const Instance& item : every_instance()) {
+        if (dynamic_cast<const MenuItem*>(&item))
+            items += std::string(item.kind().name().substr(std::size("optionsmain"))) + " ";
+    }
+    return items;
+}
+
+const std::string& text_of(Kind kind) {
+    return first<MenuText>(kind)->caption.text();
+}
+
+class Options : public GameTest {
+protected:
+    using GameTest::GameTest;
+
+    void open(Room screen) { open_from(*this, "gameselectroom"_room, screen); }
+    void press(Kind item) { click(*first(item)); }
+    void pause_a_stage() {
+        stage(3);
+        autoplay([] { return stage_state().rightcount == 1; });
+        key(Key::escape);
+        wait(fade_frames);
+    }
+};
+
+TEST(OptionsHub, OffersWhatFitsTheRoomThatOpenedIt) {
+    const std::tuple<Room, System, std::string> cases[] = {
+        {"playroom"_room, System::gnu_linux, "continue helpbook settings surrend "},
+        {"lockpickroom"_room, System::gnu_linux, "continue helpbook settings "},
+        {"reaper_room4"_room, System::gnu_linux, "continue helpbook settings mainmenugo gameexit "},
+        {"stagebonusroom"_room, System::ios, "continue helpbook settings mainmenugo "},
+        {"gameselectroom"_room, System::gnu_linux, "continue settings gameexit "},
+        {"gameselectroom"_room, System::ios, "continue settings "},
+    };
+    for (const auto& [opener, system, items] : cases) {
+        TestGame game({.system = system});
+        open_from(game, opener);
+        EXPECT_EQ(hub_items(), items) << opener.name();
+    }
+}
+
+TEST_F(Options, AStageStandsStillThroughEveryScreenAndResumes) {
+    pause_a_stage();
+    const double clock = stage_state().stagetimer;
+    for (Kind item : {"optionsmain_helpbook"_kind, "optionsmain_settings"_kind, "optionsmain_surrend"_kind}) {
+        press(item);
+        ASSERT_NE(current_room(), options_hub_room) << item.name();
+        key(Key::escape);
+        const bool fades_in = exists("effect_screenblack"_kind);
+        EXPECT_EQ(fades_in, item == "optionsmain_helpbook"_kind);
+        if (fades_in) press("optionsmain_continue"_kind); // too early to count
+        wait(fade_frames);
+    }
+    press("optionsmain_continue"_kind);
+    EXPECT_EQ(current_room(), "playroom"_room);
+    EXPECT_EQ(stage_state().stagetimer, clock);
+    EXPECT_EQ(stage_state().rightcount, 1);
+    EXPECT_FALSE(stage_state().player_surrend);
+}
+
+TEST_F(Options, ThePadSurrendersOnlyOnYes) {
+    pause_a_stage();
+    use_pad();
+    const auto ask = [&] {
+        for (int step = 0; step < 6; ++step) pad(PadButton::down); // the cursor stops on the last item
+        pad(pad_a);
+        ASSERT_EQ(current_room(), surrender_question_room);
+    };
+    ask();
+    pad(PadButton::down);
+    pad(pad_a);
+    EXPECT_EQ(current_room(), options_hub_room);
+    ask();
+    pad(pad_a);
+    wait();
+    EXPECT_TRUE(stage_state().stage_end);
+}
+
+TEST_F(Options, LevelsLandOnTheirEndsAndEverySettingSurvivesTwoRestarts) {
+    constexpr Vec2 sound_minus{930, 920}, music_plus{1330, 1000};
+    open(settings_room);
+    for (int press = 0; press < 10; ++press) click(sound_minus);
+    EXPECT_EQ(settings().sound_vol, 0);
+    for (int press = 0; press < 8; ++press) click(music_plus);
+    const bool was_fullscreen = window().fullscreen;
+    press("optionsSFX_fullscreen"_kind);
+    press("optionsSFX_controls"_kind);
+    press("optionsCONTROL_keyleft"_kind);
+    key('q');
+
+    for (int run = 0; run < 2; ++run) {
+        restart();
+        wait(2);
+        EXPECT_EQ(settings().sound_vol, 0);
+        EXPECT_EQ(settings().music_vol, 0.5);
+        EXPECT_NE(window().fullscreen, was_fullscreen);
+        EXPECT_EQ(settings().button_key_left(), 'Q');
+    }
+}
+
+TEST_F(Options, TheStageMusicComesBackOutOfSilence) {
+    pause_a_stage();
+    press("optionsmain_settings"_kind);
+    use_pad();
+    pad(PadButton::down);
+    pad(PadButton::down);
+    for (int press = 0; press < 4; ++press) pad(PadButton::left);
+    wait(70);
+    EXPECT_EQ(audio().gain(music_of(Track::stage)), 0);
+    pad(PadButton::right);
+    wait(70);
+    EXPECT_NEAR(audio().gain(music_of(Track::stage)), 0.4 * 0.05, 1e-6);
+    EXPECT_EQ(settings().sound_vol, 1);
+}
+
+TEST_F(Options, TheCardRefusesATakenLetterAndGivesUpOnAnyOtherKey) {
+    constexpr Kind card = "optionsCONTROL_sticker"_kind;
+    open(controls_room);
+    press("optionsCONTROL_keyright"_kind);
+    click(back_button); // while it drops in
+    key('a');
+    wait(60);
+    ASSERT_TRUE(exists(card));
+    key(Key::space);
+    key('k'); // while it leaves
+    wait(20);
+    EXPECT_FALSE(exists(card));
+    EXPECT_EQ(settings().button_key, default_key_bindings);
+    click(back_button);
+    EXPECT_EQ(current_room(), settings_room);
+}
+
+TEST_F(Options, HelpPagesOpenAndGrowWithTheCareerAndFitTheAlbum) {
+    wait();
+    std::vector<int> open_at_first;
+    for (int page = 1; page <= help_page_count; ++page) {
+        if (help_page_text(page, 1)) open_at_first.push_back(page);
+        EXPECT_LE(Caption(help_page_grid(), help_page_text(page, 49).value()).lines(), 15) << page;
+    }
+    EXPECT_EQ(open_at_first, (std::vector{1, 2, 4, 5, 6, 7}));
+    EXPECT_EQ(help_page_text(9, 9), tr_text_helpstickers(9, 1));
+    EXPECT_EQ(help_page_text(11, 9), tr_text_helpstickers(11, 1) + tr_text_helpstickers(11, 2));
+}
+
+TEST_F(Options, TheHelpBookOpensOnlyUnlockedStickersAndRemembersItsPlace) {
+    constexpr Kind name = "optionshelp_pagename"_kind;
+    constexpr Vec2 middle{1000, 970};
+    const auto scroll_to = [&](int page) { click({800 + 400.0 * (page - 1) / 47, 1176}); };
+    load_slot();
+    store(saves::last_stage, 22);
+    open(help_book_room);
+
+    scroll_to(27);
+    click(middle);
+    EXPECT_EQ(text_of(name), tr_text_helpstickers(0, 0));
+    scroll_to(26);
+    click(middle);
+    EXPECT_EQ(text_of(name), tr_text_helpstickers(26, 0));
+    scroll_to(1); // the scroller is idle under a page
+    click(back_button);
+    EXPECT_EQ(text_of(name), tr_text_helpstickers(0, 0));
+
+    click(middle);
+    key(Key::escape);
+    open(help_book_room);
+    use_pad();
+    pad(pad_a);
+    EXPECT_EQ(text_of(name), tr_text_helpstickers(26, 0));
+    pad(pad_b);
+    pad(pad_b);
+    EXPECT_EQ(current_room(), options_hub_room);
+}
+
+TEST(OptionsHelpBook, OnATouchScreenASwipeScrollsAndATapOpens) {
+    TestGame game({.system = System::android});
+    game.load_slot();
+    open_from(game, "playroom"_room, help_book_room);
+    game.wait(20);
+
+    input().pointer = {1050, 970};
+    input().mouse.press(MouseButton::left);
+    game.wait();
+    game.point_at({1000, 970});
+    input().mouse.release(MouseButton::left);
+    game.wait();
+    EXPECT_GT(first<optionshelp_scroller>()->share(), 0);
+    EXPECT_EQ(text_of("optionshelp_descr1"_kind), "");
+
+    game.click({1000, 970});
+    EXPECT_EQ(text_of("optionshelp_descr1"_kind), help_page_text(1, 1));
+}
+
+} // namespace
+} // namespace ossuvel
