@@ -1,3 +1,4 @@
+#include "engine/audio.h"
 #include "frontend/options/help_pages.h"
 #include "frontend/options/help_scroller.h"
 #include "frontend/options/menu.h"
@@ -130,10 +131,10 @@ TEST_F(Options, TheStageMusicComesBackOutOfSilence) {
     pad(PadButton::down);
     for (int press = 0; press < 4; ++press) pad(PadButton::left);
     wait(70);
-    EXPECT_EQ(audio().gain(music_of(Track::stage)), 0);
+    EXPECT_EQ(audio().level(music_of(Track::stage)), 0);
     pad(PadButton::right);
     wait(70);
-    EXPECT_NEAR(audio().gain(music_of(Track::stage)), 0.4 * 0.05, 1e-6);
+    EXPECT_NEAR(audio().level(music_of(Track::stage)), 0.4 * 0.05, 1e-6);
     EXPECT_EQ(settings().sound_vol, 1);
 }
 

@@ -27,8 +27,9 @@ constexpr Question questions[] = {
     {main_menu_question_room, "opt_mainmenu_go"_kind, "optionsmainmenugo_menuname"_kind,
      "optionsmainmenugo_yes"_kind, "optionsmainmenugo_no"_kind, MenuRow::main_menu_question,
      [] { go_to_room("gameselectroom"_room); }},
-    {exit_question_room, "opt_reallyexit"_kind, "optionsreallyexit_menuname"_kind, "optionsreallyexit_yes"_kind,
-     "optionsreallyexit_no"_kind, MenuRow::exit_question, [] { go_to_room("gameexitroom"_room); }},
+    {exit_question_room, "opt_reallyexit"_kind, "optionsreallyexit_menuname"_kind,
+     "optionsreallyexit_yes"_kind, "optionsreallyexit_no"_kind, MenuRow::exit_question,
+     [] { go_to_room("gameexitroom"_room); }},
     {surrender_question_room, "opt_surrend"_kind, "optionssurrend_menuname"_kind, "optionssurrend_yes"_kind,
      "optionssurrend_no"_kind, MenuRow::surrender_question, surrender, 1, 15},
 };
@@ -56,7 +57,8 @@ private:
 
 void register_confirmations(Registry& registry) {
     for (const Question& question : questions) {
-        registry.add_kind(question.controller, {}, [&question] { return std::make_unique<Confirmation>(question); });
+        registry.add_kind(question.controller, {},
+                          [&question] { return std::make_unique<Confirmation>(question); });
         for (Kind kind : {question.text, question.yes, question.no}) registry.add_kind(kind);
         registry.add_room(question.room, {{question.controller, menu_corner}});
     }

@@ -82,7 +82,8 @@ private:
     }
     void on_draw(Canvas& canvas) override {
         constexpr double full_veil = 0.7;
-        fill_screen(canvas, colors::black, full_veil * (position.y - offstage_y()) / (resting_y() - offstage_y()));
+        fill_screen(canvas, colors::black,
+                    full_veil * (position.y - offstage_y()) / (resting_y() - offstage_y()));
         draw_self(canvas);
         request_.draw(canvas, position - Vec2{0, 40});
     }
@@ -99,7 +100,8 @@ bool asking_for_key() {
 // An action's name, and its letter on a key cap.
 class KeyRow : public Instance {
 public:
-    explicit KeyRow(const KeyLine& line) : binding_(line.binding), label_(grids::large, menu_text(line.label)) {}
+    explicit KeyRow(const KeyLine& line)
+        : binding_(line.binding), label_(grids::large, menu_text(line.label)) {}
 
 private:
     void on_update() override {
@@ -109,7 +111,8 @@ private:
     }
     void on_draw(Canvas& canvas) override {
         constexpr int letter_column = 624; // unless the label is longer
-        if (!asking_for_key()) letter_.set(styled(TextStyle::gold, std::string(1, settings().button_key[binding_])));
+        if (!asking_for_key())
+            letter_.set(styled(TextStyle::gold, std::string(1, settings().button_key[binding_])));
         const int label_end = (label_.layout().lineWidth.front() + 1) * cell_width(label_.grid().advance);
         const Vec2 letter_at = position + Vec2(std::max(letter_column, label_end), 0);
         label_.draw(canvas, position);

@@ -30,7 +30,8 @@ class optionshelp_sticker_parent : public Instance {
 public:
     static constexpr Kind id = "optionshelp_sticker_parent"_kind;
 
-    optionshelp_sticker_parent(int page, int last_stage) : page(page), text(help_page_text(page, last_stage)) {}
+    optionshelp_sticker_parent(int page, int last_stage)
+        : page(page), text(help_page_text(page, last_stage)) {}
 
     void draw_on_page(Canvas& canvas) const { draw_open(canvas, picture_place, {.frame = 1}); }
     bool crosses_middle() const {
@@ -84,7 +85,8 @@ private:
         backing.sprite = "s_optionshelp_podlozhka"_sprite;
         backing.depth = depths::backdrop;
 
-        add_back(back_item, [this] { go_back(); }, [] { return take(Pad::b) || take_back_key(); }, 150);
+        add_back(
+            back_item, [this] { go_back(); }, [] { return take(Pad::b) || take_back_key(); }, 150);
         name_ = create_as<MenuText>(page_name, centred_at(menu_title_y), menu_grid.wrapped_at(21), "");
         text_ = create_as<MenuText>(page_text, position + Vec2{600, 250}, help_page_grid(), "");
         scroller_ = create<optionshelp_scroller>(scroller_place);
@@ -118,14 +120,16 @@ private:
     void add_stickers() {
         save_slot().last_stage = load(saves::last_stage);
         for (int page = 1; page <= help_page_count; ++page)
-            create<Sticker>(first_sticker + Vec2{sticker_spacing * (page - 1), 0}, page, save_slot().last_stage);
+            create<Sticker>(first_sticker + Vec2{sticker_spacing * (page - 1), 0}, page,
+                            save_slot().last_stage);
     }
 
     bool take_choice_of(const Sticker& sticker) const {
         if (sticker.crosses_middle() && take(Pad::a)) return true;
         if (!sticker.within_reach() || !sticker.under_pointer()) return false;
         if (!platform_flags().isdevice) return take_pointer_press();
-        return input().mouse.released(MouseButton::left) && !scroller_->swiped() && !timer_running(entry_timer);
+        return input().mouse.released(MouseButton::left) && !scroller_->swiped() &&
+               !timer_running(entry_timer);
     }
 
     // A sticker's page, or the strip if there is none.

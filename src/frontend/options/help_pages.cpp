@@ -13,54 +13,54 @@ struct PageStages {
 };
 
 constexpr PageStages page_stages[help_page_count] = {
-    {0,0}, // hell
-    {0,0}, // heaven
-    {8,8}, // purgatory
-    {0,0}, // the clock
-    {0,0}, // the counter
-    {1,1}, // demons
-    {1,1}, // ordinary people
-    {2,2}, // horns
-    {3,10}, // blades
-    {3,10}, // guns
-    {4,9}, // blood on the body
-    {5,5}, // hats
-    {6,8}, // blood on the floor
-    {6,6}, // catastrophes
-    {9,9}, // the telephone
-    {11,11}, // red eyes
-    {12,12}, // white eyes
-    {13,23}, // the holy cross
-    {15,15}, // glasses
-    {15,15}, // crates
-    {16,16}, // metal fans
-    {17,19}, // food
-    {18,18}, // refusing purgatory
-    {20,23}, // the satanic cross
-    {22,22}, // harmless things
-    {22,22}, // spies
-    {24,29}, // bottles
-    {25,25}, // black eyes
-    {26,30}, // money
-    {27,33}, // crowns
-    {29,29}, // War
-    {30,30}, // Plague
-    {31,31}, // refusing heaven
-    {31,31}, // Hunger
-    {32,32}, // killers
-    {34,39}, // things in the head
-    {36,36}, // cupids
-    {36,36}, // the bureaucrat
-    {37,37}, // runners
-    {38,38}, // angels
-    {40,40}, // priests
-    {41,45}, // masks
-    {43,47}, // escorts
-    {43,43}, // stealers
-    {44,44}, // bullet holes
-    {46,46}, // clowns
-    {48,48}, // arch-angels
-    {48,48}, // arch-demons
+    {0, 0},   // hell
+    {0, 0},   // heaven
+    {8, 8},   // purgatory
+    {0, 0},   // the clock
+    {0, 0},   // the counter
+    {1, 1},   // demons
+    {1, 1},   // ordinary people
+    {2, 2},   // horns
+    {3, 10},  // blades
+    {3, 10},  // guns
+    {4, 9},   // blood on the body
+    {5, 5},   // hats
+    {6, 8},   // blood on the floor
+    {6, 6},   // catastrophes
+    {9, 9},   // the telephone
+    {11, 11}, // red eyes
+    {12, 12}, // white eyes
+    {13, 23}, // the holy cross
+    {15, 15}, // glasses
+    {15, 15}, // crates
+    {16, 16}, // metal fans
+    {17, 19}, // food
+    {18, 18}, // refusing purgatory
+    {20, 23}, // the satanic cross
+    {22, 22}, // harmless things
+    {22, 22}, // spies
+    {24, 29}, // bottles
+    {25, 25}, // black eyes
+    {26, 30}, // money
+    {27, 33}, // crowns
+    {29, 29}, // War
+    {30, 30}, // Plague
+    {31, 31}, // refusing heaven
+    {31, 31}, // Hunger
+    {32, 32}, // killers
+    {34, 39}, // things in the head
+    {36, 36}, // cupids
+    {36, 36}, // the bureaucrat
+    {37, 37}, // runners
+    {38, 38}, // angels
+    {40, 40}, // priests
+    {41, 45}, // masks
+    {43, 47}, // escorts
+    {43, 43}, // stealers
+    {44, 44}, // bullet holes
+    {46, 46}, // clowns
+    {48, 48}, // arch-angels
+    {48, 48}, // arch-demons
 };
 
 } // namespace

@@ -4,8 +4,8 @@
 
 namespace ossuvel {
 
-// Moves the help book's strip of stickers: by its thumb or the pad on a desktop, by a swipe on a touch screen.
-// It stands at the left end of its track.
+// Moves the help book's strip of stickers: by its thumb or the pad on a desktop, by a swipe on a touch
+// screen. It stands at the left end of its track.
 class optionshelp_scroller : public Instance {
 public:
     static constexpr Kind id = "optionshelp_scroller"_kind;

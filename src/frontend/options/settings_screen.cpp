@@ -46,7 +46,9 @@ private:
     }
 
     Rect minus_box() const { return wide_script() ? Rect{-20, 10, 40, 60} : Rect{-50, -10, 50, 60}; }
-    Rect plus_box() const { return wide_script() ? Rect{480, 10, 540, 60} : Rect{350, -10, 450, plus_bottom_}; }
+    Rect plus_box() const {
+        return wide_script() ? Rect{480, 10, 540, 60} : Rect{350, -10, 450, plus_bottom_};
+    }
     bool take_step(const Rect& box, Pad button) const {
         if (pointer_pressed_in(box.moved(position))) return take_pointer_press();
         return label_->selected() && take(button);
@@ -119,17 +121,20 @@ private:
         add_text(menu_title, menu_title_y, MenuRow::title);
         add_back(back_item, going_to(options_hub_room),
                  [] { return consume(input_state().gpB) || take_back_key(); });
-        if (!platform_flags().isdevice) add_row(controls_item, 300, MenuRow::controls, going_to(controls_room));
+        if (!platform_flags().isdevice)
+            add_row(controls_item, 300, MenuRow::controls, going_to(controls_room));
         add_bar<optionsSFX_soundvol>(sound_label, 380, MenuRow::sound);
         add_bar<optionsSFX_musicvol>(music_label, 460, MenuRow::music);
         if (host().system == System::windows || host().system == System::gnu_linux)
-            add_row(fullscreen_item, 540, MenuRow::fullscreen, [] { first<opt_delta_time>()->toggle_fullscreen(); });
+            add_row(fullscreen_item, 540, MenuRow::fullscreen,
+                    [] { first<opt_delta_time>()->toggle_fullscreen(); });
     }
     // At full level, so that the player hears what is being set.
     void on_room_start() override { scrMusicPlay(MusicMode::unduck); }
 
     MenuItem& add_row(Kind kind, double y, MenuRow row, MenuAction action, double reach = 750) {
-        return add_item(kind, position + Vec2{180, y}, row, {-50, -10, reach, 60}, grids::large, std::move(action));
+        return add_item(kind, position + Vec2{180, y}, row, {-50, -10, reach, 60}, grids::large,
+                        std::move(action));
     }
     template <class Bar>
     void add_bar(Kind label, double y, MenuRow row) {
@@ -141,7 +146,8 @@ private:
 
 void register_settings_screen(Registry& registry) {
     registry.add<opt_optionsSFX, optionsSFX_soundvol, optionsSFX_musicvol>();
-    for (Kind kind : {controls_item, sound_label, music_label, fullscreen_item, back_item}) registry.add_kind(kind);
+    for (Kind kind : {controls_item, sound_label, music_label, fullscreen_item, back_item})
+        registry.add_kind(kind);
     registry.add_room(settings_room, {{opt_optionsSFX::id, menu_corner}});
 }
 
