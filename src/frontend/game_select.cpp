@@ -150,6 +150,18 @@ private:
     RatingRequest rating_;
 };
 
+// Keeps the lockers and the buttons easy to make out while they are unlit.
+class gameselect_backlight : public Instance {
+public:
+    static constexpr Kind id = "gameselect_backlight"_kind;
+
+private:
+    void on_create() override {
+        sprite = "s_gameselect_backlight"_sprite;
+        depth = depths::desk;
+    }
+};
+
 // Death looms behind the lockers, waiting for somebody to clock in.
 class gameselect_fadeddeath : public Instance {
 public:
@@ -169,7 +181,7 @@ void register_game_select(Registry& registry) {
     register_slots(registry);
     register_select_buttons(registry);
     register_select_elevators(registry);
-    registry.add<opt_gameselect, gameselect_fadeddeath, google_button2>();
+    registry.add<opt_gameselect, gameselect_backlight, gameselect_fadeddeath, google_button2>();
     registry.add_room("gameselectroom"_room, in_the_office({
                                                  {opt_gameselect::id, {}},
                                                  {"gameselect_reaper1"_kind, {930, 1120}},
@@ -179,7 +191,8 @@ void register_game_select(Registry& registry) {
                                                  {"gameselect_language"_kind, office::heaven_elevator},
                                                  {gameselect_hell_elev::id, office::hell_elevator},
                                                  {gameselect_heaven_elev::id, office::heaven_elevator},
-                                                 {gameselect_fadeddeath::id, {1000, 760}},
+                                                 {gameselect_backlight::id, {998, 1120}},
+{gameselect_fadeddeath::id, {1000, 760}},
                                              }));
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ini.h"
 #include "platform/disk_storage.h"
 
 namespace ossuvel {
@@ -26,21 +27,46 @@ TEST(Desktop, WithoutADisplayOrItsDataTheGameSaysSoInOneLine) {
     expect_one_line_failure(elsewhere.path() / "ossuvel", "ossuvel: no data folder");
 }
 
-TEST(Desktop, ARealKeyAndClickChangeThePictureWhereTheyShould) {
-    constexpr Rgba grey{128, 128, 128, 255}, red{255, 0, 0, 255}, white{255, 255, 255, 255};
-    const VirtualDesktop desktop(800, 600);
-    Process probe = desktop.start(build_folder() / "ossuvel-probe");
-    const auto shows = [&](int x, int y, Rgba color) {
-        return eventually([&] { return desktop.picture().at(x, y) == color; });
-    };
-    ASSERT_TRUE(shows(80, 60, grey) && shows(719, 539, grey)) << probe.output();
+// The share of the pixels in a box that are of some colour.
+double share_of(const Image& picture, PixelBox box, bool (*matches)(Rgba)) {
+    int matching = 0;
+    for (int y = box.y; y < box.y + box.height; ++y)
+        for (int x = box.x; x < box.x + box.width; ++x) matching += matches(picture.at(x, y));
+    return static_cast<double>(matching) / (box.width * box.height);
+}
 
-    desktop.xdotool("mousemove 600 150 key a");
-    EXPECT_TRUE(shows(600, 150, red));
-    desktop.xdotool("click 1 mousemove 100 100");
-    EXPECT_TRUE(shows(600, 150, white));
-    desktop.xdotool("key Escape");
-    EXPECT_EQ(probe.wait(), 0);
+bool is_bone(Rgba pixel) {
+    return pixel.r > 200 && pixel.g > 170 && pixel.b > 120;
+}
+
+bool is_green(Rgba pixel) {
+    return pixel.g > pixel.r + 30 && pixel.g > pixel.b + 30;
+}
+
+// The game's window is 640 x 480 in the middle of this desktop, and shows the room at half its size.
+TEST(DesktopSoak, ARealKeyLeavesTheTitleAndARealClickTakesASlot) {
+    constexpr PixelBox word_mark{180, 290, 440, 80}, play_button{270, 142, 36, 36};
+    const VirtualDesktop desktop(800, 600);
+    Process game = desktop.start(build_folder() / "ossuvel");
+    const DiskStorage saves(desktop.save_folder());
+    const auto shows_title = [&] { return share_of(desktop.picture(), word_mark, is_bone) > 0.25; };
+    const auto shows_play_button = [&] { return share_of(desktop.picture(), play_button, is_green) > 0.25; };
+    ASSERT_TRUE(eventually(shows_title)) << game.output();
+
+    // Game select leaves this file behind once it has been open for half a second.
+    ASSERT_TRUE(eventually([&] {
+        desktop.xdotool("mousemove 405 300 key a sleep 0.2");
+        return saves.exists("globalhelpbuttons.ini");
+    }));
+    EXPECT_TRUE(eventually([&] { return !shows_title(); }));
+    EXPECT_FALSE(shows_play_button());
+
+    desktop.xdotool("click 1");
+    EXPECT_TRUE(eventually(shows_play_button));
+    EXPECT_TRUE(eventually([&] {
+        return IniDocument(saves.read("playersave.ini").value_or("")).get("savestatus", "200") == "2";
+    }));
+    EXPECT_EQ(game.end(), 0);
 }
 
 TEST(Desktop, TheInstalledGameRunsWithoutASoundCardAndAnswersItsKeys) {

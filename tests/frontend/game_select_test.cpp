@@ -1,0 +1,178 @@
+#include "frontend/slot_card.h"
+#include "frontend/slots.h"
+#include "shell/local_store.h"
+#include "state/frame_clock.h"
+#include "state/room_return.h"
+#include "state/saves.h"
+#include "support/game_test.h"
+
+namespace ossuvel {
+namespace {
+
+using Slot = gameselect_reaper_parent;
+using enum Slot::Action;
+
+constexpr Room game_select = "gameselectroom"_room;
+
+class GameSelect : public GameTest {
+protected:
+    static Slot& second_slot() { return *first<Slot>("gameselect_reaper2"_kind); }
+
+    void open_second_slot() {
+        enter(game_select);
+        click(second_slot());
+    }
+
+    void press(Slot::Action action) {
+        until([] { return second_slot().row_usable(); }, 60);
+        click(second_slot().button_place(action));
+    }
+
+    void answer(Kind kind, bool yes) {
+        const SlotCard* card = first<SlotCard>(kind);
+        ASSERT_NE(card, nullptr);
+        until([card] { return card->at_rest(); }, 60);
+        click(yes ? card->yes_place() : card->no_place());
+        until([kind] { return !exists(kind); }, 60);
+    }
+};
+
+TEST_F(GameSelect, ASlotPlayedWhileStillAppearingIsInUse) {
+    open_second_slot();
+    until([] { return second_slot().row_usable(); });
+    ASSERT_EQ(second_slot().status(), Slot::Status::appearing);
+    press(play);
+    EXPECT_EQ(current_room(), "loadingroom"_room);
+    EXPECT_EQ(save_slot().playersave, 200);
+
+    restart();
+    enter(game_select);
+    EXPECT_EQ(second_slot().status(), Slot::Status::in_use);
+    EXPECT_EQ(second_slot().counter(), "00");
+}
+
+TEST_F(GameSelect, ErasingASlotLeavesTheOthersByteForByte) {
+    for (int slot : save_slot_numbers) {
+        store(saves::money.in_slot(slot), slot);
+        store(saves::fate_mode.in_slot(slot), true);
+        store(saves::slot_status(slot), SlotStatus::in_use);
+    }
+    const auto other_files = [this] {
+        return std::array{save_folder().read("stats100.ini"), save_folder().read("dlc_stats300.ini")};
+    };
+    const auto before = other_files();
+    open_second_slot();
+
+    press(erase);
+    answer(SlotCard::erase_question, false);
+    EXPECT_TRUE(save_folder().exists("stats200.ini"));
+    EXPECT_TRUE(second_slot().row_usable());
+
+    press(erase);
+    answer(SlotCard::erase_question, true);
+    EXPECT_FALSE(save_folder().exists("stats200.ini") || save_folder().exists("dlc_stats200.ini"));
+    EXPECT_EQ(other_files(), before);
+    EXPECT_EQ(load(saves::slot_status(200)), SlotStatus::empty);
+    EXPECT_EQ(load(saves::slot_status(300)), SlotStatus::in_use);
+    EXPECT_EQ(second_slot().counter(), "00");
+    EXPECT_FALSE(frame_clock().paused());
+}
+
+TEST_F(GameSelect, TheFateModeOpensOnlyAfterTheFinal) {
+    store(saves::last_stage.in_slot(200), 49);
+    open_second_slot();
+    press(switch_mode);
+    answer(SlotCard::probation_notice, true);
+    EXPECT_FALSE(load(saves::fate_mode.in_slot(200)));
+
+    store(saves::gamefinal.in_slot(200), true);
+    open_second_slot();
+    for (bool fate : {true, false}) {
+        press(switch_mode);
+        answer(SlotCard::mode_question, true);
+        EXPECT_EQ(load(saves::fate_mode.in_slot(200)), fate);
+        EXPECT_EQ(second_slot().counter(), fate ? "001" : "49");
+    }
+}
+
+TEST_F(GameSelect, PadBChoosesTheThirdSlotOverTheOthersAndThenBacksOut) {
+    use_pad();
+    enter(game_select);
+    input().standard_pad.buttons.tap(pad_x);
+    pad(pad_b);
+    EXPECT_EQ(gase_reapernum(), "gameselect_reaper3"_kind);
+    wait(20);
+    pad(pad_b);
+    wait();
+    EXPECT_FALSE(gase_reapernum());
+    EXPECT_FALSE(frame_clock().paused());
+}
+
+TEST_F(GameSelect, AFlagOrThePadChangesTheLanguageAndANewButtonRidesIn) {
+    enter(game_select);
+    click(*first("gameselect_language"_kind));
+    wait(20);
+    key(Key::escape);
+    click({1110, 1200});
+    EXPECT_EQ(load(saves::language), Language::ro);
+    EXPECT_NEAR(until([] { return !frame_clock().paused(); }), 120, 1);
+    ASSERT_EQ(count("gameselect_language"_kind), 1);
+    const Instance& button = *first("gameselect_language"_kind);
+    EXPECT_EQ(button.frame, number_of(Language::ro));
+    EXPECT_NEAR(button.position.y, 882, 1e-6);
+
+    use_pad();
+    pad(PadButton::right_shoulder);
+    EXPECT_EQ(settings().lang, Language::ru);
+}
+
+TEST_F(GameSelect, EscapeLeadsToTheOptionsUnlessASlotIsChosen) {
+    open_second_slot();
+    key(Key::escape);
+    wait(40);
+    press(back);
+    key(Key::escape);
+    EXPECT_EQ(until([] { return room_return().optmain_prevroom == game_select; }, 60), 30);
+}
+
+// A player who answers the rating request as the test says.
+struct Phone : LocalStore {
+    void ask(std::string_view, std::string_view) override { ++questions; }
+    std::optional<bool> take_answer() override { return std::exchange(answer, std::nullopt); }
+    void open_store_page() override { ++pages_opened; }
+
+    std::optional<bool> answer;
+    int questions = 0;
+    int pages_opened = 0;
+};
+
+TEST(GameSelectOnPhones, EverySixthVisitAsksForARatingUntilTheAnswerIsYes) {
+    for (System system : {System::ios, System::android, System::gnu_linux}) {
+        TestGame game({.system = system});
+        use_store_services(std::make_unique<Phone>());
+        auto& phone = dynamic_cast<Phone&>(store_services());
+        for (int visit = 1; visit <= 20; ++visit) {
+            game.enter(game_select);
+            EXPECT_EQ(frame_clock().paused(), system == System::ios && (visit == 6 || visit == 12));
+            phone.answer = visit == 12;
+            game.wait();
+            EXPECT_FALSE(frame_clock().paused());
+        }
+        EXPECT_EQ(phone.questions, system == System::gnu_linux ? 0 : 2);
+        EXPECT_EQ(phone.pages_opened, system == System::gnu_linux ? 0 : 1);
+    }
+}
+
+TEST(GameSelectOnPhones, AndroidSignsInUnaskedOnlyOnce) {
+    TestGame game({.system = System::android});
+    game.enter(game_select);
+    game.wait(16);
+    EXPECT_TRUE(store_services().is_signed_in());
+    game.click(*first("google_button2"_kind));
+    game.enter(game_select);
+    game.wait(16);
+    EXPECT_FALSE(store_services().is_signed_in());
+}
+
+} // namespace
+} // namespace ossuvel

@@ -1,0 +1,71 @@
+#include "frontend/prologue.h"
+#include "state/saves.h"
+#include "state/stage_state.h"
+#include "support/game_test.h"
+
+namespace ossuvel {
+namespace {
+
+using Prologue = GameTest;
+
+TEST_F(Prologue, WaitsForSixTapsAndIsRecordedOnlyAtItsEnd) {
+    load_slot();
+    std::vector<double> camera_edges;
+    while (camera_edges.size() < 6) {
+        until([] { return first<opt_prologue>()->waits_for_tap(); }, 2000);
+        const Beat waiting = prolog_status();
+        key('w');
+        wait(60);
+        EXPECT_EQ(prolog_status(), waiting);
+        camera_edges.push_back(camera().left);
+        click(camera().centre());
+    }
+    EXPECT_EQ(camera_edges, (std::vector<double>{785, 785, 1405, 1405, 1705, 1705}));
+    EXPECT_FALSE(load(saves::prologue_seen));
+    EXPECT_EQ(until([] { return load(saves::prologue_seen); }), 17);
+}
+
+TEST_F(Prologue, TheFateModesDreamRunsByItselfAndRecordsNothing) {
+    store(saves::fate_mode, true);
+    load_slot();
+    ASSERT_EQ(current_room(), "prologueroom2"_room);
+    EXPECT_NEAR(until("prologueroom3"), 645, 10);
+    EXPECT_FALSE(load(saves::fate_prologue_seen));
+    EXPECT_EQ(until("reaper_room1"), 180);
+}
+
+TEST(Credits, RunTheirEightPagesInEveryLanguage) {
+    struct Case {
+        std::string language;
+        int small_lines, big_lines, pictures, portrait;
+    };
+    for (const Case& page : {Case{"en", 5, 0, 1, 6}, Case{"zh", 3, 0, 1, 6}, Case{"fr", 7, 0, 0, 10},
+                             Case{"de", 2, 1, 0, 12}, Case{"ro", 6, 0, 0, 20}}) {
+        SCOPED_TRACE(page.language);
+        TestGame game({.language = page.language});
+        game.enter("creditsroom"_room);
+        game.wait(1199);
+        game.key(Key::escape);
+        EXPECT_EQ(count("credits_text1"_kind), page.small_lines);
+        EXPECT_EQ(count("credits_text2"_kind), page.big_lines);
+        EXPECT_EQ(count("credits_pic1"_kind), page.pictures);
+        EXPECT_EQ(first("credits_heroes"_kind)->frame, page.portrait);
+        game.wait(200);
+        EXPECT_FALSE(exists("credits_heroes"_kind));
+        EXPECT_EQ(game.until("mainmenuroom"), 70);
+    }
+}
+
+TEST(NewcomerCampaign, GetsFromLaunchToTheFirstClientByMouseAloneAndByPadAlone) {
+    for (bool by_pad : {false, true}) {
+        TestGame game;
+        if (by_pad) game.use_pad();
+        game.autoplay([] { return stage_state().rightcount == 1; }, 20000);
+        EXPECT_EQ(current_stage(), 1);
+        EXPECT_TRUE(load(saves::prologue_seen));
+        EXPECT_EQ(load(saves::slot_status(100)), SlotStatus::in_use);
+    }
+}
+
+} // namespace
+} // namespace ossuvel
