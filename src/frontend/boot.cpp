@@ -41,7 +41,6 @@ public:
     static constexpr Kind id = "logo_brellum"_kind;
 
 private:
-    enum Timer { begin, end };
     enum Frame { line, first_piece, second_piece, name };
 
     static constexpr double full_scale = 2;
@@ -50,14 +49,14 @@ private:
         sprite = "s_logo_brellum"_sprite;
         visible = false;
         alpha = 0;
-        start_timer(begin, 30);
+        start_timer(0, 30);
     }
 
-    void on_timer(int timer) override {
-        if (timer == end) return go_to_room("mainmenuroom"_room);
+    void on_timer(int) override {
+        if (visible) return go_to_room("mainmenuroom"_room);
         visible = true;
         create<logo_reaper>();
-        start_timer(end, 150);
+        start_timer(0, 150);
     }
 
     void on_update() override {

@@ -192,7 +192,7 @@ void register_game_select(Registry& registry) {
                                                  {gameselect_hell_elev::id, office::hell_elevator},
                                                  {gameselect_heaven_elev::id, office::heaven_elevator},
                                                  {gameselect_backlight::id, {998, 1120}},
-{gameselect_fadeddeath::id, {1000, 760}},
+                                                 {gameselect_fadeddeath::id, {1000, 760}},
                                              }));
 }
 
