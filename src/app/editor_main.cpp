@@ -21,5 +21,6 @@ int main() {
         engine.start(first_room);
         go_to_room(editor_room);
     };
-    return run_on_desktop({.registry = game_registry(), .start = start, .icon = window_icon, .takes_text = true});
+    return run_on_desktop(
+        {.registry = game_registry(), .start = start, .icon = window_icon, .takes_text = true});
 }

@@ -27,10 +27,11 @@ struct SignRow {
 };
 
 constexpr SignRow sign_rows[] = {
-    {2, "glasses", "Очки: "}, {3, "bodyblood", "Кровь тело: "}, {4, "horn", "Рога: "}, {5, "food", "Еда: "},
-    {6, "booze", "Бухло: "}, {7, "knife", "Ножи: "}, {8, "gun", "Огнестрел: "}, {9, "neutral", "Нейтрал: "},
-    {10, "wealth", "Богатство: "}, {11, "mask", "Маска: "}, {12, "inhead", "В башке: "}, {13, "hat", "Шляпа: "},
-    {14, "crown", "Корона: "}, {15, "krest", "Библия: "}, {16, "badkrest", "Сатана: "},
+    {2, "glasses", "Очки: "},  {3, "bodyblood", "Кровь тело: "}, {4, "horn", "Рога: "},
+    {5, "food", "Еда: "},      {6, "booze", "Бухло: "},          {7, "knife", "Ножи: "},
+    {8, "gun", "Огнестрел: "}, {9, "neutral", "Нейтрал: "},      {10, "wealth", "Богатство: "},
+    {11, "mask", "Маска: "},   {12, "inhead", "В башке: "},      {13, "hat", "Шляпа: "},
+    {14, "crown", "Корона: "}, {15, "krest", "Библия: "},        {16, "badkrest", "Сатана: "},
 };
 
 // The hero column, below the body: the phrases, then the keys that are only set or cleared.
@@ -90,7 +91,8 @@ void opt_constructor::press_labels(int by) {
 
 void opt_constructor::press_hero_column(bool set) {
     if (set && points_at(Rect::around(position, hero_half_size))) mannequin_.undress();
-    if (set && points_at(hero_row(phrases_row))) prompt_.emplace("Введи фразы героев типа '0001,0002,'", "0000,");
+    if (set && points_at(hero_row(phrases_row)))
+        prompt_.emplace("Введи фразы героев типа '0001,0002,'", "0000,");
     for (const FlagRow& flag : flag_rows) {
         if (!points_at(hero_row(flag.row))) continue;
         mannequin_.wear(flag.key, set);
@@ -118,11 +120,14 @@ void opt_constructor::write(std::string_view key, std::string_view value) const 
 
 void opt_constructor::on_draw(Canvas& canvas) {
     const double label_x = position.x + 400;
-    const auto text_of = [&](const SignRow& sign) { return fmt::format("{}{}", sign.label, mannequin_.variant(sign.key)); };
+    const auto text_of = [&](const SignRow& sign) {
+        return fmt::format("{}{}", sign.label, mannequin_.variant(sign.key));
+    };
 
     fill_screen(canvas, background, 1);
     draw_row(canvas, label_row(family_row), label_x, mannequin_.family());
-    draw_row(canvas, label_row(body_row), label_x, fmt::format("Номер спрайта: {}", mannequin_.body_number()));
+    draw_row(canvas, label_row(body_row), label_x,
+             fmt::format("Номер спрайта: {}", mannequin_.body_number()));
     for (const SignRow& sign : sign_rows) draw_row(canvas, label_row(sign.row), label_x, text_of(sign));
     draw_row(canvas, hero_row(phrases_row), position.x, "[Фразы]");
     for (const FlagRow& flag : flag_rows) draw_row(canvas, hero_row(flag.row), position.x, text_of(flag));
@@ -132,8 +137,9 @@ void opt_constructor::on_draw(Canvas& canvas) {
 
 void opt_constructor::draw_row(Canvas& canvas, const Rect& box, double x, std::string_view text) const {
     canvas.rectangle(box.grown(-2), colors::black, !prompt_ && points_at(box) ? 0.6 : 0.25);
-    canvas.text(text, {x, box.centre().y},
-                {.font = scrDrawSetFont(24), .align = Align::centre, .vertical_align = VerticalAlign::middle});
+    canvas.text(
+        text, {x, box.centre().y},
+        {.font = scrDrawSetFont(24), .align = Align::centre, .vertical_align = VerticalAlign::middle});
 }
 
 } // namespace ossuvel

@@ -23,11 +23,29 @@ struct BodyFamily {
     std::string_view file;
 };
 
-constexpr BodyFamily families[] = {{"s_hero_cat46_h", new_catast}, {"s_hero_cat11_h", new_catast}, {"s_hero_cat22_h", new_catast}, {"s_hero_cat23_h", new_catast}, {"s_hero_cat24_h", new_catast}, {"s_hero_cat25_h", new_catast}, {"s_hero_cat35_h", new_catast}, {"s_hero_cat36_h", new_catast}, {"s_hero_agr", new_signs}, {"s_hero_angel", new_signs}, {"s_hero_arhangel", new_signs}, {"s_hero_arhdem", new_signs}, {"s_hero_clown", new_signs}, {"s_hero_dem", new_signs}, {"s_hero_kupid", new_signs}, {"s_hero_met", new_signs}, {"s_hero_n", neutral}, {"s_hero_priest", new_signs}, {"s_hero_skor", new_signs}, {"s_hero_uniq", new_uniq}, {"s_hero_cat1_h", catast}, {"s_hero_cat2_h", catast}, {"s_hero_cat3_h", catast}, {"s_hero_cat5_h", catast}, {"s_hero_cat6_h", catast}, {"s_hero_cat8_h", catast}, {"s_hero_cat9_h", catast}, {"s_hero_cat16_h", catast}, {"s_hero_cat17_h", catast}, {"s_hero_cat19_h", catast}, {"s_hero_cat20_h", catast}, {"s_hero_cat21_h", catast}, {"s_hero_cat31_h", catast}, {"s_hero_cat32_h", catast}, {"s_hero_cat33_h", catast}, {"s_hero_cat34_h", catast}, {"s_hero_th1_h", theme}, {"s_hero_th2_h", theme}, {"s_hero_th3_h", theme}, {"s_hero_th4_h", theme}, {"s_hero_th5_h", theme}, {"s_hero_th6_h", theme}, {"s_hero_th7_h", theme},};
+constexpr BodyFamily families[] = {
+    {"s_hero_cat46_h", new_catast}, {"s_hero_cat11_h", new_catast}, {"s_hero_cat22_h", new_catast},
+    {"s_hero_cat23_h", new_catast}, {"s_hero_cat24_h", new_catast}, {"s_hero_cat25_h", new_catast},
+    {"s_hero_cat35_h", new_catast}, {"s_hero_cat36_h", new_catast}, {"s_hero_agr", new_signs},
+    {"s_hero_angel", new_signs},    {"s_hero_arhangel", new_signs}, {"s_hero_arhdem", new_signs},
+    {"s_hero_clown", new_signs},    {"s_hero_dem", new_signs},      {"s_hero_kupid", new_signs},
+    {"s_hero_met", new_signs},      {"s_hero_n", neutral},          {"s_hero_priest", new_signs},
+    {"s_hero_skor", new_signs},     {"s_hero_uniq", new_uniq},      {"s_hero_cat1_h", catast},
+    {"s_hero_cat2_h", catast},      {"s_hero_cat3_h", catast},      {"s_hero_cat5_h", catast},
+    {"s_hero_cat6_h", catast},      {"s_hero_cat8_h", catast},      {"s_hero_cat9_h", catast},
+    {"s_hero_cat16_h", catast},     {"s_hero_cat17_h", catast},     {"s_hero_cat19_h", catast},
+    {"s_hero_cat20_h", catast},     {"s_hero_cat21_h", catast},     {"s_hero_cat31_h", catast},
+    {"s_hero_cat32_h", catast},     {"s_hero_cat33_h", catast},     {"s_hero_cat34_h", catast},
+    {"s_hero_th1_h", theme},        {"s_hero_th2_h", theme},        {"s_hero_th3_h", theme},
+    {"s_hero_th4_h", theme},        {"s_hero_th5_h", theme},        {"s_hero_th6_h", theme},
+    {"s_hero_th7_h", theme},
+};
 constexpr int family_count = std::size(families);
 
 // From the body outwards.
-constexpr std::string_view layers[] = {eyes_key, "glasses", "bullets", "bodyblood", "floorblood", "food", "booze", "knife", "gun", "neutral", "wealth", "inhead", "horn", "hat", "crown", "mask", "krest", "badkrest"};
+constexpr std::string_view layers[] = {eyes_key, "glasses", "bullets", "bodyblood", "floorblood", "food",
+                                       "booze",  "knife",   "gun",     "neutral",   "wealth",     "inhead",
+                                       "horn",   "hat",     "crown",   "mask",      "krest",      "badkrest"};
 
 Sprite variant_sprite(std::string_view key, int number) {
     if (key == eyes_key) return "s_sign_eyes_hell"_sprite;

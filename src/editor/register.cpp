@@ -20,7 +20,7 @@ private:
 
 void register_editor(Registry& registry) {
     registry.add<opt_constructor, opt_TESTroom>();
-    registry.add_room(editor_room, {{opt_constructor::id, {860, 900}}});
+    registry.add_room(editor_room, {{opt_constructor::id, {820, 900}}});
     registry.add_room("TESTroom"_room, {{opt_TESTroom::id, reference_camera.top_left()}});
 }
 

@@ -68,7 +68,8 @@ void TableWriter::set(std::string_view file, std::string_view body, std::string_
 void TableWriter::append_variant(std::string_view file, std::string_view body, std::string_view key,
                                  int variant) {
     const IniDocument table(folder().read(file).value_or(""));
-    set(file, body, key, fmt::format("{}{:0{}},", table.get(body, key).value_or(""), variant, variant_digits));
+    set(file, body, key,
+        fmt::format("{}{:0{}},", table.get(body, key).value_or(""), variant, variant_digits));
 }
 
 TableWriter& table_writer() {

@@ -8,14 +8,16 @@ namespace ossuvel {
 namespace {
 
 constexpr Vec2 family_row{1300, 600}, hat_row{1300, 1250};
-constexpr Vec2 body{860, 900}, phrases_row{860, 1200}, floor_blood_row{860, 1300};
+constexpr Vec2 body{820, 900}, phrases_row{820, 1200}, floor_blood_row{820, 1300};
 
 class Editor : public GameTest {
 protected:
     Editor() { enter(editor_room); }
 
     static const Mannequin& mannequin() { return first<opt_constructor>()->mannequin(); }
-    static IniDocument table() { return IniDocument(table_writer().folder().read(mannequin().file()).value_or("")); }
+    static IniDocument table() {
+        return IniDocument(table_writer().folder().read(mannequin().file()).value_or(""));
+    }
 };
 
 TEST_F(Editor, AnAppendedVariantReachesTheBodysWardrobe) {
@@ -33,7 +35,8 @@ TEST_F(Editor, AnAppendedVariantReachesTheBodysWardrobe) {
     click(hat_row, MouseButton::middle);
 
     const IniDocument before(shipped), after = table();
-    EXPECT_EQ(after.get("s_hero_th7_h1", "hat"), std::string(before.get("s_hero_th7_h1", "hat").value()) + "016,");
+    EXPECT_EQ(after.get("s_hero_th7_h1", "hat"),
+              std::string(before.get("s_hero_th7_h1", "hat").value()) + "016,");
     EXPECT_EQ(table_writer().folder().read(file)->size(), shipped.size() + 4);
     bool worn = false;
     for (int client = 0; client < 100; ++client)
