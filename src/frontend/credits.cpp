@@ -1,4 +1,4 @@
-// Eight pages of credits over the Reaper's sofa, on which he dresses up for each of the roles.
+// Eight pages of credits over the Reaper's living room, in which he dresses up for each of the roles.
 
 #include "engine/registry.h"
 #include "frontend/screens.h"
@@ -138,7 +138,7 @@ private:
     bool ii_change_ = false; // it has changed its portrait
 };
 
-// "divan": the sofa. The cat asleep on its back twitches every two seconds.
+// "divan": the sofa. The cat asleep on it twitches every two seconds.
 class credits_divan : public Instance {
 public:
     static constexpr Kind id = "credits_divan"_kind;

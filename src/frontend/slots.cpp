@@ -70,6 +70,7 @@ PictureButton Slot::button(Action action) const {
 
 void Slot::on_create() {
     if (load(saves::slot_status(gase_number)) == SlotStatus::in_use) gase_save_status_ = Status::in_use;
+    if (load(saves::Count{saves::slot_status(gase_number).place}) == 1) mark_in_use(); // left half-way
     const auto last_stage = saves::last_stage.in_slot(gase_number);
     count_value_ = is_stored(last_stage) ? load(last_stage) : 0;
     count_gamefinal_ = load(saves::gamefinal.in_slot(gase_number));

@@ -7,6 +7,7 @@
 #include "home/notes.h"
 #include "home/price_tags.h"
 #include "shell/achievements.h"
+#include "shell/lamp_light.h"
 #include "shell/pad_prompts.h"
 #include "shell/prelude.h"
 #include "shell/screen_effects.h"
@@ -109,19 +110,6 @@ private:
     double blink_ = 0;
 };
 
-// "Svet": the light of the television.
-class reaper_room1_svet : public Instance {
-public:
-    static constexpr Kind id = "reaper_room1_svet"_kind;
-
-private:
-    void on_create() override {
-        sprite = "s_reaper_room1_svet"_sprite;
-        depth = furniture_depth - 1;
-    }
-    void on_update() override { alpha = 0.6 + 0.3 * std::pow(clock_sine(600), 2); }
-};
-
 class opt_reaper_room1 : public HomeRoom {
 public:
     static constexpr Kind id = "opt_reaper_room1"_kind;
@@ -132,10 +120,17 @@ private:
         create<reaper_room1_holodilnik>({1300, 1020});
         create<reaper_room1_price>({1104, 756});
         create<reaper_room1_divan>({800, 1200});
-        create<reaper_room1_svet>({520, 1060});
+        switch_on_television();
         create<reaper_room_lamp>({1040, 560}, reaper_room_lamp::Status::off);
         put_cat({1552, 1176});
         hang_rank_badges();
+    }
+
+    static void switch_on_television() {
+        auto& light = create<prolog_svet>({520, 1060}, "s_reaper_room1_svet"_sprite);
+        light.depth = furniture_depth - 1;
+        light.iastart = 0.6;
+        light.iastep = 600;
     }
 
     static void hang_rank_badges() {
@@ -150,8 +145,7 @@ private:
 } // namespace
 
 void register_kitchen(Registry& registry) {
-    registry.add<opt_reaper_room1, reaper_room1_holodilnik, reaper_room1_price, reaper_room1_divan,
-                 reaper_room1_svet>();
+    registry.add<opt_reaper_room1, reaper_room1_holodilnik, reaper_room1_price, reaper_room1_divan>();
     registry.add_room("reaper_room1"_room, {{opt_reaper_room1::id, HomeRoom::place}});
 }
 

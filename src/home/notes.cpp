@@ -4,7 +4,6 @@
 #include "shell/fonts.h"
 #include "shell/pad_prompts.h"
 #include "shell/prelude.h"
-#include "shell/screen_effects.h"
 #include "shell/texts.h"
 
 namespace ossuvel {
@@ -26,7 +25,6 @@ constexpr InfoNoteRow info_notes[] = {
 };
 
 constexpr int wide_script_line_length = 14;
-constexpr double gone_above_camera = 200;
 
 Vec2 resting_place() {
     return camera().centre() - Vec2{0, 150};
@@ -35,59 +33,44 @@ Vec2 resting_place() {
 } // namespace
 
 HomeNote::HomeNote(std::string_view text, int line_length, double text_rise)
-    : text_(grids::small.centred().wrapped_at(wide_script() ? wide_script_line_length : line_length), text),
+    : drop_(resting_place().y),
+      text_(grids::small.centred().wrapped_at(wide_script() ? wide_script_line_length : line_length), text),
       text_rise_(text_rise) {}
 
 void HomeNote::on_create() {
     frame_clock().gamepause = Pause::modal;
     sprite = "s_reaper_room_sticker"_sprite;
     depth = depths::overlay;
-    rest_y_ = position.y;
-    position.y = camera().top - 400;
+    position.y = drop_.height();
 }
 
-void HomeNote::slide_in() {
-    if (ramp(position.y, rest_y_, std::max((rest_y_ - position.y) / 5, 20.0))) ramp(buttons_ia_, 1, 3 * dt());
+void HomeNote::on_update() {
+    if (drop_.gone()) return destroy();
+    drop_.update();
+    position.y = drop_.height();
 }
 
-void HomeNote::draw_board(Canvas& canvas, double clear_at) {
-    const double clear_y = camera().top - clear_at;
-    fill_screen(canvas, colors::black, 0.8 * (position.y - clear_y) / (rest_y_ - clear_y));
+void HomeNote::draw_board(Canvas& canvas) {
+    drop_.draw_veil(canvas);
     draw_self(canvas);
     text_.draw(canvas, position - Vec2{0, text_rise_});
 }
 
-Rect HomeNote::button_box(Vec2 offset) const {
-    return Rect::around(position + offset, {60, 60});
-}
-
-void HomeNote::draw_button(Canvas& canvas, Sprite picture, Vec2 offset) const {
-    const bool lit = buttons_ia_ == 1 && button_box(offset).contains(input().pointer);
-    canvas.sprite(picture, position + offset, {.frame = lit, .alpha = buttons_ia_});
-}
-
-bool HomeNote::take_button_press(Vec2 offset) const {
-    return pointer_pressed_in(button_box(offset)) && take_pointer_press();
+void HomeNote::draw_button(Canvas& canvas, const PictureButton& button, Vec2 offset) const {
+    button.draw(canvas, position + offset, drop_.buttons_alpha(), drop_.buttons_alpha() == 1);
 }
 
 InfoNote::InfoNote(int row, double button_drop, double text_rise)
     : HomeNote(dlc_tr_text_reaperroom(row), 20, text_rise), ok_offset_(0, button_drop) {}
 
-void InfoNote::on_update() {
-    if (!leaving_) return slide_in();
-    if (position.y <= camera().top - gone_above_camera) return destroy();
-    position.y -= 50;
-}
-
 void InfoNote::on_draw(Canvas& canvas) {
-    leaving_ ? draw_board(canvas, gone_above_camera) : draw_board(canvas);
-    draw_button(canvas, "s_voteyes"_sprite, ok_offset_);
-    if (leaving_ || !at_rest()) return;
+    draw_board(canvas);
+    draw_button(canvas, yes_button, ok_offset_);
+    if (!at_rest()) return;
 
     draw_pad_prompt(canvas, Pad::a, ok_button() + Vec2{100, 0});
-    if (take_button_press(ok_offset_) || take(Pad::a)) {
-        play_menu_click();
-        leaving_ = true;
+    if (yes_button.take_press(ok_button())) {
+        drop_.leave();
         frame_clock().gamepause = Pause::running;
     }
 }
@@ -99,18 +82,17 @@ PurchaseNote::PurchaseNote(std::string_view question, int price, std::function<v
 
 void PurchaseNote::on_draw(Canvas& canvas) {
     draw_board(canvas);
-    draw_button(canvas, "s_voteyes"_sprite, yes_offset);
-    draw_button(canvas, "s_voteno"_sprite, no_offset);
+    draw_button(canvas, yes_button, yes_offset);
+    draw_button(canvas, no_button, no_offset);
     if (!at_rest()) return;
 
     draw_pad_prompt(canvas, Pad::a, position + yes_offset - Vec2{100, 0});
     draw_pad_prompt(canvas, Pad::b, position + no_offset + Vec2{100, 0});
-    if ((take_button_press(yes_offset) || take(Pad::a)) && pay(price_)) {
+    if (yes_button.take_press_silently(position + yes_offset) && pay(price_)) {
         scrSoundPlay("sound_coins"_sound);
         deliver_();
         close();
-    } else if (take_button_press(no_offset) || take(Pad::b)) {
-        play_menu_click();
+    } else if (no_button.take_press(position + no_offset)) {
         close();
     }
 }

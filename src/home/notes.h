@@ -5,6 +5,7 @@
 
 #include "engine/instance.h"
 #include "shell/caption.h"
+#include "shell/falling_note.h"
 #include "state/saves.h"
 
 namespace ossuvel {
@@ -18,25 +19,21 @@ class HomeNote : public Instance {
 public:
     static constexpr Kind id = "reaper_room_note"_kind;
 
-    bool at_rest() const { return position.y == rest_y_; }
+    bool at_rest() const { return drop_.at_rest(); }
 
 protected:
     HomeNote(std::string_view text, int line_length, double text_rise);
 
     void on_create() override;
-    void slide_in();
-    // The veil is clear while the board is `clear_at` pixels above the camera.
-    void draw_board(Canvas& canvas, double clear_at = 400);
-    void draw_button(Canvas& canvas, Sprite picture, Vec2 offset) const;
-    bool take_button_press(Vec2 offset) const;
+    void on_update() override;
+    void draw_board(Canvas& canvas);
+    void draw_button(Canvas& canvas, const PictureButton& button, Vec2 offset) const;
+
+    NoteDrop drop_;
 
 private:
-    Rect button_box(Vec2 offset) const;
-
     Caption text_;
     double text_rise_;
-    double rest_y_ = 0;
-    double buttons_ia_ = 0; // the buttons' opacity
 };
 
 // Explains a room or a thing, with one button.
@@ -47,11 +44,9 @@ public:
     Vec2 ok_button() const { return position + ok_offset_; }
 
 private:
-    void on_update() override;
     void on_draw(Canvas& canvas) override;
 
     Vec2 ok_offset_;
-    bool leaving_ = false;
 };
 
 // Offers something for skulls, with a yes and a no.
@@ -63,7 +58,6 @@ public:
     PurchaseNote(std::string_view question, int price, std::function<void()> deliver);
 
 private:
-    void on_update() override { slide_in(); }
     void on_draw(Canvas& canvas) override;
     void close();
 

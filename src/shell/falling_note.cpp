@@ -1,6 +1,5 @@
 #include "shell/falling_note.h"
 
-#include "shell/button.h"
 #include "shell/prelude.h"
 #include "shell/screen_effects.h"
 
@@ -41,9 +40,13 @@ void NoteDrop::draw_veil(Canvas& canvas) const {
 }
 
 bool PictureButton::take_press(Vec2 at) const {
-    if (!take(shortcut)) return take_click(press_box(at));
+    if (!take_press_silently(at)) return false;
     play_menu_click();
     return true;
+}
+
+bool PictureButton::take_press_silently(Vec2 at) const {
+    return take(shortcut) || (pointer_pressed_in(press_box(at)) && take_pointer_press());
 }
 
 void PictureButton::draw(Canvas& canvas, Vec2 at, double alpha, bool responsive) const {

@@ -32,6 +32,7 @@ private:
 struct PictureButton {
     // Uses up a press on the button or of its shortcut, and plays the menu click.
     bool take_press(Vec2 at) const;
+    bool take_press_silently(Vec2 at) const;
     void draw(Canvas& canvas, Vec2 at, double alpha, bool responsive = true) const;
 
     Sprite sprite;
