@@ -15,6 +15,7 @@ namespace {
 
 constexpr Sound whoosh = "sound_send"_sound;
 constexpr Vec2 backdrop_corner{120, 520};
+constexpr Vec2 plate{980, 1240}; // low enough to leave the face of Fate free
 
 // Everything on the plate floats with it.
 class Floating : public Instance {
@@ -201,11 +202,11 @@ void register_second_prologue(Registry& registry) {
     registry.add<prolog2_plato, prolog2_platefire, prolog2_divan>();
     registry.add_room("prologueroom2"_room, {
                                                 {opt_prologue2::id, backdrop_corner},
-                                                {prolog2_fate::id, {1000, 760}},
-                                                {prolog2_plato::id, office::plate},
-                                                {prolog2_platefire::id, office::plate},
-                                                {prolog2_divan::id, {960, 1128}},
-                                                {prolog2_reaper::id, {1170, 976}},
+                                                {prolog2_fate::id, {1000, 790}},
+                                                {prolog2_plato::id, plate},
+                                                {prolog2_platefire::id, plate},
+                                                {prolog2_divan::id, plate + Vec2{-20, 18}},
+                                                {prolog2_reaper::id, plate + Vec2{190, -134}},
                                             });
     registry.add_room("prologueroom3"_room, {{opt_prologue3::id, backdrop_corner}});
 }

@@ -29,7 +29,7 @@ TEST_F(Prologue, TheFateModesDreamRunsByItselfAndRecordsNothing) {
     store(saves::fate_mode, true);
     load_slot();
     ASSERT_EQ(current_room(), "prologueroom2"_room);
-    EXPECT_NEAR(until("prologueroom3"), 645, 10);
+    EXPECT_NEAR(until("prologueroom3"), 636, 5);
     EXPECT_FALSE(load(saves::fate_prologue_seen));
     EXPECT_EQ(until("reaper_room1"), 180);
 }
@@ -56,14 +56,21 @@ TEST(Credits, RunTheirEightPagesInEveryLanguage) {
     }
 }
 
+TEST(Newcomer, GetsFromLaunchThroughThePrologueByMouseAloneAndByPadAlone) {
+    for (bool by_pad : {false, true}) {
+        TestGame game;
+        if (by_pad) game.use_pad();
+        game.autoplay([] { return load(saves::prologue_seen); }, 5000);
+        EXPECT_EQ(load(saves::slot_status(100)), SlotStatus::in_use);
+    }
+}
+
 TEST(NewcomerCampaign, GetsFromLaunchToTheFirstClientByMouseAloneAndByPadAlone) {
     for (bool by_pad : {false, true}) {
         TestGame game;
         if (by_pad) game.use_pad();
         game.autoplay([] { return stage_state().rightcount == 1; }, 20000);
         EXPECT_EQ(current_stage(), 1);
-        EXPECT_TRUE(load(saves::prologue_seen));
-        EXPECT_EQ(load(saves::slot_status(100)), SlotStatus::in_use);
     }
 }
 
