@@ -91,7 +91,7 @@ private:
             scrCreateGamepadButton2(position + Vec2{0, 80}, Pad::x);
     }
 
-    void on_draw(Canvas& canvas) override { message_.draw(canvas, position); }
+    void on_draw(Canvas& canvas) override { message_.draw_on_shade(canvas, position); }
 
     Typewriter message_{grids::large.centred().wrapped_at(15).spaced(50)};
 };
