@@ -109,6 +109,12 @@ void add_clients(Registry& registry, std::span<const ClientRow> rows) {
                               [make = row.make, pattern = row.pattern] { return make(pattern); });
 }
 
+Sex sex_of(Kind kind) {
+    for (const ClientRow& row : base_clients)
+        if (std::ranges::count(kinds_in(row.kinds), kind) > 0) return row.pattern.sex;
+    return Sex::male;
+}
+
 void register_client_kinds(Registry& registry) {
     registry.add_kind(hero_parent::id);
     add_clients(registry, base_clients);

@@ -27,6 +27,9 @@ struct ClientRow {
 // Registers every kind of the rows as a child of hero_parent.
 void add_clients(Registry& registry, std::span<const ClientRow> rows);
 
+// Of a neutral or a member of a family.
+Sex sex_of(Kind kind);
+
 // The families, the theme days and the fate mode's additions.
 void register_client_kinds(Registry& registry);
 

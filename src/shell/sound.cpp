@@ -1,6 +1,7 @@
 #include "shell/sound.h"
 
 #include "engine/audio.h"
+#include "engine/random.h"
 #include "state/settings.h"
 
 namespace ossuvel {
@@ -11,6 +12,14 @@ void scrSoundPlay(Sound effect, double pitch) {
 
 void play_menu_click() {
     scrSoundPlay("sound_menu_click"_sound);
+}
+
+void play_cheer() {
+    scrSoundPlay(rng().pick({"sound_cheer1"_sound, "sound_cheer2"_sound, "sound_cheer3"_sound}));
+}
+
+void play_dismay() {
+    scrSoundPlay(rng().pick({"sound_dismay1"_sound, "sound_dismay2"_sound}));
 }
 
 } // namespace ossuvel

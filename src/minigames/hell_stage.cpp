@@ -1,0 +1,129 @@
+#include "minigames/hell_stage.h"
+
+#include "engine/registry.h"
+#include "minigames/hell_beings.h"
+#include "minigames/hell_monsters.h"
+#include "minigames/visit.h"
+#include "shell/achievements.h"
+#include "shell/music.h"
+#include "shell/prelude.h"
+#include "shell/screen.h"
+#include "shell/screen_effects.h"
+#include "shell/texts.h"
+#include "stage/popups.h"
+#include "state/fate_cards.h"
+#include "state/onstage.h"
+#include "state/saves.h"
+#include "state/stage_state.h"
+
+namespace ossuvel {
+namespace {
+
+constexpr double shift_seconds = 31;
+constexpr double seconds_between_beings = 0.8;
+constexpr Kind phrase_kind = "hellstage_text1"_kind;
+
+// The instruction, until the plant runs or ten seconds have passed.
+class hellstage_text2 : public Popup {
+public:
+    static constexpr Kind id = "hellstage_text2"_kind;
+
+    hellstage_text2() : Popup(grids::huge.centred().wrapped_at(20).spaced(60), 0, 600) { text.set(tr_text_common(54)); }
+
+private:
+    bool time_is_up() const override { return Popup::time_is_up() || plant_runs(); }
+};
+
+} // namespace
+
+bool plant_runs() {
+    return !exists<hellstage_client_sin_starter>();
+}
+
+void show_hell_phrase(std::string_view text, Vec2 at) {
+    create_as<Popup>(phrase_kind, at, TextGrid{26, 32}.centred(), Typewriter::usual_delay, 45).text.set(std::string(text));
+}
+
+void opt_hellstage::on_create() {
+    scrScreenConfig();
+    create<effect_screenwhite>();
+    scrSoundPlay("sound_send"_sound);
+    create<hellstage_text2>({camera().centre().x, camera().top + 100});
+
+    const bool lone_monster = active(Card::long_hell_stage);
+    stage_state().hellstage_timer = shift_seconds + (lone_monster ? fate_cards().long_hell_stage.seconds : 0);
+    store(saves::firstburo, Encounter::mastered);
+    stage_mode_ = std::exchange(stage_state().mode_catastrofa, CatastropheMode::running);
+
+    const double left_x = lone_monster ? 860 : 700;
+    if (!lone_monster) create<hellstage_monster1>({1080, 1040}, hellstage_monster1::Side::right);
+    create<hellstage_monster1>({left_x, 1040}, hellstage_monster1::Side::left);
+    create<hellstage_client_sin_starter>({left_x, conveyor_y});
+}
+
+void opt_hellstage::on_room_start() {
+    scrScreenConfig();
+    scrMusicPlay(MusicMode::rush);
+}
+
+void opt_hellstage::on_update() {
+    relieve_stuffed_monsters();
+    if (!plant_runs() || frame_clock().paused()) return;
+    if (count_down(stage_state().hellstage_timer)) return win();
+    if (ramp(until_next_, 0, seconds_per_frame)) send_next();
+}
+
+void opt_hellstage::send_next() {
+    until_next_ = seconds_between_beings;
+    const int roll = rng().integer(100);
+    create(roll <= 50 ? hellstage_client_sin::id : roll <= 80 ? hellstage_client_fine::id : hellstage_client_withsin::id, {0, conveyor_y});
+}
+
+void opt_hellstage::win() {
+    play_cheer();
+    onstage().onstage_burocrat = HellStageOutcome::survived;
+    add(saves::hellevent1count);
+    post(Achievement::hellwelcome);
+    count_up(Statistic::stat_hellwelcome_count);
+    collapse(false);
+}
+
+void opt_hellstage::lose() {
+    play_dismay();
+    onstage().onstage_burocrat = HellStageOutcome::lost;
+    collapse(true);
+}
+
+// All but the elevator's end of the plant drops out of view.
+void opt_hellstage::collapse(bool spare_phrases) {
+    frame_clock().gamepause = Pause::exclusive;
+    for (Instance& piece : every_instance()) {
+        const bool spared = piece.persistent || piece.position.x > 1300 || (spare_phrases && piece.is_a(phrase_kind));
+        if (!spared) piece.velocity.y = 20;
+    }
+    create<effect_screenwhite>();
+    start_timer(0, 60);
+}
+
+void opt_hellstage::on_timer(int) {
+    stage_state().mode_catastrofa = stage_mode_;
+    scrMusicPlay(MusicMode::back_to_stage);
+    return_to_stage();
+}
+
+void register_hell_stage(Registry& registry) {
+    registry.add<opt_hellstage, hellstage_text2>();
+    registry.add_kind(phrase_kind);
+    registry.add_room("hellstageroom"_room, {
+        {opt_hellstage::id, {360, 520}},
+        {"opt_backgrounds"_kind},
+        {"hellstage_elevator"_kind, {1476, conveyor_y}},
+        {"hellstage_travalator"_kind, {1000, 1200}},
+        {"hellstage_shest"_kind, {1300, 1240}},
+        {"hellstage_ventilator"_kind},
+        {"hellstage_backlava"_kind},
+        {"back_hellstage_fire1"_kind},
+    });
+}
+
+} // namespace ossuvel

@@ -1,0 +1,162 @@
+#include "engine/prelude.h"
+#include "minigames/crate.h"
+#include "minigames/hell_beings.h"
+#include "minigames/hell_monsters.h"
+#include "minigames/hell_stage.h"
+#include "minigames/lockpick.h"
+#include "stage/stage_fixture.h"
+#include "state/frame_clock.h"
+#include "state/onstage.h"
+#include "state/saves.h"
+
+namespace ossuvel {
+namespace {
+
+// Each test is played once with the mouse and once with the pad.
+class Minigame : public QuietStage, public testing::WithParamInterface<bool> {
+protected:
+    void bring(Kind visitor, int stage = 36, std::vector<Card> cards = {}) {
+        open(stage, std::move(cards));
+        if (GetParam()) use_pad();
+        next(visitor);
+        autoplay([&] { return exists(visitor); }, 600);
+    }
+
+    void trip_to_options() {
+        const Room room = current_room();
+        key(Key::escape);
+        ASSERT_EQ(current_room(), "optionsmainroom"_room);
+        wait(100);
+        key(Key::escape);
+        ASSERT_EQ(current_room(), room);
+    }
+
+    void give_up() { GetParam() ? pad(PadButton::left_shoulder) : click(first<opt_lockpick>()->exit_button().centre()); }
+};
+
+TEST_P(Minigame, APickedCratePaysOnceAndTheStageGoesOn) {
+    bring(crate_lockpick::id);
+    const Horseman whom = first<crate_lockpick>()->whom;
+    const Onstage before = onstage();
+    autoplay("lockpickroom", 200);
+    const double clock = stage_state().stagetimer;
+
+    wait(30);
+    const auto tokens = first<opt_lockpick>()->lock().tokens;
+    const double seconds = first<opt_lockpick>()->seconds_left();
+    trip_to_options();
+    EXPECT_EQ(first<opt_lockpick>()->lock().tokens, tokens);
+    EXPECT_NEAR(first<opt_lockpick>()->seconds_left(), seconds, 0.04);
+
+    autoplay("playroom", 600);
+    EXPECT_EQ(stage_state().stagetimer, clock);
+    trip_to_options();
+    until(ready_for_verdict, 400);
+    EXPECT_EQ(onstage().onstage_death(), before.rep_change[Horseman::death] + 25);
+    EXPECT_EQ(onstage().rep_change[whom], before.rep_change[whom] - 25);
+    EXPECT_NEAR(onstage().onstage_b2skulls - before.onstage_b2skulls, 7.5, 2.5);
+    EXPECT_EQ(load(saves::crates_opened), 1);
+}
+
+TEST_P(Minigame, AnAbandonedCrateGoesByItsLabelAndPleasesItsHorseman) {
+    bring(crate_lockpick::id);
+    const Horseman whom = first<crate_lockpick>()->whom;
+    const int before = onstage().rep_change[whom];
+    autoplay("lockpickroom", 200);
+    give_up();
+    until([] { return !exists<crate_lockpick>(); }, 600);
+    EXPECT_EQ(onstage().rep_change[whom], before + 30);
+    EXPECT_TRUE(onstage().onstage_markaplus);
+    until(ready_for_verdict, 400);
+}
+
+TEST_P(Minigame, ABombCrateGoesOffWhenTheTimeRunsOut) {
+    bring(crate_lockpick::id, fate_stage, {Card::bomb_crate});
+    autoplay("lockpickroom", 200);
+    until("playroom", 25 * 60 + 45);
+    EXPECT_EQ(first<StageEndTrigger>("stageend_trigger"_kind)->type, StageEnd::trouble215);
+}
+
+TEST_P(Minigame, ASurvivedHellStageCostsNoTime) {
+    store(saves::hellevent1count, 10); // the fastest conveyor
+    bring("hero_burocrat"_kind);
+    const double clock = stage_state().stagetimer;
+    autoplay([] { return exists<opt_hellstage>() && stage_state().hellstage_timer < 20; }, 2000);
+    trip_to_options();
+    autoplay("playroom", 2000);
+    EXPECT_EQ(load(saves::hellevent1count), 11);
+    EXPECT_EQ(stage_state().mode_catastrofa, CatastropheMode::none);
+    until([] { return !exists("hero_burocrat"_kind); }, 400);
+    EXPECT_NEAR(stage_state().stagetimer, clock, 0.04);
+    until(ready_for_verdict, 400);
+}
+
+TEST_P(Minigame, ASinnerWhoGetsAwayCostsTheSecondsLeftOnce) {
+    bring("hero_burocrat"_kind);
+    const double clock = stage_state().stagetimer;
+    autoplay([] { return exists<opt_hellstage>() && plant_runs(); }, 400);
+    until("playroom", 1500);
+    const double left = stage_state().hellstage_timer;
+    EXPECT_GT(left, 10);
+    trip_to_options();
+    until([] { return !exists("hero_burocrat"_kind); }, 400);
+    EXPECT_NEAR(stage_state().stagetimer, clock + left, 0.04);
+}
+
+TEST_P(Minigame, EatingAnInnocentLoses) {
+    bring("hero_burocrat"_kind);
+    const auto innocent_in_reach = [] {
+        const auto* monster = first<hellstage_monster1>();
+        return monster && monster->ready() && monster->prey() && !monster->prey()->guilty();
+    };
+    autoplay(innocent_in_reach, 2000);
+    GetParam() ? pad(pad_a) : click(*first<hellstage_monster1>());
+    wait(15);
+    EXPECT_EQ(onstage().onstage_burocrat, HellStageOutcome::lost);
+}
+
+TEST_P(Minigame, TheLoneMonsterNeverFillsUp) {
+    bring("hero_burocrat"_kind, fate_stage, {Card::long_hell_stage});
+    until("hellstageroom", 200);
+    EXPECT_EQ(count<hellstage_monster1>(), 1);
+    EXPECT_EQ(stage_state().hellstage_timer, 41);
+    autoplay("playroom", 3000);
+    EXPECT_EQ(load(saves::hellevent1count), 1);
+}
+
+TEST_P(Minigame, TheBureaucratWaitsOutAPause) {
+    bring("hero_burocrat"_kind);
+    frame_clock().gamepause = Pause::modal;
+    wait(200);
+    EXPECT_EQ(current_room(), "playroom"_room);
+    frame_clock().gamepause = Pause::running;
+    until("hellstageroom", 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(By, Minigame, testing::Bool(), [](const auto& run) { return run.param ? "Pad" : "Mouse"; });
+
+TEST(Lock, VentsTurnClockwiseAndNoKeyStartsAtHome) {
+    Lock lock;
+    lock.turn(0);
+    EXPECT_EQ(lock.tokens, (std::array{1, 2, 0, 3, 4, 5}));
+
+    Random random;
+    for (int deal = 0; deal < 200; ++deal) {
+        lock = Lock::shuffled(4, random);
+        for (const Lock::Key& key : lock.keys) EXPECT_FALSE(lock.is_home(key));
+    }
+}
+
+TEST(Lock, GrowsHarderWithEveryFewCrates) {
+    const struct { bool first; int opened; bool fate; int keys; double seconds; } cases[] = {
+        {true, 0, false, 1, 70}, {false, 2, false, 1, 68}, {false, 3, false, 2, 67}, {false, 6, false, 3, 64},
+        {false, 60, false, 4, 20}, {false, 0, true, 4, 25}, {true, 0, true, 1, 25},
+    };
+    for (const auto& [first, opened, fate, keys, seconds] : cases) {
+        EXPECT_EQ(lock_difficulty(first, opened, fate).keys, keys) << opened;
+        EXPECT_EQ(lock_difficulty(first, opened, fate).seconds, seconds) << opened;
+    }
+}
+
+} // namespace
+} // namespace ossuvel
