@@ -49,7 +49,8 @@ void hero_burocrat::on_room_start() {
     timerfail_ = std::exchange(outcome, HellStageOutcome::applied) == HellStageOutcome::lost;
 
     double& clock = stage_state().stagetimer;
-    if (!timerfail_ && active(Card::bureaucrat_refund)) clock = std::max(0.0, clock - fate_cards().bureaucrat_refund.seconds);
+    if (!timerfail_ && active(Card::bureaucrat_refund))
+        clock = std::max(0.0, clock - fate_cards().bureaucrat_refund.seconds);
     say(tr_text_common(speech_row, timerfail_ ? complaint : thanks));
     start_timer(leave, speech_frames);
 }
@@ -57,7 +58,8 @@ void hero_burocrat::on_room_start() {
 // Takes the seconds that the hell stage had left, but spares a day that is nearly over.
 void hero_burocrat::dock_the_day() const {
     StageState& stage = stage_state();
-    if (stage.stagetimer < stage.stagetimermax - 20) stage.stagetimer = std::min(stage.stagetimer + stage.hellstage_timer, stage.stagetimermax - 5);
+    if (stage.stagetimer < stage.stagetimermax - 20)
+        stage.stagetimer = std::min(stage.stagetimer + stage.hellstage_timer, stage.stagetimermax - 5);
 }
 
 void hero_burocrat::on_update() {

@@ -28,9 +28,24 @@ struct Goods {
 };
 
 constexpr std::array<Goods, 3> all_goods{{
-    {Horseman::hunger, "crate_lockpick_food"_kind, "s_crate_lockpick_food"_sprite, {0, 5}, 3, {{{0, 0}, {0, -60}, {0, -120}}}},
-    {Horseman::war, "crate_lockpick_gun"_kind, "s_crate_lockpick_gun"_sprite, {0, 5}, 3, {{{0, 0}, {-50, 0}, {50, 0}}}},
-    {Horseman::plague, "crate_lockpick_plag"_kind, "s_crate_lockpick_plag"_sprite, {10, 0}, 2, {{{0, 0}, {0, 80}}}},
+    {Horseman::hunger,
+     "crate_lockpick_food"_kind,
+     "s_crate_lockpick_food"_sprite,
+     {0, 5},
+     3,
+     {{{0, 0}, {0, -60}, {0, -120}}}},
+    {Horseman::war,
+     "crate_lockpick_gun"_kind,
+     "s_crate_lockpick_gun"_sprite,
+     {0, 5},
+     3,
+     {{{0, 0}, {-50, 0}, {50, 0}}}},
+    {Horseman::plague,
+     "crate_lockpick_plag"_kind,
+     "s_crate_lockpick_plag"_sprite,
+     {10, 0},
+     2,
+     {{{0, 0}, {0, 80}}}},
 }};
 
 const Goods& goods_of(Horseman whom) {
@@ -93,7 +108,8 @@ void crate_lockpick::on_create() {
         take_desk();
         say(tr_text_common(text_row, label_field[p_where]));
     }
-    show_counted_help(saves::crateplayroom1_button, 3, position + Vec2{0, 120}, {HelpInput::click, HelpReach::anywhere});
+    show_counted_help(saves::crateplayroom1_button, 3, position + Vec2{0, 120},
+                      {HelpInput::click, HelpReach::anywhere});
 }
 
 void crate_lockpick::on_update() {
@@ -106,7 +122,8 @@ void crate_lockpick::on_update() {
     scrPeopleGoesPurgatory();
     walk_to_cabin();
 
-    if (!exists() || lock_tried_ || frame_clock().paused() || stage_state().stage_end || !asked_to_open()) return;
+    if (!exists() || lock_tried_ || frame_clock().paused() || stage_state().stage_end || !asked_to_open())
+        return;
     lock_tried_ = true;
     scrSoundPlay("sound_safe_press"_sound);
     visit_from_stage("lockpickroom"_room);
@@ -137,7 +154,8 @@ void crate_lockpick::on_room_start() {
 void crate_lockpick::spill_goods() {
     take_desk();
     const Goods& goods = goods_of(whom);
-    for (int piece = 0; piece < goods.pieces; ++piece) create_as<Loot>(goods.kind, position + goods.places.at(piece), goods, piece);
+    for (int piece = 0; piece < goods.pieces; ++piece)
+        create_as<Loot>(goods.kind, position + goods.places.at(piece), goods, piece);
     hp = 0;
 }
 
@@ -149,7 +167,8 @@ void crate_lockpick::blow_up() {
 }
 
 void crate_lockpick::on_destroy() {
-    const CrateOutcome result = lock_tried_ ? std::exchange(outcome(), CrateOutcome::none) : CrateOutcome::none;
+    const CrateOutcome result =
+        lock_tried_ ? std::exchange(outcome(), CrateOutcome::none) : CrateOutcome::none;
     if (result == CrateOutcome::opened) return pay_for_opening(whom);
     const bool delivered = result == CrateOutcome::stayed_shut || p_wherego == p_where;
     if (delivered && !in_fate_stage()) onstage().rep_change[whom] += 30;
@@ -166,7 +185,8 @@ void crate_lockpick::on_draw(Canvas& canvas) {
         draw_self(canvas);
     }
     if (carries_bomb() && !on_trapdoor() && !crate_kabum_) {
-        canvas.sprite("s_fatecard_215_item1"_sprite, position, {.frame = fuse_frame_, .angle = angle, .alpha = alpha, .loop = true});
+        canvas.sprite("s_fatecard_215_item1"_sprite, position,
+                      {.frame = fuse_frame_, .angle = angle, .alpha = alpha, .loop = true});
     }
     draw_convoy_front(canvas);
     draw_trapdoor_shadow(canvas);

@@ -65,7 +65,8 @@ void hellstage_client::fly_into_mouth() {
 void hellstage_client::be_eaten() {
     scrSoundPlay(guilty() ? rng().pick({"sound_hell_bite1"_sound, "sound_hell_bite2"_sound})
                           : rng().pick({"sound_hell_innocent1"_sound, "sound_hell_innocent2"_sound}));
-    show_hell_phrase(guilty() ? styled(TextStyle::plain, phrase()) : phrase(), eater_->position - Vec2{0, 500});
+    show_hell_phrase(guilty() ? styled(TextStyle::plain, phrase()) : phrase(),
+                     eater_->position - Vec2{0, 500});
     state_ = State::swallowed;
     velocity = {};
     eater_->swallow(*this);

@@ -23,7 +23,9 @@ class hellstage_monster_mouth : public Instance {
 public:
     static constexpr Kind id = "hellstage_monster_mouth"_kind;
 
-    explicit hellstage_monster_mouth(hellstage_monster1& monster) : parent_monster_(monster) { depth = depths::client; }
+    explicit hellstage_monster_mouth(hellstage_monster1& monster) : parent_monster_(monster) {
+        depth = depths::client;
+    }
 
 private:
     void on_draw(Canvas& canvas) override { parent_monster_->draw_jaws(canvas); }
@@ -43,7 +45,8 @@ void hellstage_monster1::on_create() {
 }
 
 void hellstage_monster1::on_timer(int) {
-    show_counted_help(saves::eventhell1_button, 6, position + Vec2{0, 50}, {HelpInput::key_or_click, HelpReach::column, key()});
+    show_counted_help(saves::eventhell1_button, 6, position + Vec2{0, 50},
+                      {HelpInput::key_or_click, HelpReach::column, key()});
 }
 
 hellstage_client* hellstage_monster1::prey() const {
@@ -53,7 +56,8 @@ hellstage_client* hellstage_monster1::prey() const {
 }
 
 bool hellstage_monster1::take_order() {
-    const bool touched = (pointer_pressed() && under_pointer()) || (input().second_finger && covers(*input().second_finger));
+    const bool touched =
+        (pointer_pressed() && under_pointer()) || (input().second_finger && covers(*input().second_finger));
     if (!take(button()) && !pressed(key()) && !touched) return false;
     input().clear_keys_and_pointer();
     return true;
@@ -90,14 +94,17 @@ void hellstage_monster1::relieve() {
 
 void hellstage_monster1::draw_eye(Canvas& canvas, Vec2 at) const {
     const Instance* being = nearest(hellstage_client::id, at);
-    const bool watching = being && (is_left() || (being->position.x > 650 && being->position.y > camera().top));
-    canvas.sprite("s_hellstage_monstereye"_sprite, at + (watching ? polar(10, direction(at, being->position)) : Vec2{}));
+    const bool watching =
+        being && (is_left() || (being->position.x > 650 && being->position.y > camera().top));
+    canvas.sprite("s_hellstage_monstereye"_sprite,
+                  at + (watching ? polar(10, direction(at, being->position)) : Vec2{}));
 }
 
 void hellstage_monster1::on_draw(Canvas& canvas) {
     canvas.sprite(sprite, position + breath(), {.frame = body});
     canvas.sprite(sprite, position, {.frame = head});
-    CountdownDisplay::draw_pair(canvas, whole(stage_state().hellstage_timer) % 60, position + Vec2{-30, -200}, colors::grey);
+    CountdownDisplay::draw_pair(canvas, whole(stage_state().hellstage_timer) % 60, position + Vec2{-30, -200},
+                                colors::grey);
     clock_.draw_colon(canvas, position + Vec2{-60, -200}, colors::grey);
     if (is_left()) draw_eye(canvas, position + Vec2{-60, -432});
     draw_eye(canvas, position + Vec2{48, -432});

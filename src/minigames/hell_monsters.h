@@ -52,8 +52,8 @@ private:
     Side side_;
     Mouth mouth_eat_ = Mouth::ready;
     Handle<hellstage_client> mouth_targ_; // who is in its mouth
-    double feed_ = 0;                     // its fullness: one for each swallow, and half a one less each second
-    double jaw_travel_ = 0;               // upwards, in pixels
+    double feed_ = 0;       // its fullness: one for each swallow, and half a one less each second
+    double jaw_travel_ = 0; // upwards, in pixels
     CountdownDisplay clock_;
 };
 

@@ -54,7 +54,8 @@ private:
     void on_draw(Canvas& canvas) override {
         draw_heaven_shaft(canvas, start, scroll_);
         for (const int above : {0, 1})
-            canvas.sprite("s_elevator_protivoves"_sprite, start + Vec2{0, way_up * (risen_ - above) - 250}, {.frame = 1});
+            canvas.sprite("s_elevator_protivoves"_sprite, start + Vec2{0, way_up * (risen_ - above) - 250},
+                          {.frame = 1});
         canvas.sprite(sprite, position - Vec2{0, 10 * std::sin(bounce_)});
     }
 
@@ -100,7 +101,8 @@ private:
     void on_update() override { frame_speed = plant_runs() ? -0.1 : 0; }
 
     void on_draw(Canvas& canvas) override {
-        for (int pole = 1; pole <= 11; ++pole) canvas.sprite("s_hellstage_darkshest"_sprite, position - Vec2(100 * pole, 0), look());
+        for (int pole = 1; pole <= 11; ++pole)
+            canvas.sprite("s_hellstage_darkshest"_sprite, position - Vec2(100 * pole, 0), look());
         draw_self(canvas);
     }
 };
@@ -173,7 +175,8 @@ private:
 } // namespace
 
 void register_hell_scenery(Registry& registry) {
-    registry.add<hellstage_elevator, hellstage_travalator, hellstage_shest, hellstage_ventilator, hellstage_backlava, back_hellstage_fire1>();
+    registry.add<hellstage_elevator, hellstage_travalator, hellstage_shest, hellstage_ventilator,
+                 hellstage_backlava, back_hellstage_fire1>();
     registry.add_kind(cabin_kind);
 }
 

@@ -5,6 +5,7 @@
 #include "minigames/hell_monsters.h"
 #include "minigames/visit.h"
 #include "shell/achievements.h"
+#include "shell/fonts.h"
 #include "shell/music.h"
 #include "shell/prelude.h"
 #include "shell/screen.h"
@@ -28,7 +29,9 @@ class hellstage_text2 : public Popup {
 public:
     static constexpr Kind id = "hellstage_text2"_kind;
 
-    hellstage_text2() : Popup(grids::huge.centred().wrapped_at(20).spaced(60), 0, 600) { text.set(tr_text_common(54)); }
+    hellstage_text2() : Popup(grids::huge.centred().wrapped_at(20).spaced(60), 0, 600) {
+        text.set(tr_text_common(54));
+    }
 
 private:
     bool time_is_up() const override { return Popup::time_is_up() || plant_runs(); }
@@ -41,7 +44,11 @@ bool plant_runs() {
 }
 
 void show_hell_phrase(std::string_view text, Vec2 at) {
-    create_as<Popup>(phrase_kind, at, TextGrid{26, 32}.centred(), Typewriter::usual_delay, 45).text.set(std::string(text));
+    constexpr TextGrid grid = TextGrid{26, 32}.centred();
+    const int cells = std::ranges::max(lay_out(text, grid.line_length).lineWidth);
+    const double half_width = cells * cell_width(grid.advance) / 2.0;
+    at.x = std::max(std::min(at.x, camera().right - half_width), camera().left + half_width);
+    create_as<Popup>(phrase_kind, at, grid, Typewriter::usual_delay, 45).text.set(std::string(text));
 }
 
 void opt_hellstage::on_create() {
@@ -76,7 +83,10 @@ void opt_hellstage::on_update() {
 void opt_hellstage::send_next() {
     until_next_ = seconds_between_beings;
     const int roll = rng().integer(100);
-    create(roll <= 50 ? hellstage_client_sin::id : roll <= 80 ? hellstage_client_fine::id : hellstage_client_withsin::id, {0, conveyor_y});
+    create(roll <= 50   ? hellstage_client_sin::id
+           : roll <= 80 ? hellstage_client_fine::id
+                        : hellstage_client_withsin::id,
+           {0, conveyor_y});
 }
 
 void opt_hellstage::win() {
@@ -98,7 +108,8 @@ void opt_hellstage::lose() {
 void opt_hellstage::collapse(bool spare_phrases) {
     frame_clock().gamepause = Pause::exclusive;
     for (Instance& piece : every_instance()) {
-        const bool spared = piece.persistent || piece.position.x > 1300 || (spare_phrases && piece.is_a(phrase_kind));
+        const bool spared =
+            piece.persistent || piece.position.x > 1300 || (spare_phrases && piece.is_a(phrase_kind));
         if (!spared) piece.velocity.y = 20;
     }
     create<effect_screenwhite>();
@@ -115,15 +126,15 @@ void register_hell_stage(Registry& registry) {
     registry.add<opt_hellstage, hellstage_text2>();
     registry.add_kind(phrase_kind);
     registry.add_room("hellstageroom"_room, {
-        {opt_hellstage::id, {360, 520}},
-        {"opt_backgrounds"_kind},
-        {"hellstage_elevator"_kind, {1476, conveyor_y}},
-        {"hellstage_travalator"_kind, {1000, 1200}},
-        {"hellstage_shest"_kind, {1300, 1240}},
-        {"hellstage_ventilator"_kind},
-        {"hellstage_backlava"_kind},
-        {"back_hellstage_fire1"_kind},
-    });
+                                                {opt_hellstage::id, {360, 520}},
+                                                {"opt_backgrounds"_kind},
+                                                {"hellstage_elevator"_kind, {1476, conveyor_y}},
+                                                {"hellstage_travalator"_kind, {1000, 1200}},
+                                                {"hellstage_shest"_kind, {1300, 1240}},
+                                                {"hellstage_ventilator"_kind},
+                                                {"hellstage_backlava"_kind},
+                                                {"back_hellstage_fire1"_kind},
+                                            });
 }
 
 } // namespace ossuvel

@@ -33,7 +33,7 @@ private:
     void win();
     void collapse(bool spare_phrases);
 
-    double until_next_ = 3; // seconds, counted in frames
+    double until_next_ = 3;                              // seconds, counted in frames
     CatastropheMode stage_mode_ = CatastropheMode::none; // put aside while this game passes for a rush
 };
 

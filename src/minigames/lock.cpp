@@ -34,7 +34,9 @@ bool Lock::is_open() const {
 
 LockDifficulty lock_difficulty(bool first_ever, int crates_opened, bool fate_day) {
     const int earned_keys = 1 + (crates_opened >= 3) + (crates_opened >= 6) + (crates_opened >= 10);
-    return {.keys = first_ever ? 1 : fate_day ? 4 : earned_keys,
+    return {.keys = first_ever ? 1
+                    : fate_day ? 4
+                               : earned_keys,
             .seconds = fate_day ? 25 : std::max(70.0 - crates_opened, 20.0)};
 }
 

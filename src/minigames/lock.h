@@ -16,14 +16,18 @@ namespace ossuvel {
 //     3   4   5
 struct Lock {
     static constexpr int slot_count = 6;
-    static constexpr std::array<Vec2, slot_count> slots{{{1000, 820}, {900, 980}, {1100, 980}, {800, 1140}, {1000, 1140}, {1200, 1140}}};
+    static constexpr std::array<Vec2, slot_count> slots{
+        {{1000, 820}, {900, 980}, {1100, 980}, {800, 1140}, {1000, 1140}, {1200, 1140}}};
 
     struct Vent {
         Vec2 centre;
         std::array<int, 3> ring; // its slots, clockwise
     };
     // Top, left, middle and right, like the pad's Y, X, A and B.
-    static constexpr std::array<Vent, 4> vents{{{{1000, 920}, {0, 2, 1}}, {{900, 1080}, {1, 4, 3}}, {{1000, 1040}, {1, 2, 4}}, {{1100, 1080}, {2, 5, 4}}}};
+    static constexpr std::array<Vent, 4> vents{{{{1000, 920}, {0, 2, 1}},
+                                                {{900, 1080}, {1, 4, 3}},
+                                                {{1000, 1040}, {1, 2, 4}},
+                                                {{1100, 1080}, {2, 5, 4}}}};
 
     // A token that must be brought to a slot. The others may end anywhere.
     struct Key {

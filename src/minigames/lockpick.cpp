@@ -18,7 +18,8 @@ namespace ossuvel {
 namespace {
 
 // Where the number that a slot is waiting for is shown.
-constexpr std::array<Vec2, Lock::slot_count> markers{{{1000, 735}, {817, 923}, {1187, 923}, {720, 1185}, {1000, 1230}, {1268, 1185}}};
+constexpr std::array<Vec2, Lock::slot_count> markers{
+    {{1000, 735}, {817, 923}, {1187, 923}, {720, 1185}, {1000, 1230}, {1268, 1185}}};
 
 // Wobbles until it is first pressed, and spins while it turns its tokens.
 class lockpick_vent : public Instance {
@@ -70,13 +71,15 @@ void opt_lockpick::on_create() {
     depth = depths::plate;
 
     const bool first_ever = load(saves::firstcrate) == Encounter::unmet;
-    const LockDifficulty difficulty = lock_difficulty(first_ever, load(saves::crates_opened), in_fate_stage());
+    const LockDifficulty difficulty =
+        lock_difficulty(first_ever, load(saves::crates_opened), in_fate_stage());
     if (first_ever) store(saves::firstcrate, Encounter::met);
     lockpick_keys_ = difficulty.keys;
     lockpick_timer_ = difficulty.seconds;
     display_ = CountdownDisplay(lockpick_timer_);
 
-    for (int vent = 0; vent < std::ssize(Lock::vents); ++vent) create<lockpick_vent>(Lock::vents[vent].centre, *this, vent);
+    for (int vent = 0; vent < std::ssize(Lock::vents); ++vent)
+        create<lockpick_vent>(Lock::vents[vent].centre, *this, vent);
     start_timer(set_up, 6);
 }
 
@@ -147,27 +150,31 @@ Vec2 opt_lockpick::token_place(int slot) const {
 
     const Vec2 to = Lock::slots[ring[(place + 1) % ring.size()]];
     const double sweep = std::remainder(direction(centre, to) - direction(centre, from), 360);
-    return centre + polar(std::lerp(distance(centre, from), distance(centre, to), lp_itemdist_), direction(centre, from) + sweep * lp_itemdist_);
+    return centre + polar(std::lerp(distance(centre, from), distance(centre, to), lp_itemdist_),
+                          direction(centre, from) + sweep * lp_itemdist_);
 }
 
 void opt_lockpick::draw_tokens(Canvas& canvas) const {
     for (const Lock::Key& key : lock_.keys) {
         const bool home = lock_.is_home(key);
         canvas.sprite("s_lockpick_socket"_sprite, Lock::slots[key.slot], {.frame = home});
-        canvas.sprite(home ? "s_lockpick_target_reached"_sprite : "s_lockpick_target"_sprite, markers[key.slot], {.frame = key.number});
+        canvas.sprite(home ? "s_lockpick_target_reached"_sprite : "s_lockpick_target"_sprite,
+                      markers[key.slot], {.frame = key.number});
     }
     for (int slot = 0; slot < Lock::slot_count; ++slot) {
         const int number = lock_.tokens[slot];
         const auto key = std::ranges::find(lock_.keys, number, &Lock::Key::number);
         const bool is_key = key != lock_.keys.end();
-        canvas.sprite(is_key && key->slot == slot ? "s_lockpick_num_green"_sprite : "s_lockpick_num_white"_sprite, token_place(slot),
-                      {.frame = number, .tint = is_key ? colors::white : Color{150, 150, 170}});
+        canvas.sprite(
+            is_key && key->slot == slot ? "s_lockpick_num_green"_sprite : "s_lockpick_num_white"_sprite,
+            token_place(slot), {.frame = number, .tint = is_key ? colors::white : Color{150, 150, 170}});
     }
 }
 
 void opt_lockpick::on_draw(Canvas& canvas) {
     draw_self(canvas);
-    canvas.sprite("s_lockpick_button"_sprite, position, {.frame = onstage().onstage_crateadress == CrateOutcome::opened});
+    canvas.sprite("s_lockpick_button"_sprite, position,
+                  {.frame = onstage().onstage_crateadress == CrateOutcome::opened});
     draw_pad_prompt(canvas, Pad::left_shoulder, position + Vec2{160, 230});
 
     const int seconds = whole(lockpick_timer_);

@@ -19,7 +19,8 @@ void register_minigames(Registry& registry) {
     register_hell_monsters(registry);
     register_hell_scenery(registry);
     registry.add_kind(hellstage_client::id);
-    registry.add<hellstage_client_sin, hellstage_client_sin_starter, hellstage_client_fine, hellstage_client_withsin>(hellstage_client::id);
+    registry.add<hellstage_client_sin, hellstage_client_sin_starter, hellstage_client_fine,
+                 hellstage_client_withsin>(hellstage_client::id);
 }
 
 } // namespace ossuvel

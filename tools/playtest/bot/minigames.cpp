@@ -31,7 +31,8 @@ int best_vent(const Lock& lock) {
 bool pick_lock(const Bot& bot, const opt_lockpick& safe) {
     if (!safe.can_turn()) return true;
     const int vent = best_vent(safe.lock());
-    return bot.by_pad ? bot.pad(std::array{pad_y, pad_x, pad_a, pad_b}.at(vent)) : bot.click(Lock::vents.at(vent).centre);
+    return bot.by_pad ? bot.pad(std::array{pad_y, pad_x, pad_a, pad_b}.at(vent))
+                      : bot.click(Lock::vents.at(vent).centre);
 }
 
 bool feed_monsters(const Bot& bot) {
