@@ -116,7 +116,9 @@ void opt_hellstage::collapse(bool spare_phrases) {
     start_timer(0, 60);
 }
 
-void opt_hellstage::on_timer(int) {
+// Only after everybody has had their update, so that nothing acts on the lifted pause.
+void opt_hellstage::on_late_update() {
+    if (!time_to_go_) return;
     stage_state().mode_catastrofa = stage_mode_;
     scrMusicPlay(MusicMode::back_to_stage);
     return_to_stage();

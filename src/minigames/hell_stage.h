@@ -27,12 +27,14 @@ private:
     void on_create() override;
     void on_room_start() override;
     void on_update() override;
-    void on_timer(int) override;
+    void on_timer(int) override { time_to_go_ = true; }
+    void on_late_update() override;
 
     void send_next();
     void win();
     void collapse(bool spare_phrases);
 
+    bool time_to_go_ = false;
     double until_next_ = 3;                              // seconds, counted in frames
     CatastropheMode stage_mode_ = CatastropheMode::none; // put aside while this game passes for a rush
 };
