@@ -47,13 +47,10 @@ void reaper_acts() {
 }
 
 bool end_stage(StageEnd why) {
-    constexpr Kind trigger_kind = "stageend_trigger"_kind;
     if (std::exchange(stage_state().stage_end, true)) return false;
-    if (is_registered(trigger_kind)) {
-        auto& trigger = dynamic_cast<StageEndTrigger&>(*create(trigger_kind));
-        trigger.type = why;
-        trigger.notify(0);
-    }
+    auto& trigger = dynamic_cast<StageEndTrigger&>(*create("stageend_trigger"_kind));
+    trigger.type = why;
+    trigger.notify(0);
     return true;
 }
 

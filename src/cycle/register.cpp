@@ -1,9 +1,11 @@
 #include "cycle/register.h"
 
-#include "engine/registry.h"
+#include "cycle/trigger.h"
 
 namespace ossuvel {
 
-void register_cycle(Registry&) {}
+void register_cycle(Registry& registry) {
+    register_stage_ending(registry);
+}
 
 } // namespace ossuvel

@@ -43,6 +43,9 @@ struct ForcedSigns {
     std::array<int, 3> thresholds{}; // counts of served clients from which one is forced
 };
 
+// Plus a week, it stands for that week's theme day in `onstage_heroes_unlocked`.
+inline constexpr int theme_day_unlock = 100;
+
 // The running stage's results, for the screens that follow it.
 struct Onstage {
     int onstage_clients = 0; // served

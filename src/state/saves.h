@@ -167,7 +167,7 @@ constexpr Count reputation(Horseman horseman) {
 }
 inline constexpr Count quests_done{{file::stats, "stats", "qu"}};
 inline constexpr Count reaper_lvl{{file::stats, "reaper", "lvl"}, 0, {0, max_reaper_lvl}};
-inline constexpr Count reaper_exp{{file::stats, "reaper", "exp"}, 0, {0, exp_per_reaper_lvl - 1}};
+inline constexpr Count reaper_exp{{file::stats, "reaper", "exp"}};
 
 // ---- The calendar ----
 

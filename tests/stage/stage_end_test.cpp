@@ -14,9 +14,7 @@ protected:
 
     void expect_end(StageEnd type) {
         EXPECT_TRUE(stage_state().stage_end);
-        if (is_registered("stageend_trigger"_kind)) {
-            EXPECT_EQ(ending(), type);
-        }
+        EXPECT_EQ(ending(), type);
     }
 };
 

@@ -1,0 +1,171 @@
+#include "cycle/trigger.h"
+
+#include "clients/desk.h"
+#include "shell/help_icons.h"
+#include "shell/music.h"
+#include "shell/prelude.h"
+#include "shell/screen.h"
+#include "shell/screen_effects.h"
+#include "shell/texts.h"
+#include "shell/typewriter.h"
+#include "stage/desk/reaper.h"
+#include "stage/layout.h"
+#include "state/saves.h"
+#include "state/stage_state.h"
+
+namespace ossuvel {
+namespace {
+
+constexpr int banner_row = 37;
+constexpr int fate_banner_row = 2;
+
+struct Banner {
+    const TextTable* table;
+    int row;
+    int field;
+    Sprite pose{}; // none: one of the usual two
+};
+
+constexpr Banner usual_banner(int field) {
+    return {&tr_text_common, banner_row, field};
+}
+
+constexpr Banner fate_banner(int field, Sprite pose = {}) {
+    return {&dlc_tr_text_common, fate_banner_row, field, pose};
+}
+
+Banner banner_of(StageEnd type) {
+    switch (type) {
+        case StageEnd::vremya: return usual_banner(0);
+        case StageEnd::zdorovyelift: return usual_banner(1);
+        case StageEnd::zdorovyaguards: return usual_banner(2);
+        case StageEnd::otpravka: return usual_banner(3);
+        case StageEnd::porajenie: return usual_banner(4);
+        case StageEnd::surrend: return usual_banner(5);
+        case StageEnd::trouble: return fate_banner(rng().integer(1));
+        case StageEnd::arrested: return fate_banner(1, "s_hero_reaper_arrested"_sprite);
+        case StageEnd::nofood: return fate_banner(2, "s_hero_reaper_injured1"_sprite);
+        case StageEnd::trouble513: return fate_banner(3, "s_hero_reaper_panic2"_sprite);
+        case StageEnd::trouble215: return fate_banner(4, "s_hero_reaper_injured1"_sprite);
+        case StageEnd::trouble701: return fate_banner(5, "s_hero_reaper_panic2"_sprite);
+        case StageEnd::trouble714: return fate_banner(6, "s_hero_reaper_panic2"_sprite);
+    }
+    return usual_banner(4);
+}
+
+void cheer() {
+    scrSoundPlay(rng().one_in(11)
+                     ? "sound_cheer_rare"_sound
+                     : rng().pick({"sound_cheer1"_sound, "sound_cheer2"_sound, "sound_cheer3"_sound}));
+    set_reaper_mood(ReaperMood::roundgood);
+    pose_reaper(rng().pick({"s_hero_reaper_nice_start"_sprite, "s_hero_reaper_rest"_sprite}));
+}
+
+void despair(Sprite pose) {
+    scrSoundPlay(rng().pick({"sound_dismay1"_sound, "sound_dismay2"_sound}));
+    set_reaper_mood(ReaperMood::roundbad);
+    pose_reaper(pose ? pose : rng().pick({"s_hero_reaper_panic1"_sprite, "s_hero_reaper_cry1"_sprite}));
+}
+
+void record_theme_day_win() {
+    const int week = week_of(current_stage());
+    if (first_time(saves::theme_day_won(week))) onstage().onstage_heroes_unlocked = theme_day_unlock + week;
+}
+
+Room results_room() {
+    return in_fate_stage() ? "fatestageendroom"_room : "stageendroom"_room;
+}
+
+void leave_stage() {
+    if (current_stage() == final_stage) {
+        const bool all_served = onstage().onstage_clients >= stage_state().rightcountmax;
+        store(saves::final_stage_ending, all_served ? Ending::good : Ending::bad);
+        return go_to_room("gamefinalroom"_room);
+    }
+    go_to_room(onstage().onstage_unique_lastscreen.empty() ? results_room() : "afterplayroom"_room);
+}
+
+// Takes the stage out of play, says why over a flash, and fades to whatever comes next.
+class stageend_trigger : public StageEndTrigger {
+public:
+    static constexpr Kind id = "stageend_trigger"_kind;
+
+private:
+    static constexpr double quarter_turn = 90;
+    static constexpr double flash_step = 6;
+    static constexpr double fade_step = 3;
+    static constexpr double banner_drop = 200;
+    static constexpr Color failure_red{159, 7, 7};
+
+    void on_create() override {
+        depth = depths::overlay;
+        scrMusicPlay(MusicMode::stage_ended);
+        frame_clock().gamepause = Pause::exclusive;
+        onstage().onstage_time = stage_state().stagetimer;
+        for (Kind bubble : {"hero_dialog1"_kind, "hero_dialog_noheaven"_kind, "hero_dialog_nopurgatory"_kind})
+            destroy_all(bubble);
+        dismiss_help_icons();
+    }
+
+    void on_notify(int /*number*/) override {
+        const Banner banner = banner_of(type);
+        banner_.set((*banner.table)(banner.row, banner.field));
+        onstage().onstage_result = type;
+        if (first("hero_reaper"_kind)) won() ? cheer() : despair(banner.pose);
+        if (won() && is_theme_day(current_stage())) record_theme_day_win();
+        flash_ = 0;
+    }
+
+    void on_update() override {
+        if (!ramp(flash_, quarter_turn, flash_step) || !count_down(seconds_shown_)) return;
+        if (ramp(fade_, quarter_turn, fade_step)) leave_stage();
+    }
+
+    void on_draw(Canvas& canvas) override {
+        banner_.draw_on_shade(canvas, {camera().centre().x, camera().top + banner_drop});
+        if (flash_ > 0 && flash_ < quarter_turn)
+            fill_screen(canvas, won() ? colors::white : failure_red, cos_degrees(flash_));
+        if (fade_ > 0) fill_screen(canvas, colors::black, sin_degrees(fade_));
+    }
+
+    bool won() const { return type == StageEnd::otpravka; }
+
+    Typewriter banner_{grids::medium.centred()};
+    double flash_ = quarter_turn; // degrees
+    double seconds_shown_ = 3;    // still to go
+    double fade_ = 0;             // degrees
+};
+
+// A last look at a story client, between the stage and its results.
+class opt_afterplayroom : public Instance {
+public:
+    static constexpr Kind id = "opt_afterplayroom"_kind;
+
+private:
+    static constexpr int frames_shown = 300;
+
+    void on_create() override {
+        scrScreenConfig();
+        stage_state().target.reset();
+        frame_clock().gamepause = Pause::exclusive;
+        create<effect_screenblack>();
+        // Both outcomes of a story, "uniq21.good" and "uniq21.bad", share the scene hero_uniq21_after.
+        const std::string& epilogue = onstage().onstage_unique_lastscreen;
+        const Kind scene = Kind::named("hero_" + epilogue.substr(0, epilogue.find('.')) + "_after");
+        if (is_registered(scene)) create(scene, desk_spot);
+        start_timer(0, frames_shown);
+    }
+
+    void on_timer(int /*timer*/) override { go_to_room(results_room()); }
+};
+
+} // namespace
+
+void register_stage_ending(Registry& registry) {
+    registry.add<stageend_trigger, opt_afterplayroom>();
+    std::vector<Placement> placements = office_scenery();
+    placements.insert(placements.begin(), {opt_afterplayroom::id, {}});
+    registry.add_room("afterplayroom"_room, std::move(placements));
+}
+
+} // namespace ossuvel
