@@ -16,6 +16,7 @@ const Registry& bare_stage_registry() {
         Registry made;
         register_shell(made);
         register_clients(made);
+        made.add_kind("stageend_trigger"_kind, {}, [] { return std::make_unique<StageEndTrigger>(); });
         const auto make_prop = [] { return std::make_unique<StageProp>(); };
         for (Kind kind :
              kinds_in("opt_playroom opt_catast elevator_hell elevator_heaven main_plate hero_reaper "
