@@ -166,4 +166,14 @@ std::vector<Kind> kinds_to_be_won() {
     return kinds;
 }
 
+std::vector<Sprite> bodies_unlocked_by(int victory) {
+    // A victory's number is also its key in the saves.
+    std::vector<Sprite> bodies;
+    for (const PoolRow& row : won_rows) {
+        if (row.won->place.key.number != victory) continue;
+        for (Kind kind : kinds_in(row.kinds)) bodies.push_back(Sprite::named("s_" + std::string(kind.name())));
+    }
+    return bodies;
+}
+
 } // namespace ossuvel

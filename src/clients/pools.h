@@ -18,5 +18,7 @@ void scrGlobalListsGenerator_Themes(int stage);
 
 // Every kind that a victory adds to a pool, so that a check can prove they all exist.
 std::vector<Kind> kinds_to_be_won();
+// The bodies that one victory adds, by its number in `onstage_heroes_unlocked`.
+std::vector<Sprite> bodies_unlocked_by(int victory);
 
 } // namespace ossuvel

@@ -25,7 +25,6 @@ constexpr double fate_catastrophe_chance = 75;
 constexpr double base_catastrophe_chance = 40;
 constexpr double reputation_per_percent = 50;
 
-constexpr int rival_drift = 25;
 constexpr double final_stage_seconds = 300;
 constexpr int final_stage_clients = 60;
 constexpr double fate_day_seconds = 120;
@@ -78,7 +77,7 @@ void apply_penalty() {
 void boost_a_rival() {
     const Horseman rival = rng().pick(rival_horsemen);
     store(saves::boosted_rival, rival);
-    add_reputation(rival, active(Penalty::stronger_rivals) ? 2 * rival_drift : rival_drift);
+    add_reputation(rival, stagebonus().rival_drift());
 }
 
 void apply_shop_result() {
@@ -109,9 +108,7 @@ void weaken_doors() {
 void set_calendar_day_limits(StageState& stage) {
     const CalendarDay& day = ss_calendar().of_stage(stage.current_stage);
     stage.rightcountmax = day.ss_day_clientsmax;
-    stage.stagetimermax = day.ss_day_stagetimer + if_active(Bonus::extra_half_minute, 30) +
-                          if_active(Bonus::extra_minute, 60) - if_active(Penalty::lost_half_minute, 30) -
-                          if_active(Penalty::lost_minute, 60);
+    stage.stagetimermax = day.ss_day_stagetimer + stagebonus().extra_seconds();
 }
 
 void set_fate_day_limits(StageState& stage) {

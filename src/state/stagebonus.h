@@ -43,6 +43,15 @@ inline constexpr int enum_count<Penalty> = 10;
 struct StageBonus {
     EnumTable<Bonus, bool> bonusact;
     EnumTable<Penalty, bool> penaltyact;
+
+    // What they add to the stage's time limit; less than nothing under a penalty.
+    double extra_seconds() const {
+        return 30 * (bonusact[Bonus::extra_half_minute] - penaltyact[Penalty::lost_half_minute]) +
+               60 * (bonusact[Bonus::extra_minute] - penaltyact[Penalty::lost_minute]);
+    }
+
+    // The reputation that one of Death's rivals gains from a stage that is failed or walked out on.
+    int rival_drift() const { return penaltyact[Penalty::stronger_rivals] ? 50 : 25; }
 };
 
 inline StageBonus& stagebonus() {

@@ -1,0 +1,117 @@
+#include "cycle/board.h"
+
+#include "shell/numbers.h"
+#include "shell/pad_prompts.h"
+#include "shell/prelude.h"
+#include "shell/screen.h"
+#include "state/save_slot.h"
+
+namespace ossuvel {
+namespace {
+
+constexpr TextGrid label_grid = grids::large.centred().wrapped_at(15);
+constexpr Vec2 money_offset{782, 185};
+constexpr Vec2 skull_offset{250, 20};
+constexpr Vec2 prompt_offset{-36, 35};
+constexpr double button_depth = depths::prop - 20;
+
+class stageselect_pagemoney : public Instance {
+public:
+    static constexpr Kind id = "stageselect_pagemoney"_kind;
+
+private:
+    static constexpr int most_shown = 9999;
+
+    static int amount() { return std::min(save_slot().money, most_shown); }
+
+    void on_create() override { drawmoney_ = amount(); }
+
+    void on_draw(Canvas& canvas) override {
+        drawmoney_ = counted_towards(drawmoney_, amount());
+        draw_skull_figure(canvas, caption_, TextStyle::gold, whole(drawmoney_), position);
+    }
+
+    Caption caption_{grids::large};
+    double drawmoney_ = 0;
+};
+
+} // namespace
+
+void BoardText::on_draw(Canvas& canvas) {
+    caption_.set(text());
+    caption_.draw(canvas, position);
+}
+
+BoardButton::BoardButton(ButtonSeat seat, TextTable table, Row row, std::function<void()> act)
+    : seat_(seat), table_(table), row_(std::move(row)), act_(std::move(act)), button_(seat.box, label_grid) {
+    depth = button_depth;
+}
+
+void BoardButton::on_update() {
+    if (!row_() || !first<MenuBoard>()->takes_input()) return;
+    if (take_back_key() || button_.take_press(position, seat_.shortcut)) act_();
+}
+
+bool BoardButton::take_back_key() const {
+    if (seat_.shortcut != Pad::b || !back_key_pressed()) return false;
+    input().clear_keys_and_pointer();
+    play_menu_click();
+    return true;
+}
+
+void BoardButton::on_draw(Canvas& canvas) {
+    const std::optional<int> row = row_();
+    if (!row) return;
+    const Rect box = *bounds();
+    const bool narrow = seat_.box == seats::narrow;
+    canvas.sprite(narrow ? "s_board_button"_sprite : "s_board_button_wide"_sprite, box.centre(),
+                  {.frame = button_.hovered(position) ? 1 : 0});
+    button_.set_row(table_, *row);
+    button_.draw(canvas, position);
+    draw_pad_prompt(canvas, seat_.shortcut, box.top_left() + prompt_offset);
+}
+
+void MenuBoard::on_create() {
+    scrScreenConfig();
+    depth = depths::backdrop;
+    create<effect_screenblack>();
+}
+
+void MenuBoard::on_draw(Canvas& canvas) {
+    canvas.sprite("s_board_wall"_sprite, position);
+    draw_self(canvas);
+}
+
+BoardText& MenuBoard::add_text(Kind kind, Vec2 offset, TextGrid grid, std::string text) {
+    return add_live_text(kind, offset, grid, [text = std::move(text)] { return text; });
+}
+
+BoardText& MenuBoard::add_live_text(Kind kind, Vec2 offset, TextGrid grid, BoardText::Source source) {
+    return create_as<BoardText>(kind, position + offset, grid, std::move(source));
+}
+
+BoardButton& MenuBoard::add_button(Kind kind, ButtonSeat seat, TextTable table, BoardButton::Row row,
+                                   std::function<void()> act) {
+    return create_as<BoardButton>(kind, position + seat.offset, seat, table, std::move(row), std::move(act));
+}
+
+void MenuBoard::add_money_counter() {
+    create<stageselect_pagemoney>(position + money_offset);
+}
+
+void draw_skull_figure(Canvas& canvas, Caption& caption, TextStyle style, int skulls, Vec2 at, double tilt) {
+    caption.set(styled(style, right_aligned(std::to_string(skulls))));
+    caption.draw(canvas, at);
+    canvas.sprite("s_stageselect_skull"_sprite, at + skull_offset, {.angle = tilt});
+}
+
+void add_board_pieces(Registry& registry, std::initializer_list<Kind> kinds) {
+    for (Kind kind : kinds) registry.add_kind(kind);
+}
+
+void register_board(Registry& registry) {
+    registry.add_kind(MenuBoard::id);
+    registry.add<stageselect_pagemoney>();
+}
+
+} // namespace ossuvel

@@ -1,0 +1,36 @@
+#include "cycle/ranks.h"
+
+#include "shell/caption.h"
+#include "shell/texts.h"
+
+namespace ossuvel {
+namespace {
+
+constexpr char line_break = '#';
+constexpr TextGrid plaque_grid = TextGrid{24, 24, 15}.centred();
+constexpr Vec2 plaque_offset{0, -35};
+constexpr std::array name_style_of_tier{TextStyle::gold, TextStyle::plain, TextStyle::gold,
+                                        TextStyle::gold, TextStyle::plain, TextStyle::plain};
+
+} // namespace
+
+void draw_rank(Canvas& canvas, Sprite portraits, int level, Vec2 at, double alpha) {
+    const int tier = rank_tier(level);
+    canvas.sprite(portraits, at, {.frame = tier, .alpha = alpha});
+    const std::string name = tr_text_ranks(level);
+    at += plaque_offset;
+    for (std::size_t from = 0, to = 0; to != std::string::npos; from = to + 1) {
+        to = name.find(line_break, from);
+        Caption line(plaque_grid, styled(name_style_of_tier.at(tier), name.substr(from, to - from)));
+        line.draw(canvas, at, alpha);
+        at.y += line.lines() * plaque_grid.line_height;
+    }
+}
+
+std::string rank_name(int level) {
+    std::string name = tr_text_ranks(level);
+    std::ranges::replace(name, line_break, ' ');
+    return name;
+}
+
+} // namespace ossuvel

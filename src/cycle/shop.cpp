@@ -1,0 +1,187 @@
+#include "cycle/shop.h"
+
+#include "cycle/board.h"
+#include "cycle/offer.h"
+#include "shell/fonts.h"
+#include "shell/pad_prompts.h"
+#include "shell/prelude.h"
+#include "state/saves.h"
+
+namespace ossuvel {
+namespace {
+
+constexpr Kind stagebonus_preparetext = "stagebonus_preparetext"_kind;
+constexpr Kind stagebonus_playnext = "stagebonus_playnext"_kind;
+constexpr Kind stagebonus_playback = "stagebonus_playback"_kind;
+
+// How a line of the offer differs between a bonus and a penalty.
+struct Department {
+    Kind name, description, button;
+    TextTable texts;
+    TextStyle name_style;
+    Sprite pictures;
+    int button_row; // the row after it is for a line that is settled
+    Rect press_box;
+    Sound sound;
+};
+
+constexpr Department bonuses{"stagebonus_bonus"_kind,
+                             "stagebonus_bonusdescr"_kind,
+                             "stagebonus_buybutton"_kind,
+                             tr_text_bonus,
+                             TextStyle::blue_wave,
+                             "s_stagebonus_bonuses"_sprite,
+                             1,
+                             {-20, -50, 500, 50},
+                             "sound_shop_buy"_sound};
+constexpr Department penalties{"stagebonus_penalty"_kind,
+                               "stagebonus_penaltydescr"_kind,
+                               "stagebonus_buy2button"_kind,
+                               tr_text_penalty,
+                               TextStyle::fiery,
+                               "s_stagebonus_penalties"_sprite,
+                               3,
+                               {-20, -10, 500, 60},
+                               "sound_shop_pay_off"_sound};
+
+struct Shelf {
+    Vec2 offset; // of the name
+    Pad shortcut;
+};
+
+constexpr Shelf upper_shelf{{210, 240}, Pad::x};
+constexpr Shelf lower_shelf{{210, 480}, Pad::y};
+constexpr Vec2 description_offset{0, 50};
+constexpr Vec2 button_offset{0, 170};
+
+struct Goods {
+    const Department& department;
+    int number;
+    int price;
+    saves::Flag bought;
+};
+
+// The button of a line, with its picture and its price.
+class ShopButton : public Instance {
+public:
+    ShopButton(Goods goods, Pad shortcut) : goods_(goods), shortcut_(shortcut) {}
+
+    std::optional<Rect> bounds() const override { return goods_.department.press_box.moved(position); }
+
+private:
+    static constexpr Rect highlight_box{-20, -10, 800, 60};
+    static constexpr Vec2 picture_offset{-84, -100};
+    static constexpr Vec2 price_offset{572, 0};
+    static constexpr Vec2 prompt_offset{-40, 20};
+    static constexpr double skull_tilt = 6;
+
+    enum Plate { idle, highlighted, settled, too_dear };
+
+    bool bought() const { return load(goods_.bought); }
+    bool affordable() const { return save_slot().money >= goods_.price; }
+
+    void on_update() override {
+        if (!pointer_pressed_in(*bounds()) && !take(shortcut_)) return;
+        if (bought() || !affordable()) return;
+        const SaveBatch batch;
+        scrSoundPlay(goods_.department.sound);
+        add_money(-goods_.price);
+        store(goods_.bought, true);
+    }
+
+    void on_draw(Canvas& canvas) override {
+        const Department& department = goods_.department;
+        const bool lit = bought() || highlight_box.moved(position).contains(input().pointer);
+        const Plate plate = bought() ? settled : !affordable() ? too_dear : lit ? highlighted : idle;
+        canvas.sprite(department.pictures, position + picture_offset, {.frame = goods_.number});
+        canvas.sprite("s_stagebonus_button"_sprite, position, {.frame = plate});
+        label_.set(tr_text_stagebonus(department.button_row + (bought() ? 1 : 0), lit ? 1 : 0));
+        label_.draw(canvas, position);
+        if (bought()) return;
+        draw_skull_figure(canvas, price_, TextStyle::plain, goods_.price, position + price_offset,
+                          skull_tilt * clock_sine(200));
+        draw_pad_prompt(canvas, shortcut_, position + prompt_offset);
+    }
+
+    Goods goods_;
+    Pad shortcut_;
+    Caption label_{grids::large.wrapped_at(15)};
+    Caption price_{grids::large};
+};
+
+// An offer stands until a stage starts.
+void renew_offer() {
+    if (is_stored(saves::bonus1) || is_stored(saves::bonus2)) return;
+    const ShopStock stock{ss_calendar(), load(saves::bonus_payouts(Bonus::extra_skulls)),
+                          load(saves::bonus_payouts(Bonus::extra_reputation)), load(saves::penalty1)};
+    const ShopOffer offer = draw_offer(stock, rng());
+    const SaveBatch batch;
+    store(saves::bonus1, offer.bonus1);
+    store(saves::bonus1bought, false);
+    if (offer.bonus2) {
+        store(saves::bonus2, *offer.bonus2);
+        store(saves::bonus2bought, false);
+    } else if (!stock.pending) {
+        store(saves::penalty1, *offer.penalty1);
+        store(saves::penalty1bought, false);
+    }
+}
+
+class opt_stagebonus : public MenuBoard {
+public:
+    static constexpr Kind id = "opt_stagebonus"_kind;
+
+    opt_stagebonus() : MenuBoard("s_opt_stagebonus"_sprite) {}
+
+private:
+    static constexpr int next_row = 5;
+    static constexpr int back_row = 6;
+    static constexpr int heading_row = 7;
+
+    void on_create() override {
+        MenuBoard::on_create();
+        add_text(stagebonus_preparetext, {210, 190}, grids::small, tr_text_stagebonus(heading_row));
+        add_money_counter();
+        add_button(
+            stagebonus_playnext, seats::wide_right, tr_text_stagebonus, [] { return next_row; },
+            [] { go_to_room("stageselectroom"_room); });
+        add_button(
+            stagebonus_playback, seats::back, tr_text_stagebonus, [] { return back_row; },
+            [] { go_to_room("apocalypseroom"_room); });
+        renew_offer();
+        show_offer();
+    }
+
+    void on_room_start() override { set_room_persistent(current_room(), false); }
+
+    void show_offer() {
+        if (const auto bonus = load(saves::bonus1)) add_line(upper_shelf, bonuses, *bonus, saves::bonus1bought);
+        if (const auto penalty = load(saves::penalty1)) {
+            add_line(lower_shelf, penalties, *penalty, saves::penalty1bought);
+        } else if (const auto bonus = load(saves::bonus2)) {
+            add_line(lower_shelf, bonuses, *bonus, saves::bonus2bought);
+        }
+    }
+
+    void add_line(Shelf shelf, const Department& department, auto item, saves::Flag bought) {
+        const Goods goods{department, number_of(item), price_of(item, horsemen_rep().rep), bought};
+        add_text(department.name, shelf.offset, grids::small,
+                 styled(department.name_style, department.texts(goods.number, 0)));
+        add_text(department.description, shelf.offset + description_offset,
+                 grids::small.wrapped_at(wide_script() ? 20 : 30),
+                 styled(TextStyle::plain, department.texts(goods.number, 1)));
+        create_as<ShopButton>(department.button, position + shelf.offset + button_offset, goods, shelf.shortcut);
+    }
+};
+
+} // namespace
+
+void register_shop(Registry& registry) {
+    registry.add<opt_stagebonus>(MenuBoard::id);
+    add_board_pieces(registry, {stagebonus_preparetext, stagebonus_playnext, stagebonus_playback});
+    for (const Department& department : {bonuses, penalties})
+        add_board_pieces(registry, {department.name, department.description, department.button});
+    registry.add_room("stagebonusroom"_room, {{opt_stagebonus::id, board_corner}});
+}
+
+} // namespace ossuvel
