@@ -1,5 +1,6 @@
 #include "cycle/board.h"
 
+#include "engine/registry.h"
 #include "shell/numbers.h"
 #include "shell/pad_prompts.h"
 #include "shell/prelude.h"

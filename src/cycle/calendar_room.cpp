@@ -5,6 +5,7 @@
 #include "clients/pools.h"
 #include "cycle/board.h"
 #include "cycle/ranks.h"
+#include "engine/registry.h"
 #include "shell/music.h"
 #include "shell/numbers.h"
 #include "shell/pad_prompts.h"

@@ -7,6 +7,7 @@
 #include "cycle/board.h"
 #include "cycle/ranks.h"
 #include "cycle/review.h"
+#include "engine/registry.h"
 #include "shell/achievements.h"
 #include "shell/fonts.h"
 #include "shell/music.h"

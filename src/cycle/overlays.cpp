@@ -2,6 +2,7 @@
 
 #include "clients/pools.h"
 #include "cycle/ranks.h"
+#include "engine/registry.h"
 #include "shell/caption.h"
 #include "shell/prelude.h"
 #include "shell/screen_effects.h"

@@ -1,5 +1,7 @@
 #include "cycle/result_page.h"
 
+#include "engine/registry.h"
+#include "state/onstage.h"
 #include "shell/numbers.h"
 #include "shell/prelude.h"
 #include "state/room_return.h"

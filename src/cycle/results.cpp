@@ -5,6 +5,7 @@
 #include "cycle/day_settlement.h"
 #include "cycle/overlays.h"
 #include "cycle/result_page.h"
+#include "engine/registry.h"
 #include "shell/music.h"
 #include "shell/numbers.h"
 #include "shell/prelude.h"

@@ -2,6 +2,7 @@
 
 #include "cycle/board.h"
 #include "cycle/offer.h"
+#include "engine/registry.h"
 #include "shell/fonts.h"
 #include "shell/pad_prompts.h"
 #include "shell/prelude.h"

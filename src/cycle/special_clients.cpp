@@ -2,6 +2,7 @@
 
 #include "clients/speaker.h"
 #include "cycle/wasteland.h"
+#include "engine/registry.h"
 #include "shell/backdrop.h"
 #include "shell/caption.h"
 #include "shell/pad_prompts.h"

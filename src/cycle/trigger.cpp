@@ -54,15 +54,13 @@ Banner banner_of(StageEnd type) {
 }
 
 void cheer() {
-    scrSoundPlay(rng().one_in(11)
-                     ? "sound_cheer_rare"_sound
-                     : rng().pick({"sound_cheer1"_sound, "sound_cheer2"_sound, "sound_cheer3"_sound}));
+    rng().one_in(11) ? scrSoundPlay("sound_cheer_rare"_sound) : play_cheer();
     set_reaper_mood(ReaperMood::roundgood);
     pose_reaper(rng().pick({"s_hero_reaper_nice_start"_sprite, "s_hero_reaper_rest"_sprite}));
 }
 
 void despair(Sprite pose) {
-    scrSoundPlay(rng().pick({"sound_dismay1"_sound, "sound_dismay2"_sound}));
+    play_dismay();
     set_reaper_mood(ReaperMood::roundbad);
     pose_reaper(pose ? pose : rng().pick({"s_hero_reaper_panic1"_sprite, "s_hero_reaper_cry1"_sprite}));
 }

@@ -1,0 +1,154 @@
+#include "clients/desk.h"
+#include "clients/pools.h"
+#include "cycle/calendar_room.h"
+#include "engine/objects.h"
+#include "engine/rooms.h"
+#include "shell/achievements.h"
+#include "state/onstage.h"
+#include "state/saves.h"
+#include "state/stage_state.h"
+#include "support/game_test.h"
+
+namespace ossuvel {
+namespace {
+
+class StageCycle : public GameTest {
+protected:
+    // A slot with that many days completed with an A.
+    void begin_after(int days) {
+        for (int stage = 1; stage <= days + 1; ++stage) {
+            store(saves::day_available(week_of(stage), day_of(stage)),
+                  stage <= days ? DayState::completed : DayState::open);
+            if (stage <= days) store(saves::day_mark(week_of(stage), day_of(stage)), Mark::a);
+        }
+        load_slot();
+    }
+
+    void finish(int number, StageEnd why, int clients, double seconds, int skulls = 0) {
+        stage(number);
+        onstage().onstage_clients = clients;
+        onstage().onstage_skulls = skulls;
+        onstage().onstage_bskulls = skulls / 2;
+        stage_state().stagetimer = seconds;
+        stage_state().player_surrend = why == StageEnd::surrend;
+        end_stage(why);
+        until("stageendroom", 230);
+    }
+
+    static int rivals() {
+        int sum = 0;
+        for (Horseman rival : rival_horsemen) sum += load(saves::reputation(rival));
+        return sum;
+    }
+};
+
+TEST_F(StageCycle, AFirstPlayPaysInFullAndAReplayOnlyTheRest) {
+    finish(1, StageEnd::otpravka, 30, 80.5, 20);
+    EXPECT_EQ(load(saves::money), 30);
+    EXPECT_EQ(load(saves::reaper_exp), 90);
+    EXPECT_EQ(load(saves::day_mark(1, 1)), Mark::a);
+    EXPECT_EQ(load(saves::day_available(1, 2)), DayState::open);
+    EXPECT_EQ(load(saves::reputation(Horseman::death)), 650);
+    EXPECT_EQ(rivals(), 0);
+
+    finish(1, StageEnd::otpravka, 30, 70, 28);
+    finish(1, StageEnd::vremya, 3, 20);
+    EXPECT_EQ(load(saves::money), 45);
+    EXPECT_EQ(load(saves::reaper_exp), 90);
+    EXPECT_EQ(load(saves::day_mark(1, 1)), Mark::a_plus);
+    EXPECT_EQ(load(saves::day_time(1, 1)), 70);
+    EXPECT_EQ(load(saves::day_available(1, 1)), DayState::completed);
+    EXPECT_EQ(load(saves::reputation(Horseman::death)), 650);
+}
+
+TEST_F(StageCycle, ASurrenderOpensTheNextDayButNotTheNextWeek) {
+    begin_after(5);
+    finish(6, StageEnd::surrend, 10, 33, 10);
+    EXPECT_EQ(load(saves::money), 10);
+    EXPECT_EQ(load(saves::day_mark(1, 6)), Mark::d);
+    EXPECT_EQ(load(saves::day_available(1, 6)), DayState::played);
+    EXPECT_EQ(load(saves::day_available(1, 7)), DayState::open);
+    EXPECT_FALSE(can_be_played(7));
+    EXPECT_EQ(rivals(), 25);
+
+    finish(7, StageEnd::surrend, 0, 1);
+    EXPECT_EQ(load(saves::day_available(2, 1)), DayState::locked);
+    EXPECT_EQ(load(saves::last_stage), 8);
+}
+
+TEST_F(StageCycle, AThemeDayHoldsTheButtonUntilPromotionAndParadeAreOver) {
+    store(saves::reaper_exp, 180);
+    store(saves::reaper_lvl, 2);
+    begin_after(6);
+    finish(7, StageEnd::otpravka, 30, 70);
+    EXPECT_EQ(load(saves::reaper_lvl), 3);
+    EXPECT_EQ(load(saves::reaper_exp), 80);
+    EXPECT_TRUE(is_unlocked(Achievement::promotion1));
+    EXPECT_TRUE(load(saves::theme_day_won(1)));
+    EXPECT_EQ(load(saves::day_available(2, 1)), DayState::open);
+    autoplay("stageend_heroes_unlock", 450);
+    EXPECT_NEAR(autoplay("speciclientsroom"), 11 * 60 + 30, 20);
+    EXPECT_EQ(load(saves::speciclient), 1);
+    autoplay([] { return !frame_clock().paused(); }, 400);
+    EXPECT_EQ(bodies_unlocked_by(107).size(), 20U);
+}
+
+TEST_F(StageCycle, TheShopKeepsItsOfferAndAnUnpaidPenaltyOutlastsAReplay) {
+    store(saves::money, 20);
+    store(saves::bonus1, Bonus::shield);
+    store(saves::penalty1, Penalty::slow_fog);
+    begin_after(2);
+    for (int visit = 0; visit < 2; ++visit) {
+        enter("stagebonusroom"_room);
+        click(*first("stagebonus_buybutton"_kind));
+        click(*first("stagebonus_buy2button"_kind));
+        EXPECT_EQ(load(saves::money), 8);
+    }
+    finish(1, StageEnd::vremya, 0, 1);
+    EXPECT_TRUE(active(Bonus::shield) && active(Penalty::slow_fog));
+    EXPECT_EQ(load(saves::penalty1), Penalty::slow_fog);
+    finish(3, StageEnd::vremya, 0, 1);
+    EXPECT_FALSE(is_stored(saves::penalty1));
+}
+
+TEST_F(StageCycle, ADoubleClickInTheShopDoesNotStartAStage) {
+    load_slot();
+    enter("stagebonusroom"_room);
+    wait(20);
+    const Vec2 spot = first("stagebonus_playnext"_kind)->position;
+    for (int clicks = 0; clicks < 10; ++clicks) click(spot);
+    EXPECT_EQ(current_room(), "stageselectroom"_room);
+}
+
+TEST_F(StageCycle, TheLastDayPaysTheHiredRivalAndLeadsToTheFinal) {
+    store(saves::hireman, Horseman::war);
+    begin_after(48);
+    finish(49, StageEnd::otpravka, 50, 100);
+    EXPECT_EQ(load(saves::reputation(Horseman::war)), 150);
+    EXPECT_EQ(load(saves::money), 20);
+    autoplay("playroom");
+    ASSERT_EQ(current_stage(), final_stage);
+    autoplay("gamefinalroom");
+    EXPECT_EQ(load(saves::final_stage_ending), Ending::good);
+    EXPECT_FALSE(load(saves::gamefinal));
+    autoplay("gamefinal_sticker", 600);
+    EXPECT_TRUE(load(saves::gamefinal));
+}
+
+TEST(CalendarDays, FollowOneAnotherByMouseAndByPad) {
+    for (const bool by_pad : {false, true}) {
+        TestGame game;
+        if (by_pad) game.use_pad();
+        game.load_slot();
+        game.enter("stageselectroom"_room);
+        game.autoplay("speciclient_text1");
+        EXPECT_EQ(load(saves::day_available(1, 1)), DayState::completed);
+        ss_calendar().ss_current_week = 3;
+        game.enter("stagebonusroom"_room);
+        game.autoplay("playroom", 200);
+        EXPECT_EQ(current_stage(), 2);
+    }
+}
+
+} // namespace
+} // namespace ossuvel
