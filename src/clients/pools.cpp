@@ -171,7 +171,8 @@ std::vector<Sprite> bodies_unlocked_by(int victory) {
     std::vector<Sprite> bodies;
     for (const PoolRow& row : won_rows) {
         if (row.won->place.key.number != victory) continue;
-        for (Kind kind : kinds_in(row.kinds)) bodies.push_back(Sprite::named("s_" + std::string(kind.name())));
+        for (Kind kind : kinds_in(row.kinds))
+            bodies.push_back(Sprite::named("s_" + std::string(kind.name())));
     }
     return bodies;
 }

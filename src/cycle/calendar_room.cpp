@@ -79,7 +79,8 @@ std::string clients_line() {
     if (is_locked(shown_day(1))) return tr_text_stageselect(row::week_locked);
     if (wants_better_marks(selected_stage())) return tr_text_stageselect(row::theme_day_locked);
     const CalendarDay& day = selected_day();
-    return fmt::format("{} {}/{}", tr_text_stageselect(row::clients), day.ss_day_clients, day.ss_day_clientsmax);
+    return fmt::format("{} {}/{}", tr_text_stageselect(row::clients), day.ss_day_clients,
+                       day.ss_day_clientsmax);
 }
 
 std::string skulls_line() {
@@ -102,7 +103,8 @@ std::string best_time_line() {
 
 std::string best_mark_line() {
     if (!shows_records()) return {};
-    return tr_text_stageselect(row::mark) + " " + styled(TextStyle::fiery, mark_letters(selected_day().ss_day_mark));
+    return tr_text_stageselect(row::mark) + " " +
+           styled(TextStyle::fiery, mark_letters(selected_day().ss_day_mark));
 }
 
 std::optional<int> play_button_row() {
@@ -214,7 +216,8 @@ private:
 
     void on_draw(Canvas& canvas) override {
         MenuBoard::on_draw(canvas);
-        draw_rank(canvas, "s_stageselect_portraits_2"_sprite, save_slot().reaper_lvl, position + portrait_offset);
+        draw_rank(canvas, "s_stageselect_portraits_2"_sprite, save_slot().reaper_lvl,
+                  position + portrait_offset);
         draw_arrow(canvas, -1, Pad::left_shoulder);
         draw_arrow(canvas, 1, Pad::right_shoulder);
         for (int day = 1; day <= days_per_week; ++day) draw_day(canvas, day);
@@ -269,9 +272,9 @@ bool can_be_played(int stage) {
 
 void register_calendar_room(Registry& registry) {
     registry.add<opt_stageselect>(MenuBoard::id);
-    add_board_pieces(registry, {stageselect_pageweek, stageselect_pageclients, stageselect_pageskulls,
-                                stageselect_pagetime, stageselect_pagemark, stageselect_playreplay,
-                                stageselect_playback});
+    add_board_pieces(
+        registry, {stageselect_pageweek, stageselect_pageclients, stageselect_pageskulls,
+                   stageselect_pagetime, stageselect_pagemark, stageselect_playreplay, stageselect_playback});
     registry.add_room("stageselectroom"_room, {{opt_stageselect::id, board_corner}});
 }
 

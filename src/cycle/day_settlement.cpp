@@ -31,7 +31,8 @@ DayPlay play_of(int stage) {
 
 // An unpaid penalty cannot be sat out on an older day, until no newer one is left.
 void settle_shop(const DayPlay& play) {
-    if (play.newest_day || state_of(last_calendar_stage) == DayState::completed || load(saves::penalty1bought)) {
+    if (play.newest_day || state_of(last_calendar_stage) == DayState::completed ||
+        load(saves::penalty1bought)) {
         forget(saves::penalty1);
         forget(saves::penalty1bought);
     }

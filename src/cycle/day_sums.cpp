@@ -30,7 +30,8 @@ Mark mark_by_time(const DayPlay& play) {
 
 Mark mark_by_clients(const DayPlay& play) {
     int mark = failing_marks - 1;
-    while (mark > 0 && play.results.onstage_clients < mark * play.day.ss_day_clientsmax / failing_marks) --mark;
+    while (mark > 0 && play.results.onstage_clients < mark * play.day.ss_day_clientsmax / failing_marks)
+        --mark;
     return Mark{mark};
 }
 
@@ -52,7 +53,8 @@ Mark mark_of(const DayPlay& play) {
 }
 
 int experience_of(const DayPlay& play) {
-    return play.day.ss_day_available == DayState::open ? experience_per_mark * (number_of(mark_of(play)) + 1) : 0;
+    return play.day.ss_day_available == DayState::open ? experience_per_mark * (number_of(mark_of(play)) + 1)
+                                                       : 0;
 }
 
 int skulls_earned(const DayPlay& play) {
@@ -71,14 +73,16 @@ int money_paid(const DayPlay& play) {
 CalendarDay day_after(const DayPlay& play) {
     CalendarDay day = play.day;
     const Onstage& results = play.results;
-    day.ss_day_available = play.all_served() || play.completed_before() ? DayState::completed : DayState::played;
+    day.ss_day_available =
+        play.all_served() || play.completed_before() ? DayState::completed : DayState::played;
     // The latest time until the day has been completed, and the best from then on.
     if (day.ss_day_clients < day.ss_day_clientsmax) {
         day.ss_day_time = results.onstage_time;
     } else if (play.all_served()) {
         day.ss_day_time = std::min(day.ss_day_time, results.onstage_time);
     }
-    day.ss_day_clients = std::max(day.ss_day_clients, std::min(results.onstage_clients, day.ss_day_clientsmax));
+    day.ss_day_clients =
+        std::max(day.ss_day_clients, std::min(results.onstage_clients, day.ss_day_clientsmax));
     day.ss_day_skulls = std::min(day.ss_day_skulls + results.onstage_skulls, day.ss_day_skullsmax);
     day.ss_day_bskulls = std::min(day.ss_day_bskulls + bonus_skulls(play), day.ss_day_bskullsmax);
     day.ss_day_mark = std::max(day.ss_day_mark, mark_of(play));

@@ -43,9 +43,10 @@ Paragraphs cover_paragraphs() {
 
 Paragraphs horsemen_paragraphs(const Career& career, int points) {
     const int number = review_page::horsemen;
-    Paragraphs paragraphs{tr_text_gamefinal(number, 0),
-                          fmt::format(R"({}\5(\1{}\5)\6*{})", tr_text_gamefinal(number, 1),
-                                      career.reputations[Horseman::death], number_text(quest_factor(career)))};
+    Paragraphs paragraphs{
+        tr_text_gamefinal(number, 0),
+        fmt::format(R"({}\5(\1{}\5)\6*{})", tr_text_gamefinal(number, 1), career.reputations[Horseman::death],
+                    number_text(quest_factor(career)))};
     int field = 2;
     for (Horseman rival : {Horseman::plague, Horseman::war, Horseman::hunger})
         paragraphs.push_back(tr_text_gamefinal(number, field++) +
@@ -58,15 +59,17 @@ Paragraphs horsemen_paragraphs(const Career& career, int points) {
 // What a page's last paragraph ends in.
 std::string figure_of(int page, const Career& career) {
     const auto count = [](int times) { return styled(TextStyle::blue_wave, std::to_string(times)); };
-    const auto total = [&](const auto& counts) { return count(std::accumulate(counts.begin(), counts.end(), 0)); };
+    const auto total = [&](const auto& counts) {
+        return count(std::accumulate(counts.begin(), counts.end(), 0));
+    };
     switch (page) {
-    case review_page::calls: return total(career.calls);
-    case review_page::catastrophes: return total(career.catastrophes);
-    case review_page::crates: return count(career.crates);
-    case review_page::hell_stages: return count(career.hell_stages);
-    case review_page::marks: return styled(TextStyle::fiery, mark_letters(average_mark(career)));
-    case review_page::rank: return styled(TextStyle::gold, rank_name(career.level));
-    default: return {};
+        case review_page::calls: return total(career.calls);
+        case review_page::catastrophes: return total(career.catastrophes);
+        case review_page::crates: return count(career.crates);
+        case review_page::hell_stages: return count(career.hell_stages);
+        case review_page::marks: return styled(TextStyle::fiery, mark_letters(average_mark(career)));
+        case review_page::rank: return styled(TextStyle::gold, rank_name(career.level));
+        default: return {};
     }
 }
 
@@ -180,10 +183,11 @@ private:
         sheet_ = create<gamefinal_text1>(page_spot);
         sheet_->show(paragraphs_of(pages_.front(), career_));
         add_button(
-            gamefinal_nextbutton, seats::right, tr_text_stageend, [this] { return graded() ? last_row : next_row; },
-            [this] { turn_page(); });
-        add_live_text(gamefinal_scorepis, {370, 720}, grids::large.centred().wrapped_at(15),
-                      [this] { return styled(TextStyle::plain, fmt::format("{:05}", whole(draw_score_pis_))); });
+            gamefinal_nextbutton, seats::right, tr_text_stageend,
+            [this] { return graded() ? last_row : next_row; }, [this] { turn_page(); });
+        add_live_text(gamefinal_scorepis, {370, 720}, grids::large.centred().wrapped_at(15), [this] {
+            return styled(TextStyle::plain, fmt::format("{:05}", whole(draw_score_pis_)));
+        });
     }
 
     void on_room_start() override { scrMusicPlay(MusicMode::duck); }

@@ -33,32 +33,32 @@ bool takes_time(std::optional<Penalty> penalty) {
 
 bool in_stock(Bonus bonus, ShopStock& stock) {
     switch (bonus) {
-    case Bonus::catastrophe_shield:
-    case Bonus::certain_catastrophe:
-    case Bonus::no_catastrophe: return is_open(stock, 2, 1);
-    case Bonus::no_phone_calls: return is_open(stock, 2, 3);
-    case Bonus::extra_skulls: return stock.extra_skulls_payouts < most_extra_skulls_payouts;
-    case Bonus::extra_reputation: return stock.extra_reputation_payouts < most_extra_reputation_payouts;
-    default: return !(gives_time(bonus) && takes_time(stock.pending));
+        case Bonus::catastrophe_shield:
+        case Bonus::certain_catastrophe:
+        case Bonus::no_catastrophe: return is_open(stock, 2, 1);
+        case Bonus::no_phone_calls: return is_open(stock, 2, 3);
+        case Bonus::extra_skulls: return stock.extra_skulls_payouts < most_extra_skulls_payouts;
+        case Bonus::extra_reputation: return stock.extra_reputation_payouts < most_extra_reputation_payouts;
+        default: return !(gives_time(bonus) && takes_time(stock.pending));
     }
 }
 
 // No offer holds two bonuses of one family.
 Bonus family_of(Bonus bonus) {
     switch (bonus) {
-    case Bonus::catastrophe_shield: return Bonus::shield;
-    case Bonus::extra_minute: return Bonus::extra_half_minute;
-    case Bonus::no_catastrophe: return Bonus::certain_catastrophe;
-    default: return bonus;
+        case Bonus::catastrophe_shield: return Bonus::shield;
+        case Bonus::extra_minute: return Bonus::extra_half_minute;
+        case Bonus::no_catastrophe: return Bonus::certain_catastrophe;
+        default: return bonus;
     }
 }
 
 bool can_threaten(Penalty penalty, Bonus bonus1, ShopStock& stock) {
     switch (penalty) {
-    case Penalty::prank_calls:
-    case Penalty::mirror: return false;
-    case Penalty::more_signs: return is_open(stock, 1, 6) && bonus1 != Bonus::fewer_signs;
-    default: return !(takes_time(penalty) && gives_time(bonus1));
+        case Penalty::prank_calls:
+        case Penalty::mirror: return false;
+        case Penalty::more_signs: return is_open(stock, 1, 6) && bonus1 != Bonus::fewer_signs;
+        default: return !(takes_time(penalty) && gives_time(bonus1));
     }
 }
 
@@ -86,7 +86,9 @@ ShopOffer draw_offer(ShopStock stock, Random& random) {
         const auto allowed = [&](Penalty penalty) { return can_threaten(penalty, first, stock); };
         return {first, {}, pick_where<Penalty>(random, allowed)};
     }
-    const auto allowed = [&](Bonus bonus) { return in_stock(bonus, stock) && family_of(bonus) != family_of(first); };
+    const auto allowed = [&](Bonus bonus) {
+        return in_stock(bonus, stock) && family_of(bonus) != family_of(first);
+    };
     return {first, pick_where<Bonus>(random, allowed), {}};
 }
 

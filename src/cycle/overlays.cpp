@@ -128,19 +128,19 @@ private:
 
     void perform() override {
         switch (phase_) {
-        case Phase::old_rank:
-            if (!reveal() || !count_down(old_rank_hold_)) return;
-            scrSoundPlay("sound_promotion"_sound);
-            phase_ = Phase::fading;
-            return;
-        case Phase::fading:
-            if (!ramp(pos_angle, grey, fading_step)) return;
-            create<effect_screenwhite>();
-            phase_ = Phase::new_rank;
-            return;
-        case Phase::new_rank:
-            if (count_down(flash_hold_) && reveal() && count_down(new_rank_hold_)) finish();
-            return;
+            case Phase::old_rank:
+                if (!reveal() || !count_down(old_rank_hold_)) return;
+                scrSoundPlay("sound_promotion"_sound);
+                phase_ = Phase::fading;
+                return;
+            case Phase::fading:
+                if (!ramp(pos_angle, grey, fading_step)) return;
+                create<effect_screenwhite>();
+                phase_ = Phase::new_rank;
+                return;
+            case Phase::new_rank:
+                if (count_down(flash_hold_) && reveal() && count_down(new_rank_hold_)) finish();
+                return;
         }
     }
 
@@ -154,7 +154,8 @@ private:
 
     void draw_picture(Canvas& canvas) const override {
         const int level = save_slot().reaper_lvl - (phase_ == Phase::new_rank ? 0 : 1);
-        draw_rank(canvas, "s_stageselect_portraits"_sprite, level, camera().centre() + portrait_offset, alpha);
+        draw_rank(canvas, "s_stageselect_portraits"_sprite, level, camera().centre() + portrait_offset,
+                  alpha);
     }
 
     Phase phase_ = Phase::old_rank;

@@ -1,9 +1,9 @@
 #include "cycle/result_page.h"
 
 #include "engine/registry.h"
-#include "state/onstage.h"
 #include "shell/numbers.h"
 #include "shell/prelude.h"
+#include "state/onstage.h"
 #include "state/room_return.h"
 #include "state/saves.h"
 
@@ -29,14 +29,14 @@ std::string headline_of(StageEnd result) {
 
 std::string reason_of(StageEnd result) {
     switch (result) {
-    case StageEnd::otpravka: return tr_text_stageend(2);
-    case StageEnd::zdorovyelift: return tr_text_stageend(3);
-    case StageEnd::vremya: return tr_text_stageend(4);
-    case StageEnd::zdorovyaguards: return tr_text_stageend(14);
-    case StageEnd::surrend: return tr_text_stageend(15);
-    case StageEnd::porajenie: return tr_text_stageend(19);
-    case StageEnd::nofood: return dlc_tr_text_stageend(2);
-    default: return dlc_tr_text_stageend(0, rng().integer(3));
+        case StageEnd::otpravka: return tr_text_stageend(2);
+        case StageEnd::zdorovyelift: return tr_text_stageend(3);
+        case StageEnd::vremya: return tr_text_stageend(4);
+        case StageEnd::zdorovyaguards: return tr_text_stageend(14);
+        case StageEnd::surrend: return tr_text_stageend(15);
+        case StageEnd::porajenie: return tr_text_stageend(19);
+        case StageEnd::nofood: return dlc_tr_text_stageend(2);
+        default: return dlc_tr_text_stageend(0, rng().integer(3));
     }
 }
 
@@ -52,7 +52,8 @@ void ResultBoard::on_create() {
     frame = result == StageEnd::otpravka ? 0 : 1;
     frame_clock().gamepause = Pause::modal;
     add_text(stageend_pagefinish, {margin, headline_y}, grids::large.wrapped_at(15), headline_of(result));
-    add_text(stageend_pagefinish2, {margin, reason_y}, grids::small, styled(TextStyle::plain, reason_of(result)));
+    add_text(stageend_pagefinish2, {margin, reason_y}, grids::small,
+             styled(TextStyle::plain, reason_of(result)));
     add_money_counter();
 }
 
@@ -83,8 +84,8 @@ void leave_results_for(Room room) {
 }
 
 void register_result_page(Registry& registry) {
-    add_board_pieces(registry,
-                     {stageend_pagefinish, stageend_pagefinish2, stageend_pageendtext1, stageend_pageendtext2});
+    add_board_pieces(
+        registry, {stageend_pagefinish, stageend_pagefinish2, stageend_pageendtext1, stageend_pageendtext2});
 }
 
 } // namespace ossuvel

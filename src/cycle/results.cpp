@@ -65,14 +65,16 @@ private:
         ResultBoard::on_create();
         const auto [play, promoted] = settle_calendar_day();
         write_report(play);
-        add_next_button(current_stage() == last_calendar_stage && play.all_served() && !load(saves::gamefinal));
+        add_next_button(current_stage() == last_calendar_stage && play.all_served() &&
+                        !load(saves::gamefinal));
         promoted ? show_promotion() : show_unlocked_clients();
     }
 
     void write_report(const DayPlay& play) {
         const CalendarDay& day = play.day;
         add_line(275, share_line(row::clients, play.results.onstage_clients, day.ss_day_clientsmax));
-        add_line(315, share_line(row::skulls, skulls_earned(play), day.ss_day_skullsmax + day.ss_day_bskullsmax));
+        add_line(315,
+                 share_line(row::skulls, skulls_earned(play), day.ss_day_skullsmax + day.ss_day_bskullsmax));
         add_line(355, styled(TextStyle::plain, tr_text_stageend(row::pay) + gain_text(money_paid(play))));
         add_line(395, time_line(play.results.onstage_time));
         add_line(435, styled(TextStyle::rainbow, tr_text_stageend(row::reputation)));

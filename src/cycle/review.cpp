@@ -51,7 +51,8 @@ int points_from_horsemen(const Career& career) {
 
 Career load_career() {
     Career career;
-    for (Horseman horseman : every<Horseman>) career.reputations[horseman] = load(saves::reputation(horseman));
+    for (Horseman horseman : every<Horseman>)
+        career.reputations[horseman] = load(saves::reputation(horseman));
     career.quests = load(saves::quests_done);
     for (int period = 1; period <= reviewed_periods; ++period) {
         career.calls[period - 1] = load(saves::reapercall1count(period));
@@ -101,7 +102,8 @@ Mark average_mark(const Career& career) {
 }
 
 Mark final_grade(const Career& career, int score) {
-    return std::min(average_mark(career), Mark{top_mark * std::min(score, score_for_top_grade) / score_for_top_grade});
+    return std::min(average_mark(career),
+                    Mark{top_mark * std::min(score, score_for_top_grade) / score_for_top_grade});
 }
 
 } // namespace ossuvel

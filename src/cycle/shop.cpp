@@ -156,7 +156,8 @@ private:
     void on_room_start() override { set_room_persistent(current_room(), false); }
 
     void show_offer() {
-        if (const auto bonus = load(saves::bonus1)) add_line(upper_shelf, bonuses, *bonus, saves::bonus1bought);
+        if (const auto bonus = load(saves::bonus1))
+            add_line(upper_shelf, bonuses, *bonus, saves::bonus1bought);
         if (const auto penalty = load(saves::penalty1)) {
             add_line(lower_shelf, penalties, *penalty, saves::penalty1bought);
         } else if (const auto bonus = load(saves::bonus2)) {
@@ -171,7 +172,8 @@ private:
         add_text(department.description, shelf.offset + description_offset,
                  grids::small.wrapped_at(wide_script() ? 20 : 30),
                  styled(TextStyle::plain, department.texts(goods.number, 1)));
-        create_as<ShopButton>(department.button, position + shelf.offset + button_offset, goods, shelf.shortcut);
+        create_as<ShopButton>(department.button, position + shelf.offset + button_offset, goods,
+                              shelf.shortcut);
     }
 };
 

@@ -53,7 +53,8 @@ private:
         caption_.draw(canvas, position, alpha);
     }
 
-    Caption caption_{grids::huge.centred().wrapped_at(20), styled(TextStyle::gold, dlc_tr_text_stageend(caption_row))};
+    Caption caption_{grids::huge.centred().wrapped_at(20),
+                     styled(TextStyle::gold, dlc_tr_text_stageend(caption_row))};
 };
 
 class speciclient_client : public Speaker {
@@ -188,7 +189,9 @@ public:
     explicit HangingSkulls(const SkullRow& row) : row_(row) { depth = depths::near_scenery; }
 
 private:
-    void on_draw(Canvas& canvas) override { row_.band.drift_and_draw(canvas, camera().top - row_.raised, true); }
+    void on_draw(Canvas& canvas) override {
+        row_.band.drift_and_draw(canvas, camera().top - row_.raised, true);
+    }
 
     SkullRow row_;
 };
@@ -196,8 +199,8 @@ private:
 } // namespace
 
 void register_special_clients(Registry& registry) {
-    registry.add<opt_speciclientsroom, speciclient_text1, speciclient_client, speciclient_cage, speciclient_plate,
-                 speciclient_eye>();
+    registry.add<opt_speciclientsroom, speciclient_text1, speciclient_client, speciclient_cage,
+                 speciclient_plate, speciclient_eye>();
     std::vector<Placement> placements{{opt_speciclientsroom::id, {}},
                                       {opt_backgrounds::id, {}},
                                       {speciclient_eye::id, eye_spot},

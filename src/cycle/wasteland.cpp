@@ -28,7 +28,8 @@ Shimmer::Shimmer(double degrees)
 
 void Shimmer::glow_and_draw(Canvas& canvas, Sprite highlight, int frame, Vec2 at) {
     phase_ = wrapped(phase_ + degrees_per_frame, 360);
-    canvas.sprite(highlight, at, {.frame = frame, .tint = tint_, .alpha = brightest_shimmer * sin_degrees(phase_)});
+    canvas.sprite(highlight, at,
+                  {.frame = frame, .tint = tint_, .alpha = brightest_shimmer * sin_degrees(phase_)});
 }
 
 void GlowingWaves::glow_and_draw(Canvas& canvas, Vec2 at) {

@@ -11,7 +11,8 @@ namespace ossuvel {
 // A strip of scenery as wide as the view, which drifts sideways and bobs.
 class DriftingBand {
 public:
-    constexpr DriftingBand(Sprite strip, double drift, double bob) : strip_(strip), drift_(drift), bob_(bob) {}
+    constexpr DriftingBand(Sprite strip, double drift, double bob)
+        : strip_(strip), drift_(drift), bob_(bob) {}
 
     // Once a frame.
     void drift_and_draw(Canvas& canvas, double y, bool upside_down = false);

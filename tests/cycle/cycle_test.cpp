@@ -4,6 +4,7 @@
 #include "engine/objects.h"
 #include "engine/rooms.h"
 #include "shell/achievements.h"
+#include "state/frame_clock.h"
 #include "state/onstage.h"
 #include "state/saves.h"
 #include "state/stage_state.h"

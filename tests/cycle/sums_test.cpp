@@ -20,7 +20,7 @@ DayPlay first_play(int clients, double seconds = 70) {
 
 TEST(DaySums, TheMarkGoesByTheTimeOrElseByTheClientsServed) {
     using enum Mark;
-    const std::tuple<int, double, Mark> cases[] = {{30, 74.9, a_plus}, {30, 75, a},  {30, 90, b_plus},
+    const std::tuple<int, double, Mark> cases[] = {{30, 74.9, a_plus}, {30, 75, a},      {30, 90, b_plus},
                                                    {30, 105, b},       {29, 10, c_plus}, {24, 10, c},
                                                    {5, 10, e_plus},    {4, 10, e}};
     for (const auto& [clients, seconds, mark] : cases)
