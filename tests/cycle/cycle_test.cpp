@@ -98,6 +98,7 @@ TEST_F(StageCycle, TheShopKeepsItsOfferAndAnUnpaidPenaltyOutlastsAReplay) {
     store(saves::money, 20);
     store(saves::bonus1, Bonus::shield);
     store(saves::penalty1, Penalty::slow_fog);
+    store(saves::penalty1bought, false);
     begin_after(2);
     for (int visit = 0; visit < 2; ++visit) {
         enter("stagebonusroom"_room);
