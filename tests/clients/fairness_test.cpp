@@ -132,6 +132,14 @@ TEST_F(Fairness, OnAFateDayWithItsVisitorsAndEveryDecoy) {
         judge_kind(kind, Pool::neutral);
 }
 
+TEST_F(Fairness, ForTheStoryClientsOnEveryStageThatCanBringThem) {
+    for (int number = 5; number < last_calendar_stage; ++number) {
+        stage_state().current_stage = number;
+        for (Kind kind : kinds_in(number < 9 ? "hero_uniq12" : "hero_uniq{1-8,10-15,18,19}"))
+            judge_kind(kind, Pool::neutral);
+    }
+}
+
 // The pools pass over a kind that the game lacks, so a slip in a name would go unnoticed.
 TEST(Content, EveryClientThatCanBeWonExists) {
     const TestGame game;

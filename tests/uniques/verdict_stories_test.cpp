@@ -1,5 +1,6 @@
 // The stories that are told by verdicts alone.
 
+#include "clients/kind_list.h"
 #include "uniques/story_fixture.h"
 
 namespace ossuvel {
@@ -125,6 +126,35 @@ TEST_F(Stories, TheWardenLosesTheDayUnlessJudgedAndThenTheTravellerComes) {
 
     meet("hero_uniq12_angel");
     until([] { return stage_state().stage_end; }, 600);
+}
+
+// The time traveller is left out: his visit counts as soon as he comes.
+TEST_F(Stories, ASurrenderRecordsNothingAndLeavesTheNextStageClean) {
+    for (Kind kind : kinds_in("hero_uniq{1-11,13-19} hero_uniq12_angel")) {
+        SCOPED_TRACE(kind.name());
+        restart();
+        open(9);
+        const auto records = [&] { return save_folder().read("uniq_generator100.ini"); };
+        const auto before = records();
+        click(meet(kind.name()).position + Vec2{0, 200});
+        surrender();
+        until("stageendroom", 900);
+        EXPECT_EQ(records(), before);
+
+        open(9);
+        judge_right(hell);
+        EXPECT_EQ(stage_state().rightcount, 1);
+        EXPECT_GT(stage_state().stagetimer, 0);
+    }
+}
+
+TEST_F(Stories, TheLastClientOfTheDayStillGetsHisEpilogue) {
+    open(9);
+    hero_parent& auditor = meet("hero_uniq13");
+    stage_state().rightcount = stage_state().rightcountmax - 1;
+    send(auditor, heaven);
+    until("hero_uniq13_after", 900);
+    until("stageendroom", 400);
 }
 
 } // namespace
