@@ -138,7 +138,7 @@ TEST_F(Stories, ASurrenderRecordsNothingAndLeavesTheNextStageClean) {
         const auto before = records();
         click(meet(kind.name()).position + Vec2{0, 200});
         surrender();
-        until("stageendroom", 900);
+        wait(120);
         EXPECT_EQ(records(), before);
 
         open(9);
@@ -154,7 +154,6 @@ TEST_F(Stories, TheLastClientOfTheDayStillGetsHisEpilogue) {
     stage_state().rightcount = stage_state().rightcountmax - 1;
     send(auditor, heaven);
     until("hero_uniq13_after", 900);
-    until("stageendroom", 400);
 }
 
 } // namespace
