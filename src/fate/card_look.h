@@ -16,8 +16,8 @@ Sprite card_face(Card card);
 std::string card_description(Card card);
 
 // The frame on two chains in which a card hangs.
-void draw_card_holder(Canvas& canvas, Vec2 at, double alpha = 1);
+void draw_card_holder(Canvas& canvas, Vec2 at);
 // A chain that reaches up from there, out of the picture.
-void draw_hanging_chain(Canvas& canvas, Vec2 at, double alpha = 1);
+void draw_hanging_chain(Canvas& canvas, Vec2 at);
 
 } // namespace ossuvel

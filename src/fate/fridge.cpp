@@ -11,7 +11,7 @@
 namespace ossuvel {
 namespace {
 
-constexpr double fridge_depth = depths::fog - 5;
+constexpr double fridge_depth = depths::client + 2; // it never hides a sign
 
 class playroom_holodilnik_food : public Instance {
 public:

@@ -16,7 +16,6 @@ namespace ossuvel {
 namespace {
 
 constexpr double chain_speed = 25;
-constexpr double hanging_y = office::hell_elevator.y - 250;
 constexpr double corner_pitch = 50;
 constexpr double full_lift = 150;
 constexpr double half_lift = 80;
@@ -35,6 +34,11 @@ constexpr PerDestination<QuotaLook> quota_looks{
 
 double above_view() {
     return camera().top - 300;
+}
+
+// Over the elevators, but low enough to be seen whole.
+double hanging_y() {
+    return std::max(office::hell_elevator.y - 250, camera().top + card_half_size.y + 40);
 }
 
 void draw_quota_card(Canvas& canvas, Destination door, Vec2 at, double alpha = 1) {
@@ -131,10 +135,10 @@ void opt_fatecards_mainquest::on_update() {
 
 void opt_fatecards_mainquest::come_down() {
     for (Goal& goal : goals_) {
-        ramp(goal.at.y, hanging_y, chain_speed);
+        ramp(goal.at.y, hanging_y(), chain_speed);
         goal.holder = goal.at;
     }
-    if (goals_.front().at.y < hanging_y || !count_down(seconds_to_hang_)) return;
+    if (goals_.front().at.y < hanging_y() || !count_down(seconds_to_hang_)) return;
     status_ = Status::to_corner;
     close_bracket(GreyBracket::quota_cards);
     frame_clock().gamepause = Pause::running;

@@ -28,7 +28,7 @@ private:
     void on_create() override { depth = depths::near_scenery; }
     void on_draw(Canvas& canvas) override {
         canvas.sprite("s_fateroom_wheel"_sprite, position + Vec2{0, -380},
-                      {.angle = -4 * run_clock().seconds});
+                      {.frame = 5 * run_clock().seconds, .loop = true});
         canvas.sprite("s_fateroom_terrace"_sprite, position);
     }
 };
@@ -182,12 +182,13 @@ struct GoldStripRow {
     std::optional<double> light_flow;
     double beam_height;
     std::optional<double> front_beam_height;
+    Color shade;
 };
 
 constexpr GoldStripRow gold_strips[] = {
-    {"fateroom_goldlava"_kind, -30, 0, 0.3, 0.3, 0, 150},
-    {"fateroom_goldlava2"_kind, -20, -60, 0.2, 0.3, -20, {}},
-    {"fateroom_goldlava3"_kind, -10, -120, 0.1, {}, -60, {}},
+    {"fateroom_goldlava"_kind, -30, 0, 0.3, 0.3, 0, 150, colors::white},
+    {"fateroom_goldlava2"_kind, -20, -60, 0.2, 0.3, -20, {}, {245, 215, 180}},
+    {"fateroom_goldlava3"_kind, -10, -120, 0.1, {}, -60, {}, {225, 175, 140}},
 };
 
 class GoldStrip : public Instance {
@@ -227,7 +228,7 @@ private:
         const double y = camera().bottom + row_.height + 4 * std::sin(age_ * pi / 120);
         for (double x = camera().left + wrapped(head_start_ + flow * age_, width) - width; x < camera().right;
              x += width)
-            canvas.sprite(picture, {x, y}, {.alpha = opacity});
+            canvas.sprite(picture, {x, y}, {.tint = row_.shade, .alpha = opacity});
     }
 
     const GoldStripRow& row_;

@@ -1,0 +1,110 @@
+#include "fate/going_home.h"
+#include "fate/quota_panel.h"
+#include "stage/stage_fixture.h"
+#include "state/frame_clock.h"
+#include "state/saves.h"
+
+namespace ossuvel {
+namespace {
+
+using enum Destination;
+
+class FateShift : public QuietStage {
+protected:
+    static const opt_fatecards_mainquest& panel() { return *first<opt_fatecards_mainquest>(); }
+    static StageEnd ending() { return first<StageEndTrigger>("stageend_trigger"_kind)->type; }
+
+    void meet_quotas_and_listen() {
+        open(fate_stage);
+        fate_state().fc = fate_state().fc_max;
+        judge_right(hell);
+        autoplay([] { return exists<fate_phone_stageend>() && first<fate_phone_stageend>()->asking(); }, 600);
+    }
+
+    void choose(DeskPhone::Choice choice) { click(DeskPhone::button_box(choice).centre()); }
+
+    // A day on which the fridge comes from the start.
+    void open_with_food(double food, std::vector<Card> cards = {}) {
+        load_slot();
+        set_food(food);
+        cards.push_back(Card::underwater);
+        stage(fate_stage, cards);
+        until("playroom_holodilnik_food", 300);
+    }
+};
+
+TEST_F(FateShift, MetCardsFlyOffAndAQuestPaysOnce) {
+    open(fate_stage, {Card::quest_heaven_5});
+    for (int client = 0; client < 4; ++client) judge_right(heaven);
+    wait(120);
+    EXPECT_TRUE(panel().goals()[2].gone);
+    EXPECT_FALSE(panel().goals()[0].gone || panel().goals()[1].gone || panel().goals()[3].gone);
+
+    const Onstage before = onstage();
+    judge_wrong(heaven);
+    wait(10);
+    EXPECT_TRUE(exists("fatecards_sidequest_dead"_kind));
+    EXPECT_EQ(onstage().onstage_b2skulls, before.onstage_b2skulls + 5);
+    EXPECT_EQ(onstage().onstage_fate, before.onstage_fate + 5);
+}
+
+TEST_F(FateShift, TheCardsFanOutUnderThePointer) {
+    open(fate_stage);
+    wait(120);
+    point_at({510, 1450});
+    wait(10);
+    EXPECT_EQ(panel().goals()[0].lift, 80);
+    EXPECT_EQ(panel().goals()[1].lift, 150);
+    point_at({720, 1450});
+    wait(10);
+    EXPECT_EQ(panel().goals()[1].lift, 0);
+}
+
+TEST_F(FateShift, WorkingOnResumesTheClockAndFateRingsNoMore) {
+    meet_quotas_and_listen();
+    EXPECT_TRUE(load(saves::firstfatecall));
+    const double clock = stage_state().stagetimer;
+    click({1000, 820});
+    wait(30);
+    choose(fate_phone_stageend::work_on);
+    EXPECT_NEAR(until([] { return client_at_desk(); }, 100), 60, 1);
+    EXPECT_NEAR(stage_state().stagetimer, clock, 0.02);
+    judge_right(hell);
+    client_for(hell);
+    EXPECT_GT(stage_state().stagetimer, clock + 0.2);
+}
+
+TEST_F(FateShift, TheBusEndsTheDay) {
+    meet_quotas_and_listen();
+    choose(fate_phone_stageend::go_home);
+    EXPECT_NEAR(until("stageend_trigger", 600), 6 * 60, 10);
+    EXPECT_TRUE(onstage().onstage_autobus);
+    EXPECT_EQ(ending(), StageEnd::otpravka);
+}
+
+TEST_F(FateShift, ADayLostDuringTheRideStaysLost) {
+    meet_quotas_and_listen();
+    choose(fate_phone_stageend::go_home);
+    wait(300);
+    end_stage(StageEnd::nofood);
+    until([] { return !exists<fate_phone_stageend>(); }, 100);
+    EXPECT_EQ(count("stageend_trigger"_kind), 1);
+    EXPECT_EQ(ending(), StageEnd::nofood);
+}
+
+TEST_F(FateShift, TheVisitAfterTheLastRationEndsTheDay) {
+    open_with_food(3);
+    EXPECT_EQ(load(saves::food), 0);
+    EXPECT_NEAR(until("stageend_trigger", 800), 48 + 18 + 600 + 16, 2);
+    EXPECT_EQ(ending(), StageEnd::nofood);
+}
+
+TEST_F(FateShift, ASmallRationIsSavedAtOnceAndLostFoodOnlyLater) {
+    open_with_food(20, {Card::small_rations});
+    create("fatecard_501_item1"_kind);
+    EXPECT_DOUBLE_EQ(load(saves::food), 16.5);
+    EXPECT_DOUBLE_EQ(fate_state().onstage_food, 6.5);
+}
+
+} // namespace
+} // namespace ossuvel
