@@ -32,13 +32,19 @@ TEST(FateDraw, EachCardWeedsThePileForTheNext) {
         {"is one-sided", {demons_to_heaven, no_demons}, {}, {demons_to_heaven, no_demons}},
         {"one quest", {quest_masks_5, quest_hell_10, blank}, {}, {quest_masks_5, blank}},
         {"one visitor", {gunman, heaven_shooter, zombies, pinata}, {}, {gunman, pinata}},
-        {"the singer spares the turret", {syllable_game, heaven_shooter}, {}, {syllable_game, heaven_shooter}},
+        {"the singer spares the turret",
+         {syllable_game, heaven_shooter},
+         {},
+         {syllable_game, heaven_shooter}},
         {"the tide bars the others", {lava_tide, ghosts}, {}, {lava_tide}},
         {"but may follow them", {ghosts, slab, lava_tide}, {}, {ghosts, lava_tide}},
         {"a wildcard only comes first", {blank, wildcard, mirror}, {}, {blank, mirror}},
         {"a partner", {darkness, blank, hunted_client}, {}, {darkness, hunted_client, blank}},
         {"either way", {necromancer, blank, slab}, {.sinner_done = true}, {necromancer, slab, blank}},
-        {"until it is done", {necromancer, blank, slab}, {.resurrection_done = true}, {necromancer, blank, slab}},
+        {"until it is done",
+         {necromancer, blank, slab},
+         {.resurrection_done = true},
+         {necromancer, blank, slab}},
     };
     for (const auto& test : cases) {
         Day day{test.pile};

@@ -82,7 +82,8 @@ TEST_F(CardSelect, AShortDeckDoesNotTrapThePlayer) {
 
 TEST_F(CardSelect, EveryCardHasAFaceAndATextThatFits) {
     for (Card card : all_cards()) {
-        EXPECT_NEAR(sprite_size(card_face(card)).x * art_scale, 2 * card_half_size.x, art_scale) << number_of(card);
+        EXPECT_NEAR(sprite_size(card_face(card)).x * art_scale, 2 * card_half_size.x, art_scale)
+            << number_of(card);
         EXPECT_LE(Caption(camera_wide_grid(), card_description(card)).lines(), 6) << number_of(card);
     }
 }

@@ -33,9 +33,11 @@ TEST(FateSettlement, TheLowestQuotaRisesFromPurgatoryToHell) {
 TEST(FateSettlement, OneLevelADayAtTheMost) {
     const struct {
         int level, experience, gain, next_level, next_experience;
-    } cases[] = {{1, 40, 11, 1, 51}, {1, 40, 12, 2, 0}, {5, 0, 59, 5, 59}, {5, 0, 500, 6, 0}, {139, 0, 500, 139, 0}};
+    } cases[] = {
+        {1, 40, 11, 1, 51}, {1, 40, 12, 2, 0}, {5, 0, 59, 5, 59}, {5, 0, 500, 6, 0}, {139, 0, 500, 139, 0}};
     for (const auto& test : cases) {
-        const FateCareer career = career_after({.experience = test.experience, .level = test.level}, false, test.gain);
+        const FateCareer career =
+            career_after({.experience = test.experience, .level = test.level}, false, test.gain);
         EXPECT_EQ(career, (FateCareer{1, {}, test.gain, test.next_experience, test.next_level}));
     }
 }
