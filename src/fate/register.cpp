@@ -4,6 +4,7 @@
 #include "fate/fridge.h"
 #include "fate/going_home.h"
 #include "fate/quota_panel.h"
+#include "fate/results.h"
 #include "fate/room/fate_room.h"
 
 namespace ossuvel {
@@ -14,6 +15,7 @@ void register_fate(Registry& registry) {
     register_quota_panel(registry);
     register_going_home(registry);
     register_fridge(registry);
+    register_fate_results(registry);
 }
 
 } // namespace ossuvel
