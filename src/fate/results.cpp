@@ -43,8 +43,9 @@ private:
     void on_create() override {
         ResultBoard::on_create();
         report(settle_fate_day());
-        add_button(fatestageend_nextbutton, seats::middle, dlc_tr_text_stageend, [] { return next_row; },
-                   [] { leave_results_for("reaper_room1"_room); });
+        add_button(
+            fatestageend_nextbutton, seats::middle, dlc_tr_text_stageend, [] { return next_row; },
+            [] { leave_results_for("reaper_room1"_room); });
         show_unlocked_clients();
     }
 

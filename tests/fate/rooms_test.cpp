@@ -26,7 +26,8 @@ protected:
     }
 
     static cardselect_card& card(int index) {
-        auto card = each<cardselect_card>().begin();
+        const auto cards = each<cardselect_card>();
+        auto card = cards.begin();
         while (index-- > 0) ++card;
         return *card;
     }

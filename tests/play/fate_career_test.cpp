@@ -27,7 +27,8 @@ protected:
 
         autoplay("fatestageendroom");
         const int smallest = std::ranges::min(before.quotas);
-        const int reward = smallest + (active(Card::skull_reward) ? 10 : 0) + (active(Card::only_card) ? 25 : 0);
+        const int reward =
+            smallest + (active(Card::skull_reward) ? 10 : 0) + (active(Card::only_card) ? 25 : 0);
         EXPECT_EQ(load(saves::money), money + reward + day.onstage_skulls + day.onstage_b2skulls);
         EXPECT_EQ(load(saves::food), food_left + (active(Card::food_reward) ? 10 : 0));
         EXPECT_EQ(load_fate_career(), career_after(before, true, smallest / 2 + day.onstage_fate));
