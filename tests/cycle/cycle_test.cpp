@@ -4,7 +4,8 @@
 #include "engine/objects.h"
 #include "engine/rooms.h"
 #include "shell/achievements.h"
-#include "state/frame_clock.h"
+#include "shell/caption.h"
+#include "shell/texts.h"
 #include "state/onstage.h"
 #include "state/saves.h"
 #include "state/stage_state.h"
@@ -90,7 +91,7 @@ TEST_F(StageCycle, AThemeDayHoldsTheButtonUntilPromotionAndParadeAreOver) {
     autoplay("stageend_heroes_unlock", 450);
     EXPECT_NEAR(autoplay("speciclientsroom"), 11 * 60 + 30, 20);
     EXPECT_EQ(load(saves::speciclient), 1);
-    autoplay([] { return !frame_clock().paused(); }, 400);
+    autoplay("speciclient_text1", 120);
     EXPECT_EQ(bodies_unlocked_by(107).size(), 20U);
 }
 
@@ -135,6 +136,22 @@ TEST_F(StageCycle, TheLastDayPaysTheHiredRivalAndLeadsToTheFinal) {
     EXPECT_FALSE(load(saves::gamefinal));
     autoplay("gamefinal_sticker", 600);
     EXPECT_TRUE(load(saves::gamefinal));
+}
+
+TEST_F(StageCycle, AnEpilogueComesBeforeTheResultsEvenIfItHasNoScene) {
+    stage(1);
+    onstage().onstage_unique_lastscreen = "nobody.good";
+    end_stage(StageEnd::vremya);
+    until("afterplayroom", 230);
+    EXPECT_EQ(until("stageendroom"), 300);
+}
+
+TEST_F(StageCycle, TheShopsDescriptionsEndAboveTheirButtons) {
+    load_slot();
+    for (const TextTable& table : {tr_text_bonus, tr_text_penalty})
+        for (int row = 0; row < table.height(); ++row)
+            EXPECT_LE(Caption(grids::small, styled(TextStyle::plain, table(row, 1))).lines(), 3)
+                << table(row);
 }
 
 TEST(CalendarDays, FollowOneAnotherByMouseAndByPad) {
