@@ -5,14 +5,6 @@
 #include "state/platform_flags.h"
 
 namespace ossuvel {
-namespace {
-
-constexpr double slide_distance = 70;
-constexpr double slide_direction = 315;
-constexpr double ease = 0.8;
-constexpr double least_step = 0.005;
-
-} // namespace
 
 void HoverButton::on_pointer_enter() {
     scrSoundPlay("sound_card_slide_in"_sound);
@@ -29,12 +21,7 @@ void CornerButton::on_create() {
 }
 
 void CornerButton::on_update() {
-    if (const bool wanted = gamepad_mode() || under_pointer(); wanted != here_out_) {
-        here_out_ = wanted;
-        diststep_ = 1;
-    } else {
-        diststep_ = diststep_ * ease < least_step ? 0 : diststep_ * ease;
-    }
+    slide_.update(gamepad_mode() || under_pointer());
     if (!frame_clock().paused() && take(Pad::right_shoulder)) on_press();
 }
 
@@ -43,11 +30,6 @@ void CornerButton::on_press() {
     input().clear_keys_and_pointer();
     play_menu_click();
     proceed();
-}
-
-Vec2 CornerButton::slid_position() const {
-    if (platform_flags().isdevice) return position;
-    return position + polar(slide_distance * (here_out_ ? diststep_ : 1 - diststep_), slide_direction);
 }
 
 } // namespace ossuvel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/instance.h"
+#include "shell/corner_slide.h"
 
 namespace ossuvel {
 
@@ -20,13 +21,12 @@ protected:
     void on_press() override;
 
     // Where to draw it.
-    Vec2 slid_position() const;
+    Vec2 slid_position() const { return position + slide_.offset(); }
 
 private:
     virtual void proceed() = 0;
 
-    bool here_out_ = false; // it is in view, or on its way there
-    double diststep_ = 1;   // the share of the slide that is still to go
+    CornerSlide slide_;
 };
 
 } // namespace ossuvel

@@ -37,7 +37,7 @@ class opt_fatestageend : public ResultBoard {
 public:
     static constexpr Kind id = "opt_fatestageend"_kind;
 
-    opt_fatestageend() : ResultBoard("s_opt_stageend"_sprite) {}
+    opt_fatestageend() : ResultBoard("s_opt_fatestageend"_sprite) {}
 
 private:
     void on_create() override {

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/geometry.h"
+
+namespace ossuvel {
+
+// Keeps a button half tucked into the bottom right corner, and eases it into view while it is wanted. On
+// phones and tablets it is always in view.
+class CornerSlide {
+public:
+    void update(bool wanted);
+    Vec2 offset() const;
+
+private:
+    bool here_out_ = false; // it is in view, or on its way there
+    double diststep_ = 1;   // the share of the slide that is still to go
+};
+
+} // namespace ossuvel
