@@ -100,10 +100,11 @@ void MenuBoard::add_money_counter() {
     create<stageselect_pagemoney>(position + money_offset);
 }
 
-void draw_skull_figure(Canvas& canvas, Caption& caption, TextStyle style, int skulls, Vec2 at, double tilt) {
+void draw_skull_figure(Canvas& canvas, Caption& caption, TextStyle style, int skulls, Vec2 at, double tilt,
+                       double alpha) {
     caption.set(styled(style, right_aligned(std::to_string(skulls))));
-    caption.draw(canvas, at);
-    canvas.sprite("s_stageselect_skull"_sprite, at + skull_offset, {.angle = tilt});
+    caption.draw(canvas, at, alpha);
+    canvas.sprite("s_stageselect_skull"_sprite, at + skull_offset, {.angle = tilt, .alpha = alpha});
 }
 
 void add_board_pieces(Registry& registry, std::initializer_list<Kind> kinds) {

@@ -99,7 +99,7 @@ private:
 
 // A sum of skulls in four large cells, with the skull after it.
 void draw_skull_figure(Canvas& canvas, Caption& caption, TextStyle style, int skulls, Vec2 at,
-                       double tilt = 0);
+                       double tilt = 0, double alpha = 1);
 
 // For the kinds of a room's lines and buttons, which only their board creates.
 void add_board_pieces(Registry& registry, std::initializer_list<Kind> kinds);

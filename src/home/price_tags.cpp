@@ -1,5 +1,6 @@
 #include "home/price_tags.h"
 
+#include "cycle/board.h"
 #include "shell/numbers.h"
 #include "shell/prelude.h"
 #include "state/save_slot.h"
@@ -13,10 +14,7 @@ void SkullFigure::on_create() {
 
 void SkullFigure::draw_figure(Canvas& canvas, TextStyle style, double skull_angle) {
     drawmoney_ = counted_towards(drawmoney_, amount());
-    text_.set(styled(style, right_aligned(std::to_string(whole(drawmoney_)))));
-    text_.draw(canvas, position, alpha);
-    canvas.sprite("s_stageselect_skull"_sprite, position + Vec2{250, 20},
-                  {.angle = skull_angle, .alpha = alpha});
+    draw_skull_figure(canvas, text_, style, whole(drawmoney_), position, skull_angle, alpha);
 }
 
 int reaper_room_money::amount() const {

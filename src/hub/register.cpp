@@ -1,9 +1,19 @@
 #include "hub/register.h"
 
-#include "engine/registry.h"
+#include "hub/columns.h"
+#include "hub/dialogs.h"
+#include "hub/horsemen.h"
+#include "hub/hub_room.h"
+#include "hub/scenery.h"
 
 namespace ossuvel {
 
-void register_hub(Registry&) {}
+void register_hub(Registry& registry) {
+    register_hub_room(registry);
+    register_hub_scenery(registry);
+    register_hub_dialogs(registry);
+    register_horsemen(registry);
+    register_columns(registry);
+}
 
 } // namespace ossuvel

@@ -76,7 +76,7 @@ TEST_P(Minigame, ABombCrateGoesOffWhenTheTimeRunsOut) {
     bring(crate_lockpick::id, fate_stage, {Card::bomb_crate});
     autoplay("lockpickroom", 200);
     until("playroom", 25 * 60 + 45);
-    EXPECT_TRUE(stage_state().stage_end);
+    EXPECT_EQ(first<StageEndTrigger>("stageend_trigger"_kind)->type, StageEnd::trouble215);
 }
 
 TEST_P(Minigame, ASurvivedHellStageCostsNoTime) {
