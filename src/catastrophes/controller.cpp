@@ -1,0 +1,156 @@
+#include "catastrophes/controller.h"
+
+#include "catastrophes/banner.h"
+#include "clients/desk.h"
+#include "clients/hero_parent.h"
+#include "engine/registry.h"
+#include "shell/caption.h"
+#include "shell/prelude.h"
+#include "shell/screen_effects.h"
+#include "shell/texts.h"
+#include "state/fate_cards.h"
+#include "state/hero_pools.h"
+#include "state/stage_state.h"
+
+namespace ossuvel {
+namespace {
+
+constexpr int title_row = 87;
+
+double seconds_per_client() {
+    constexpr double usual = 4;
+    constexpr double untimed = 99;
+    if (active(Card::untimed_catastrophe)) return untimed;
+    return usual + (active(Card::slow_catastrophe) ? fate_cards().slow_catastrophe.seconds : 0) -
+           (active(Card::fast_catastrophe) ? fate_cards().fast_catastrophe.seconds : 0);
+}
+
+int queue_length() {
+    constexpr int usual = 10;
+    return usual + (active(Card::long_catastrophe) ? fate_cards().long_catastrophe.extra_clients : 0);
+}
+
+// The title, the logo and what happened, in front of the particles.
+class opt_catast_descr : public Instance {
+public:
+    static constexpr Kind id = "opt_catast_descr"_kind;
+
+    explicit opt_catast_descr(opt_catast& parent) : parent_(parent) {}
+
+private:
+    void on_create() override {
+        depth = catastrophe_depths::title;
+        title_.set(tr_text_catastrophes(title_row));
+        description_.set(parent_->theme().description());
+    }
+
+    void on_draw(Canvas& canvas) override {
+        if (!parent_) return destroy();
+        alpha = parent_->title_alpha();
+        if (alpha <= 0) return;
+
+        const Vec2 centre = camera().centre();
+        for (const LogoPiece& piece : parent_->theme().logo) {
+            canvas.sprite(piece.sprite, centre + Vec2{piece.shifted, -piece.raised},
+                          {piece.frame, {piece.scale, piece.scale}, piece.angle, colors::white, alpha});
+        }
+        title_.draw(canvas, centre - Vec2{0, 200}, alpha);
+        description_.draw_shade(canvas, centre + Vec2{0, 50}, alpha);
+        description_.draw(canvas, centre + Vec2{0, 50}, alpha);
+    }
+
+    Handle<opt_catast> parent_;
+    Caption title_{grids::huge.centred().wrapped_at(20)};
+    Caption description_{grids::small.centred().wrapped_at(20)};
+};
+
+} // namespace
+
+void opt_catast::on_create() {
+    depth = catastrophe_depths::curtain;
+    clocktimermax_ = seconds_per_client();
+    hero_pools().catastherolist = theme_.draw_queue(queue_length(), rng());
+    for (const Shower& shower : theme_.particles.intro) showers_.emplace_back(shower);
+    create<effect_screenshake>();
+    create<opt_catast_descr>(camera().centre(), *this);
+}
+
+void opt_catast::on_update() {
+    if (!serving_) play_intro();
+    if (!serving_) return;
+    if (!in_catastrophe()) return finish();
+    run_clock_of_client();
+}
+
+void opt_catast::play_intro() {
+    constexpr double darkest = 0.5;
+    const bool over = count_down(intro_left_);
+    for (RunningShower& shower : showers_) shower.update();
+
+    horseman_.step(theme_.frame_step);
+    ramp(horseman_alpha_, 1, 0.03);
+    if (intro_left_ <= 1) horseman_alpha_ = intro_left_;
+
+    ramp(darkness_, over ? 0 : darkest, 0.02);
+    if (ramp(title_alpha_, over ? 0 : 1, 0.1) && over) {
+        serving_ = true;
+        serve_next_client();
+    }
+}
+
+void opt_catast::run_clock_of_client() {
+    const hero_parent* client = client_at_desk();
+    if (!client || client->p_wherego || frame_clock().paused() || active(Card::untimed_catastrophe)) return;
+    if (!ramp(clocktimer_, clocktimermax_, dt())) return;
+
+    if (active(Card::fatal_catastrophe)) {
+        end_stage(StageEnd::trouble);
+    } else {
+        stage_state().mode_catastrofa = CatastropheMode::lost;
+    }
+}
+
+void opt_catast::on_notify(int notice) {
+    if (notice == playroom_notice::next_client) serve_next_client();
+}
+
+void opt_catast::serve_next_client() {
+    StageState& stage = stage_state();
+    if (stage.rightcount >= stage.rightcountmax) end_stage(StageEnd::otpravka);
+    if (stage.stage_end || !serving_) return;
+
+    clocktimer_ = 0;
+    std::vector<Kind>& queue = hero_pools().catastherolist;
+    if (queue.empty()) {
+        stage.mode_catastrofa = CatastropheMode::won;
+        if (active(Card::fatal_catastrophe)) end_stage(StageEnd::trouble);
+        return call_next_client();
+    }
+    onstage().onstage_nohit = true;
+    auto* client = dynamic_cast<hero_parent*>(create(queue.front(), desk_spot));
+    queue.erase(queue.begin());
+    if (client) client->apply_hat_cards();
+}
+
+void opt_catast::finish() {
+    close_catastrophe(theme_, stage_state().mode_catastrofa == CatastropheMode::won);
+    theme_.particles.throw_burst();
+    destroy();
+}
+
+void opt_catast::on_draw(Canvas& canvas) {
+    if (serving_) return;
+    const double bars_alpha = intro_time_over() ? title_alpha_ : 1;
+    fill_screen(canvas, colors::black, darkness_);
+    draw_top_bar(canvas, bars_alpha);
+    draw_bottom_bar(canvas, bars_alpha);
+    horseman_.draw(canvas, horseman_alpha_);
+}
+
+void register_controllers(Registry& registry) {
+    registry.add<opt_catast, opt_catast_descr>();
+    for (const CatastropheTheme& theme : catastrophe_themes())
+        registry.add_kind(theme.controller, opt_catast::id, [&theme] { return std::make_unique<opt_catast>(theme); });
+}
+
+} // namespace ossuvel

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "catastrophes/horseman_walk.h"
+#include "catastrophes/themes.h"
+#include "engine/instance.h"
+#include "stage/desk/countdown.h"
+
+namespace ossuvel {
+
+class Registry;
+
+// All in front of the stage and its pop-ups.
+namespace catastrophe_depths {
+inline constexpr double curtain = -600;
+inline constexpr double particles = -610;
+inline constexpr double title = -620;
+} // namespace catastrophe_depths
+
+// Runs a catastrophe in place of the stage: an intro, then the theme's clients, each on a short clock. Every
+// theme has a kind of its own, a child of this one.
+class opt_catast : public Instance, public DeskCountdown {
+public:
+    static constexpr Kind id = "opt_catast"_kind;
+
+    explicit opt_catast(const CatastropheTheme& theme) : theme_(theme), horseman_(theme.horseman) {}
+
+    const CatastropheTheme& theme() const { return theme_; }
+    bool intro_time_over() const { return intro_left_ <= 0; }
+    double title_alpha() const { return title_alpha_; }
+    std::optional<double> seconds_left() const override { return clocktimermax_ - clocktimer_; }
+
+private:
+    void on_create() override;
+    void on_update() override;
+    void on_notify(int notice) override;
+    void on_draw(Canvas& canvas) override;
+
+    void play_intro();
+    void run_clock_of_client();
+    void serve_next_client();
+    void finish();
+
+    const CatastropheTheme& theme_;
+    bool serving_ = false;
+    double clocktimer_ = 0;    // seconds that the client at the desk has waited
+    double clocktimermax_ = 0; // seconds that each may wait
+
+    double intro_left_ = 4; // seconds
+    double darkness_ = 0;
+    double title_alpha_ = 0;
+    double horseman_alpha_ = 0;
+    HorsemanWalk horseman_;
+    std::vector<RunningShower> showers_;
+};
+
+void register_controllers(Registry& registry);
+
+} // namespace ossuvel
