@@ -86,7 +86,7 @@ void close_catastrophe(const CatastropheTheme& theme, bool won) {
     scrMusicPlay(MusicMode::back_to_stage);
 
     const SaveBatch batch;
-    store(saves::firstcatast, true);
+    store(saves::firstcatast, 1);
     won ? record_win(theme) : record_loss(theme.horseman);
 }
 

@@ -1,6 +1,7 @@
 #include "catastrophes/particles.h"
 
 #include "catastrophes/controller.h"
+#include "engine/catalog.h"
 #include "shell/prelude.h"
 
 namespace ossuvel {
@@ -99,7 +100,7 @@ protected:
         const Vec2 at = position + motion().sway * clock_sine(motion().sway_milliseconds, phase_);
         if (motion().flutter == 0) return canvas.sprite(sprite, at, layer);
 
-        const Rect cloth = Rect::around({}, size_of(sprite) * 0.5);
+        const Rect cloth = Rect::around({}, sprite_size(sprite) * 0.5);
         const double shift = motion().flutter * clock_sine(flutter_milliseconds, phase_);
         Corners corners = placed(cloth, at, scale);
         for (Vec2& corner : corners) corner.x += corner.y < at.y ? -shift : shift;

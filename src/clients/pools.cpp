@@ -127,7 +127,7 @@ void empty_pools() {
 }
 
 void add_to_pool(Pool pool, std::string_view kinds) {
-    std::ranges::copy_if(kinds_in(kinds), std::back_inserter(hero_pools().hero_list[pool]), is_registered);
+    std::ranges::copy(kinds_in(kinds), std::back_inserter(hero_pools().hero_list[pool]));
 }
 
 void add_rows(std::span<const PoolRow> rows, bool fate_mode) {

@@ -8,7 +8,6 @@
 #include "clients/spy_agents.h"
 #include "shell/music.h"
 #include "shell/prelude.h"
-#include "stage/if_registered.h"
 #include "stage/stage_clock.h"
 #include "state/fate_cards.h"
 #include "state/fate_state.h"
@@ -39,7 +38,8 @@ void roll_for_catastrophe() {
     if (!half_done() || closing_time()) return;
     const double chance = std::exchange(stage.chance_catastrofa, 0);
     if (rng().integer(100) > chance) return;
-    if (create_if_registered("catast_starter"_kind)) scrMusicPlay(MusicMode::rush);
+    scrMusicPlay(MusicMode::rush);
+    create("catast_starter"_kind);
 }
 
 bool fate_phone_due() {

@@ -124,7 +124,8 @@ inline constexpr Real scrollerdist{{file::tutorial, "helpbook", "scrollerdist"}}
 constexpr SavePlace tutorial_key(SaveName key) {
     return {file::tutorial, "tutorial", key};
 }
-inline constexpr Flag firstcatast{tutorial_key("firstcatast")};
+// Any number but 0 means that a catastrophe has been seen to its end.
+inline constexpr Count firstcatast{tutorial_key("firstcatast"), 0, {-SaveRange{}.high, SaveRange{}.high}};
 inline constexpr Flag firstagent{tutorial_key("firstagent")};
 inline constexpr Flag firststealer{tutorial_key("firststealer")};
 inline constexpr SaveKey<Encounter> firstcrate{tutorial_key("firstcrate")};

@@ -1,0 +1,209 @@
+#include <set>
+
+#include "catastrophes/controller.h"
+#include "catastrophes/particles.h"
+#include "catastrophes/starters.h"
+#include "clients/pools.h"
+#include "stage/stage_fixture.h"
+#include "state/saves.h"
+
+namespace ossuvel {
+namespace {
+
+constexpr Kind banner = "opt_catast_ended"_kind;
+constexpr Kind medieval = "opt_catast_medieval"_kind;
+
+class Catastrophes : public QuietStage {
+protected:
+    static const CatastropheTheme& theme_of(Kind controller) {
+        return *std::ranges::find(catastrophe_themes(), controller, &CatastropheTheme::controller);
+    }
+
+    // On an emptied desk, as the stage would.
+    void begin(const CatastropheTheme& theme) {
+        destroy_all(hero_parent::id);
+        start_catastrophe(theme);
+    }
+
+    void win(const CatastropheTheme& theme) {
+        begin(theme);
+        autoplay([] { return exists(banner); }, 3000);
+        ASSERT_EQ(stage_state().mode_catastrofa, CatastropheMode::won) << theme.controller.name();
+    }
+
+    void dither_through(const CatastropheTheme& theme) {
+        begin(theme);
+        until([] { return exists(banner) || stage_state().stage_end; }, 700);
+    }
+
+    void expect_the_stage_to_go_on() {
+        const int served = stage_state().rightcount;
+        autoplay([&] { return stage_state().rightcount == served + 2; }, 900);
+        EXPECT_EQ(client_at_desk()->kind(), "hero_n1"_kind);
+        EXPECT_FALSE(stage_state().stage_end);
+    }
+
+    // The theme that a starter picks.
+    static const CatastropheTheme& started_by(void (*starter)()) {
+        destroy_all(opt_catast::id);
+        starter();
+        return first<opt_catast>()->theme();
+    }
+};
+
+TEST_F(Catastrophes, TheFirstComesHalfwayThroughADayAndItsWinIsRecorded) {
+    open(6);
+    stage_state().chance_catastrofa = 100;
+    stage_state().rightcount = stage_state().rightcountmax / 2;
+    autoplay([] { return exists("opt_catast_smudgel"_kind); }, 600);
+    const int served = stage_state().rightcount;
+    const double clock = stage_state().stagetimer;
+
+    call_next_client();
+    EXPECT_FALSE(client_at_desk()) << "nobody comes during the intro";
+    autoplay([] { return !in_catastrophe(); }, 3000);
+    EXPECT_NEAR(stage_state().stagetimer, clock, 0.05);
+    wait(2);
+
+    EXPECT_EQ(stage_state().rightcount, served + 10);
+    EXPECT_EQ(onstage().onstage_heroes_unlocked, 16);
+    EXPECT_EQ(load(saves::firstcatast), 1);
+    EXPECT_EQ(load(saves::catast1count(1)), 1);
+    EXPECT_FALSE(is_stored(saves::catastrophe_rotation("opt_catast_smudgel")));
+    EXPECT_TRUE(is_unlocked(Achievement::eventcatastrof));
+    expect_the_stage_to_go_on();
+
+    scrGlobalListsGenerator();
+    EXPECT_EQ(std::ranges::count(hero_pools().hero_list[Pool::neutral], "hero_cat16_h1"_kind), 1);
+}
+
+TEST_F(Catastrophes, ALossByTheClockPleasesTheHorsemanAndLeavesTheClientToBeJudged) {
+    open(9);
+    const int before = onstage().onstage_war();
+    dither_through(theme_of(medieval));
+
+    EXPECT_EQ(onstage().onstage_war(), before + 25);
+    EXPECT_EQ(load(saves::firstcatast), 1);
+    EXPECT_FALSE(load(saves::catastrophe_won(6)));
+    EXPECT_TRUE(client_at_desk()->kind().name().starts_with("hero_cat6"));
+    expect_the_stage_to_go_on();
+    wait(300);
+    EXPECT_EQ(count(particle_kind) + count(banner) + count("opt_catast_descr"_kind), 0);
+}
+
+TEST_F(Catastrophes, CardsSetTheClockAndTheLength) {
+    open(fate_stage, {Card::fast_catastrophe, Card::long_catastrophe});
+    begin(theme_of(medieval));
+    EXPECT_EQ(first<opt_catast>()->seconds_left(), 3);
+    EXPECT_EQ(hero_pools().catastherolist.size(), 15u);
+
+    open(fate_stage, {Card::untimed_catastrophe});
+    begin(theme_of(medieval));
+    wait(700);
+    EXPECT_TRUE(in_catastrophe());
+    EXPECT_EQ(first<opt_catast>()->seconds_left(), 99);
+}
+
+TEST_F(Catastrophes, AFatalOneEndsTheDayEitherWayButOnlyAWinGetsABanner) {
+    open(fate_stage, {Card::fatal_catastrophe});
+    dither_through(theme_of(medieval));
+    wait(5);
+    EXPECT_TRUE(stage_state().stage_end);
+    EXPECT_FALSE(exists(banner));
+
+    open(fate_stage, {Card::fatal_catastrophe});
+    win(theme_of(medieval));
+    EXPECT_TRUE(stage_state().stage_end);
+    EXPECT_EQ(load(saves::catast1count(7)), 1);
+}
+
+TEST_F(Catastrophes, TheRotationShowsEveryThemeOnceAndNewcomersNext) {
+    open(10);
+    store(saves::firstcatast, 7); // as good as 1
+    std::set<int> seen;
+    for (int turn = 0; turn < 9; ++turn) seen.insert(started_by(scrCatastStarter).number);
+    EXPECT_EQ(seen, (std::set{1, 3, 6, 8, 9, 16, 17, 19, 21}));
+
+    stage_state().current_stage = 17;
+    seen.clear();
+    for (int turn = 0; turn < 3; ++turn) seen.insert(started_by(scrCatastStarter).number);
+    EXPECT_EQ(seen, (std::set{31, 33, 34}));
+
+    const RotationTurn turn = next_in_rotation(std::array{0.9, 0.0, 0.5, 0.0}, rng());
+    EXPECT_EQ(turn.chosen, 1u);
+    EXPECT_NEAR(turn.new_score, 0.65, 0.05);
+}
+
+TEST_F(Catastrophes, OfTwoHorsemenCardsPlagueDecides) {
+    open(fate_stage);
+    activate(Card::hunger_catastrophe);
+    activate(Card::plague_catastrophe);
+    for (int turn = 0; turn < 20; ++turn) EXPECT_EQ(started_by(scrCatastStarterDLC).horseman, Horseman::plague);
+}
+
+TEST_F(Catastrophes, EveryThemeQueuesOnlyClients) {
+    for (const CatastropheTheme& theme : catastrophe_themes())
+        for (Kind kind : theme.draw_queue(30, rng()))
+            EXPECT_TRUE(is_kind_of(kind, hero_parent::id)) << kind.name();
+}
+
+TEST_F(Catastrophes, SoakEveryThemeIsWonAndLost) {
+    for (const CatastropheTheme& theme : catastrophe_themes()) {
+        SCOPED_TRACE(theme.controller.name());
+        open(43);
+        win(theme);
+        EXPECT_TRUE(load(saves::catastrophe_won(theme.number)));
+        expect_the_stage_to_go_on();
+
+        open(43);
+        dither_through(theme);
+        EXPECT_EQ(stage_state().mode_catastrofa, CatastropheMode::lost);
+        expect_the_stage_to_go_on();
+    }
+}
+
+class Victims : public QuietStage {
+protected:
+    Victims() { open(fate_stage); }
+
+    hero_parent& bring(Kind kind) {
+        destroy_all(hero_parent::id);
+        auto& client = dynamic_cast<hero_parent&>(*create(kind, desk_spot));
+        until([&] { return client.fully_shown(); }, 120);
+        return client;
+    }
+};
+
+TEST_F(Victims, TheHooliganEndsTheDayWithHisThirteenthStep) {
+    const hero_parent& hooligan = bring("hero_cat10_h2_agr"_kind);
+    until([] { return stage_state().stage_end; }, 390);
+    EXPECT_EQ(hooligan.position.x, desk_spot.x + 13 * 15);
+}
+
+TEST_F(Victims, APressFreesOneBalloonAndTheVerdictTheRest) {
+    constexpr Kind balloon = "hero_cat35_balloon"_kind;
+    bring("hero_cat35_h1_clown"_kind);
+    wait();
+    click(first(balloon)->bounds()->centre());
+    wait(150);
+    EXPECT_EQ(count(balloon), 4);
+    press(Destination::hell);
+    wait(150);
+    EXPECT_EQ(count(balloon), 0);
+}
+
+TEST_F(Victims, TheShirtComesOffOnceAndShowsTheTruth) {
+    constexpr Kind shirt = "hero_cat25_h7_shirt"_kind;
+    std::set<Destination> met;
+    while (met.size() < 2) {
+        destroy_all(shirt);
+        const hero_parent& man = bring("hero_cat25_h7"_kind);
+        for (int pull = 0; pull < 2; ++pull) click(desk_spot + Vec2{0, 50});
+        EXPECT_EQ(count(shirt), 1);
+        EXPECT_EQ(man.frame, man.p_where == Destination::hell ? 2 : 1);
+        met.insert(man.p_where);
+    }
+}
+
+} // namespace
+} // namespace ossuvel
