@@ -31,8 +31,8 @@ private:
 class hero_cat35_balloon : public Instance {
 public:
     static constexpr Kind id = "hero_cat35_balloon"_kind;
-    // Where the sprite has each of them, from the clown's origin.
-    static constexpr Vec2 bunch[] = {{-168, -40}, {-152, -120}, {-92, -168}, {-96, -88}, {-116, -4}};
+    // Where the sprite has each of them, from the clown's origin: well clear of the hell elevator.
+    static constexpr Vec2 bunch[] = {{168, -40}, {152, -120}, {92, -168}, {96, -88}, {116, -4}};
 
     hero_cat35_balloon(hero_parent& clown, int number) : clown_(clown), number_(number) {}
 

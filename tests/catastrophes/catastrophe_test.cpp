@@ -39,6 +39,7 @@ protected:
     void expect_the_stage_to_go_on() {
         const int served = stage_state().rightcount;
         autoplay([&] { return stage_state().rightcount == served + 2; }, 900);
+        until(ready_for_verdict, 600);
         EXPECT_EQ(client_at_desk()->kind(), "hero_n1"_kind);
         EXPECT_FALSE(stage_state().stage_end);
     }
