@@ -27,8 +27,8 @@ struct Motion {
     int turn = 0;        // which way it spins; 0 for either
     bool inward = false; // mirrored when it starts in the right half of the view
     Spread tilt = {};
-    double rock = 0;  // degrees to either side of the tilt
-    Vec2 sway = {};   // pixels to either side of its course
+    double rock = 0; // degrees to either side of the tilt
+    Vec2 sway = {};  // pixels to either side of its course
     double sway_milliseconds = wobble_milliseconds;
     double flutter = 0; // pixels by which the top and bottom edges swing apart
 };
@@ -44,8 +44,8 @@ std::unique_ptr<Instance> moving_as(const ParticleRow& row) {
 }
 
 struct ParticleRow {
-    Kind kind;      // its sprite is "s_" and this name
-    int variants;   // the frames that it may start on
+    Kind kind;    // its sprite is "s_" and this name
+    int variants; // the frames that it may start on
     Motion motion;
     ParticleFactory make = moving_as<Particle>;
 };
@@ -217,7 +217,8 @@ public:
 private:
     void on_draw(Canvas& canvas) override {
         const Vec2 swirl{clock_sine(wobble_milliseconds), clock_sine(wobble_milliseconds, pi / 2)};
-        canvas.sprite(sprite, position + Vec2{20, 10} + swirl * 10, {.frame = 1, .angle = -30, .alpha = alpha});
+        canvas.sprite(sprite, position + Vec2{20, 10} + swirl * 10,
+                      {.frame = 1, .angle = -30, .alpha = alpha});
         draw_self(canvas);
     }
 };
@@ -305,7 +306,9 @@ constexpr ParticleRow particles[] = {
     {"catast_petersburg_object2"_kind, 1, bobbing(1)},
     {"catast_veganmeat_object1"_kind, 1, rolling({0.5, 1.5}, -1)},
     {"catast_veganmeat_object2"_kind, 1, rolling({-1.5, -0.5}, 1)},
-    {"catast_fastfood_object"_kind, 1, {.down = {0.5, 1.5}, .turn = 1, .tilt = {-5, 5}, .rock = 10},
+    {"catast_fastfood_object"_kind,
+     1,
+     {.down = {0.5, 1.5}, .turn = 1, .tilt = {-5, 5}, .rock = 10},
      moving_as<Eaten>},
     {"catast_homeless_object"_kind, 2, flitting},
     {"catast_pizza_object"_kind, 1, tossed},

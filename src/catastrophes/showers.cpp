@@ -117,7 +117,8 @@ Vec2 either_entrance(int) {
 }
 
 Vec2 both_entrances(int index) {
-    return index == 0 ? Vec2{-rng().real(100), within(100, 100)} : Vec2{within(width(), 100), within(200, 100)};
+    return index == 0 ? Vec2{-rng().real(100), within(100, 100)}
+                      : Vec2{within(width(), 100), within(200, 100)};
 }
 
 Vec2 ground(int index) {

@@ -25,8 +25,8 @@ struct Shower {
 
 struct ParticlePlan {
     std::vector<Shower> intro;
-    std::vector<Shower> burst; // at the end
-    double burst_rate = 3;     // of the particles' own clocks
+    std::vector<Shower> burst;          // at the end
+    double burst_rate = 3;              // of the particles' own clocks
     std::vector<Shower> lingering = {}; // comes with the burst, but takes its time
 
     void throw_burst() const;

@@ -28,7 +28,9 @@ const CatastropheTheme& turn_rotation() {
     Themes themes = themes_where([](const auto& theme) { return theme.first_stage <= current_stage(); });
     rng().shuffle(themes);
 
-    const auto key = [](const CatastropheTheme* theme) { return saves::catastrophe_rotation(theme->controller.name()); };
+    const auto key = [](const CatastropheTheme* theme) {
+        return saves::catastrophe_rotation(theme->controller.name());
+    };
     std::vector<double> scores;
     for (const CatastropheTheme* theme : themes) scores.push_back(load(key(theme)));
 
@@ -80,7 +82,8 @@ void scrCatastStarter() {
 
 void scrCatastStarterDLC() {
     const std::optional<Horseman> only = horseman_of_cards();
-    start_catastrophe(*rng().pick(themes_where([&](const auto& theme) { return !only || theme.horseman == *only; })));
+    start_catastrophe(
+        *rng().pick(themes_where([&](const auto& theme) { return !only || theme.horseman == *only; })));
 }
 
 void register_starter(Registry& registry) {

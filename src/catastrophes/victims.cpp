@@ -194,10 +194,12 @@ constexpr auto plain_killer = family::killer.from(SignTable::catast);
 
 constexpr ClientRow base_victims[] = {
     {"hero_cat1_h{1-6} hero_cat2_h{1-5} hero_cat3_h{1-4,6,7} hero_cat5_h{1-3,6} hero_cat6_h{1-4}", victim},
-    {"hero_cat8_h{1-5} hero_cat9_h{1-5} hero_cat16_h{1,2,4,6} hero_cat17_h{1,2,4,6} hero_cat19_h{1,2,4}", victim},
+    {"hero_cat8_h{1-5} hero_cat9_h{1-5} hero_cat16_h{1,2,4,6} hero_cat17_h{1,2,4,6} hero_cat19_h{1,2,4}",
+     victim},
     {"hero_cat20_h{1-3,5} hero_cat21_h{1,3,5} hero_cat31_h{1,3,4} hero_cat32_h{2,3,5}", victim},
     {"hero_cat33_h{1,2,4,5} hero_cat34_h{1-4} hero_cat46_h{1,7}", victim},
-    {"hero_cat2_h7 hero_cat3_h5 hero_cat5_h5 hero_cat16_h{3,5} hero_cat17_h{3,5} hero_cat19_h{3,5}", victim.woman()},
+    {"hero_cat2_h7 hero_cat3_h5 hero_cat5_h5 hero_cat16_h{3,5} hero_cat17_h{3,5} hero_cat19_h{3,5}",
+     victim.woman()},
     {"hero_cat20_h{4,6} hero_cat21_h{2,4} hero_cat31_h{2,5} hero_cat32_h4 hero_cat33_h3", victim.woman()},
     {"hero_cat34_h5 hero_cat46_h{4,8}", victim.woman()},
     {"hero_cat46_h2", victim.silent()},

@@ -139,7 +139,8 @@ TEST_F(Catastrophes, OfTwoHorsemenCardsPlagueDecides) {
     open(fate_stage);
     activate(Card::hunger_catastrophe);
     activate(Card::plague_catastrophe);
-    for (int turn = 0; turn < 20; ++turn) EXPECT_EQ(started_by(scrCatastStarterDLC).horseman, Horseman::plague);
+    for (int turn = 0; turn < 20; ++turn)
+        EXPECT_EQ(started_by(scrCatastStarterDLC).horseman, Horseman::plague);
 }
 
 TEST_F(Catastrophes, EveryThemeQueuesOnlyClients) {
