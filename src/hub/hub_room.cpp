@@ -6,6 +6,7 @@
 #include "hub/horsemen.h"
 #include "hub/quests.h"
 #include "shell/achievements.h"
+#include "shell/corner_slide.h"
 #include "shell/help_icons.h"
 #include "shell/music.h"
 #include "shell/numbers.h"
@@ -56,10 +57,7 @@ private:
     }
 
     void on_update() override {
-        if (here_out_ != under_pointer()) diststep_ = 1;
-        here_out_ = under_pointer();
-        if (!platform_flags().isdevice) dist_ = 70 * (here_out_ ? diststep_ : 1 - diststep_);
-        diststep_ = 0.8 * diststep_ > 0.005 ? 0.8 * diststep_ : 0;
+        slide_.update(under_pointer());
         if (listens() && take(Pad::right_shoulder)) try_to_leave();
     }
 
@@ -69,11 +67,9 @@ private:
         go_to_room(played ? "stagebonusroom"_room : "stageselectroom"_room);
     }
 
-    void on_draw(Canvas& canvas) override { canvas.sprite(sprite, position + polar(dist_, 315)); }
+    void on_draw(Canvas& canvas) override { canvas.sprite(sprite, position + slide_.offset()); }
 
-    bool here_out_ = false; // the pointer is on it
-    double diststep_ = 0;   // how much of the slide is left
-    double dist_ = 0;
+    CornerSlide slide_;
 };
 
 // The way to the options on phones and tablets.
