@@ -56,7 +56,6 @@ struct FateCards {
 
     struct { double food = 10; } mistakes_cost_food;
     struct { double food = 10; } glutton;
-    struct { bool spoiled = false; } cursed_cauldron;
     struct { double level = 0, desk_level = 0, top_level = 0, seconds = 30; } flood;
 
     struct { double factor = 0.5; } slow_walk;

@@ -23,7 +23,10 @@ protected:
 
     void play(Kind event) {
         bring(event);
-        autoplay([&] { return !exists(event); }, 3000);
+        const int served = stage_state().rightcount;
+        autoplay([] { return client_at_desk() != nullptr; }, 3000);
+        EXPECT_EQ(stage_state().rightcount, served);
+        until([&] { return !exists(event); }, 600);
         until(ready_for_verdict, 600);
     }
 
@@ -38,8 +41,8 @@ TEST_P(RivalsEvent, EachIsWonAtItsSendersExpenseAndTheStageGoesOn) {
     open(31);
     for (const Kind event : {hunger, plague, war}) play(event);
     for (const Horseman rival : rival_horsemen) EXPECT_EQ(onstage().rep_change[rival], -5);
-    for (const auto& wins : {saves::eventhung1count, saves::eventplag1count, saves::eventwar1count}) EXPECT_EQ(load(wins), 1);
-    EXPECT_EQ(stage_state().rightcount, 3); // the clients in between, and none of the events
+    for (const auto& wins : {saves::eventhung1count, saves::eventplag1count, saves::eventwar1count})
+        EXPECT_EQ(load(wins), 1);
     EXPECT_EQ(stage_state().stagetimerK, 1);
     EXPECT_TRUE(onstage().onstage_markaplus);
 }
@@ -82,7 +85,8 @@ TEST_P(RivalsEvent, ASquadThatHasChargedCannotBeBeatenAfterAll) {
     until(ready_for_verdict, 600);
 }
 
-INSTANTIATE_TEST_SUITE_P(By, RivalsEvent, testing::Bool(), [](const auto& run) { return run.param ? "Pad" : "Mouse"; });
+INSTANTIATE_TEST_SUITE_P(By, RivalsEvent, testing::Bool(),
+                         [](const auto& run) { return run.param ? "Pad" : "Mouse"; });
 
 } // namespace
 } // namespace ossuvel

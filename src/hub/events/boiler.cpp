@@ -16,7 +16,12 @@
 namespace ossuvel {
 namespace {
 
-constexpr EventRecord event{Horseman::hunger, saves::firsteventhung1, saves::eventhung1count, Achievement::eventhunger, Statistic::stat_eventhunger_count, 2};
+constexpr EventRecord event{Horseman::hunger,
+                            saves::firsteventhung1,
+                            saves::eventhung1count,
+                            Achievement::eventhunger,
+                            Statistic::stat_eventhunger_count,
+                            2};
 constexpr std::array item_kinds{"food_eventhung"_kind, "notfood_eventhung"_kind, "notfood_eventhung2"_kind};
 
 // Puts the boiler up and drops things on it, one at a time.
@@ -41,11 +46,13 @@ private:
 
     void on_update() override {
         if (!boiler_) return destroy();
-        if (frame_clock().paused() || !boiler_->catching() || mass_.empty() || !count_down(until_drop_)) return;
+        if (frame_clock().paused() || !boiler_->catching() || mass_.empty() || !count_down(until_drop_))
+            return;
         until_drop_ = interval_;
         const Ingredient next = mass_.back();
         mass_.pop_back();
-        create_as<BoilerItem>(item_kinds.at(number_of(next)), {position.x, camera().top - 100}, next, mass_.empty());
+        create_as<BoilerItem>(item_kinds.at(number_of(next)), {position.x, camera().top - 100}, next,
+                              mass_.empty());
     }
 
     Handle<boiler_eventhung> boiler_;
@@ -61,7 +68,9 @@ void BoilerItem::on_create() {
     velocity.y = 7;
     dir_ = rng().sign();
     if (what_ == Ingredient::cursed) {
-        animate(rng().pick({"s_cursed_eventhung1"_sprite, "s_cursed_eventhung2"_sprite, "s_cursed_eventhung3"_sprite}), 0.3);
+        animate(rng().pick({"s_cursed_eventhung1"_sprite, "s_cursed_eventhung2"_sprite,
+                            "s_cursed_eventhung3"_sprite}),
+                0.3);
     } else {
         sprite = what_ == Ingredient::food ? "s_food_eventhung"_sprite : "s_notfood_eventhung"_sprite;
         frame = rng().integer(2);
@@ -133,7 +142,9 @@ void boiler_eventhung::curse() {
 
 bool boiler_eventhung::work_lid() {
     if (frame_clock().paused() || !catching() || open_timer_ > 0 || !fully_shown()) return false;
-    if (!pointer_pressed_in(Rect{-250, -128, 250, 256}.moved(position)) && !pressed(Binding::action) && !take(Pad::a)) return false;
+    if (!pointer_pressed_in(Rect{-250, -128, 250, 256}.moved(position)) && !pressed(Binding::action) &&
+        !take(Pad::a))
+        return false;
     open_timer_ = 0.2;
     reaper_acts();
     open_ = !open_;
@@ -176,12 +187,16 @@ void boiler_eventhung::judge() {
     StageState& stage = stage_state();
     Destination door = Destination::hell;
     p_where = door;
-    if (cursed_) create("fatecard_501_item1"_kind, {camera().left + 100 + rng().integer(whole(camera().width()) - 200), camera().top - 200});
+    if (cursed_)
+        create("fatecard_501_item1"_kind,
+               {camera().left + 100 + rng().integer(whole(camera().width()) - 200), camera().top - 200});
 
     if (went_well()) {
         if (in_fate_stage() || meal() == Meal::perfect) event.reward();
     } else {
-        const bool hell_is_stronger = stage.hellhealth() == stage.heavenhealth() ? rng().one_in(2) : stage.hellhealth() > stage.heavenhealth();
+        const bool hell_is_stronger = stage.hellhealth() == stage.heavenhealth()
+                                          ? rng().one_in(2)
+                                          : stage.hellhealth() > stage.heavenhealth();
         (hell_is_stronger ? door : p_where) = Destination::heaven;
         if (!in_fate_stage()) onstage().onstage_hunger() += 10;
     }
@@ -193,7 +208,8 @@ void boiler_eventhung::judge() {
 void boiler_eventhung::on_draw(Canvas& canvas) {
     enum Layer { pot, shut_lid, open_lid, front, cursed_pot };
     const auto layer = [&](Sprite picture, double frame, double tilt = 0) {
-        canvas.sprite(picture, position, {.frame = frame, .angle = angle + tilt, .alpha = alpha, .loop = true});
+        canvas.sprite(picture, position,
+                      {.frame = frame, .angle = angle + tilt, .alpha = alpha, .loop = true});
     };
     layer(sprite, cursed_ ? cursed_pot : pot);
     open_ ? layer(sprite, open_lid) : layer(sprite, shut_lid, lid_angle_);
@@ -201,7 +217,8 @@ void boiler_eventhung::on_draw(Canvas& canvas) {
     layer(sprite, front);
 
     const int mood = cursed_ ? 2 : phase_ >= Phase::speaking && went_well();
-    canvas.sprite("s_hero_eventhung1"_sprite, position - Vec2{64, 0}, {.frame = mood, .angle = angle, .alpha = alpha});
+    canvas.sprite("s_hero_eventhung1"_sprite, position - Vec2{64, 0},
+                  {.frame = mood, .angle = angle, .alpha = alpha});
 }
 
 void register_hunger_event(Registry& registry) {

@@ -13,14 +13,17 @@
 namespace ossuvel {
 namespace {
 
-constexpr EventRecord event{Horseman::plague, saves::firsteventplag1, saves::eventplag1count, Achievement::eventrats, Statistic::stat_eventrats_count, 1};
+constexpr EventRecord event{Horseman::plague,       saves::firsteventplag1,          saves::eventplag1count,
+                            Achievement::eventrats, Statistic::stat_eventrats_count, 1};
 constexpr Kind dead_rat = "hero_eventplag_dead"_kind;
 
 void squeak() {
-    scrSoundPlay(rng().pick({"sound_rat1"_sound, "sound_rat2"_sound, "sound_rat3"_sound}), rng().pick({0.9, 1.1}));
+    scrSoundPlay(rng().pick({"sound_rat1"_sound, "sound_rat2"_sound, "sound_rat3"_sound}),
+                 rng().pick({0.9, 1.1}));
 }
 
-// Under the card that makes rats jump, the first press sends one up and only a second, on its way down, kills.
+// Under the card that makes rats jump, the first press sends one up and only a second, on its way down,
+// kills.
 class hero_eventplag : public Instance {
 public:
     static constexpr Kind id = "hero_eventplag"_kind;

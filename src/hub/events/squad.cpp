@@ -14,7 +14,8 @@
 namespace ossuvel {
 namespace {
 
-constexpr EventRecord event{Horseman::war, saves::firsteventwar1, saves::eventwar1count, Achievement::eventwar, Statistic::stat_eventwar_count, 0};
+constexpr EventRecord event{Horseman::war,         saves::firsteventwar1,          saves::eventwar1count,
+                            Achievement::eventwar, Statistic::stat_eventwar_count, 0};
 constexpr Kind fallen_soldier = "hero_eventwar_dead"_kind;
 constexpr Sound war_cry = "sound_event_war_cry"_sound;
 
@@ -37,7 +38,8 @@ void hero_eventwar::on_create() {
 
     const bool first_time = event.begin();
     const int strength = in_fate_stage() ? rng().integer(12, 17) : first_time ? 4 : rng().integer(6, 12);
-    for (int place = 1; place <= strength; ++place) soldiers_.push_back({-80 + 160.0 * place / strength, rng().integer(2)});
+    for (int place = 1; place <= strength; ++place)
+        soldiers_.push_back({-80 + 160.0 * place / strength, rng().integer(2)});
     rng().shuffle(soldiers_);
 
     appear_in_fog();
@@ -75,7 +77,8 @@ void hero_eventwar::run_countdown() {
 }
 
 bool hero_eventwar::is_hit() {
-    return open_timer_ == 0 && (pointer_pressed_in(Rect{-100, -128, 100, 256}.moved(position)) || pressed(Binding::action) || take(Pad::a));
+    return open_timer_ == 0 && (pointer_pressed_in(Rect{-100, -128, 100, 256}.moved(position)) ||
+                                pressed(Binding::action) || take(Pad::a));
 }
 
 void hero_eventwar::knock_one_away() {
@@ -85,7 +88,8 @@ void hero_eventwar::knock_one_away() {
     play_menu_click();
 
     const auto [picture, cry] = looks.at(soldiers_.back().look);
-    FallingPiece& fallen = create_as<FallingPiece>(fallen_soldier, position + Vec2{soldiers_.back().offset, 0});
+    FallingPiece& fallen =
+        create_as<FallingPiece>(fallen_soldier, position + Vec2{soldiers_.back().offset, 0});
     fallen.sprite = picture;
     fallen.depth = depth - 1;
     fallen.velocity.y = -2;
@@ -98,7 +102,8 @@ void hero_eventwar::knock_one_away() {
 void hero_eventwar::on_draw(Canvas& canvas) {
     for (const Soldier& soldier : soldiers_) {
         const Color shade = &soldier == &soldiers_.back() ? colors::white : colors::grey;
-        canvas.sprite(looks.at(soldier.look).first, position + Vec2{soldier.offset, 0}, {.angle = angle, .tint = shade, .alpha = alpha});
+        canvas.sprite(looks.at(soldier.look).first, position + Vec2{soldier.offset, 0},
+                      {.angle = angle, .tint = shade, .alpha = alpha});
     }
 }
 

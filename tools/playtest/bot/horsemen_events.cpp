@@ -14,7 +14,8 @@ bool press(const Bot& bot, Vec2 at) {
 
 bool cook(const Bot& bot, const boiler_eventhung& boiler) {
     for (const BoilerItem& item : each<BoilerItem>())
-        if (item.falling()) return boiler.is_open() != (item.what() == Ingredient::food) && press(bot, boiler.position);
+        if (item.falling())
+            return boiler.is_open() != (item.what() == Ingredient::food) && press(bot, boiler.position);
     return false;
 }
 
@@ -29,8 +30,10 @@ bool swat(const Bot& bot) {
 }
 
 bool meet_events(const Bot& bot) {
-    if (const auto* boiler = first<boiler_eventhung>(); boiler && boiler->catching()) return cook(bot, *boiler);
-    if (const auto* squad = first<hero_eventwar>(); squad && squad->holds_out()) return press(bot, squad->position);
+    if (const auto* boiler = first<boiler_eventhung>(); boiler && boiler->catching())
+        return cook(bot, *boiler);
+    if (const auto* squad = first<hero_eventwar>(); squad && squad->holds_out())
+        return press(bot, squad->position);
     return swat(bot);
 }
 
