@@ -12,5 +12,12 @@ function(ossuvel_font name)
     configure_file(${OSSUVEL_FONT_${name}} ${PROJECT_BINARY_DIR}/data/fonts/${name} COPYONLY)
 endfunction()
 
+# The fonts' licences must travel with every copy of them.
+function(ossuvel_font_licence package)
+    install(FILES /usr/share/doc/${package}/copyright TYPE DOC RENAME ${package}.copyright OPTIONAL)
+endfunction()
+
 ossuvel_font(main.otb terminus-bold.otb ter-u16b.otb)
 ossuvel_font(cjk.otf unifont.otf)
+ossuvel_font_licence(fonts-terminus-otb)
+ossuvel_font_licence(fonts-unifont)

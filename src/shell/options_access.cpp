@@ -14,7 +14,6 @@ constexpr Room options_hub = "optionsmainroom"_room;
 constexpr Room settings_screen = "optionsSFXroom"_room;
 constexpr Room help_book = "optionshelproom"_room;
 constexpr Room playroom = "playroom"_room;
-constexpr Room game_select = "gameselectroom"_room;
 
 enum class When { always, unpaused };
 enum class Return { afresh, resumes };
@@ -25,6 +24,7 @@ struct WayIn {
     Return on_return = Return::afresh;
 };
 
+// Game select is not among them: its settings button answers Esc itself.
 constexpr auto ways_in = std::to_array<WayIn>({
     {playroom, When::unpaused, Return::resumes},
     {"hellstageroom"_room, When::unpaused, Return::resumes},
@@ -32,7 +32,6 @@ constexpr auto ways_in = std::to_array<WayIn>({
     {"apocalypseroom"_room, When::always},
     {"stageselectroom"_room, When::always},
     {"stagebonusroom"_room, When::always},
-    {game_select, When::always},
     {"fateroom"_room, When::unpaused},
     {"reaper_room1"_room, When::unpaused},
     {"reaper_room2"_room, When::unpaused},
@@ -99,7 +98,7 @@ void press_escape() {
         play_menu_click();
         if (current_room() == help_book) notify_all("opt_optionshelp"_kind, 0);
         go_to_room(behind);
-    } else if (current_room() != game_select) { // whose own settings button answers the key
+    } else {
         open_options();
     }
 }

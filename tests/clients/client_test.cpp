@@ -20,7 +20,7 @@ const Registry& bare_stage_registry() {
         const auto make_prop = [] { return std::make_unique<StageProp>(); };
         for (Kind kind :
              kinds_in("opt_playroom opt_catast elevator_hell elevator_heaven main_plate hero_reaper "
-                      "penalty_cage stealer_parent fatecard_303_item1 elevator_heaven_dialog"))
+                      "penalty_cage stealer_parent fatecard_303_item1 elevator_heaven_dialog logo_brellum"))
             made.add_kind(kind, {}, make_prop);
         for (Kind kind : kinds_in("stealer{1-9}"))
             made.add_kind(kind, Kind::named("stealer_parent"), make_prop);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <regex>
 
 #include "app/game.h"
 #include "engine/utf8.h"
@@ -10,6 +11,7 @@
 #include "platform/folders.h"
 #include "platform/pictures.h"
 #include "platform/sound_files.h"
+#include "shell/texts.h"
 
 namespace ossuvel {
 namespace {
@@ -36,6 +38,55 @@ bool is_client_body(std::string_view name) {
 std::string bytes_of_visible_part(const Image& image, PixelBox part) {
     const Image visible = magnified(image, visible_part(image, part), 1);
     return {reinterpret_cast<const char*>(visible.pixels.data()), visible.pixels.size() * sizeof(Rgba)};
+}
+
+struct TextCell {
+    std::string table; // its name in the code
+    int row = 0;
+    int field = 0;
+};
+
+// A number, or the name of a constant of the same file.
+std::optional<int> value_of(const std::string& word, const std::string& source) {
+    if (word.find_first_not_of("0123456789") == std::string::npos) return std::stoi(word);
+    const std::string definition = "constexpr int " + word + " = ";
+    const std::size_t at = source.find(definition);
+    if (at == std::string::npos || at != source.rfind(definition)) return std::nullopt;
+    const std::size_t from = at + definition.size();
+    return value_of(source.substr(from, source.find(';', from) - from), source);
+}
+
+// The cells that a source file reads by a fixed row. A field that is worked out counts as the first.
+std::vector<TextCell> cells_read_by(const std::string& source) {
+    static const std::regex reading(R"((\w*tr_text_\w+)(?:\.row)?\((?:\w+::)?(\w+)(?:\)|, (\w+)\)|,))");
+    std::vector<TextCell> cells;
+    for (std::sregex_iterator match(source.begin(), source.end(), reading), end; match != end; ++match) {
+        const std::optional<int> row = value_of(match->str(2), source);
+        const std::optional<int> field = (*match)[3].matched ? value_of(match->str(3), source) : 0;
+        if (row) cells.push_back({match->str(1), *row, field.value_or(0)});
+    }
+    return cells;
+}
+
+TEST_F(Content, EveryTextThatTheCodeReadsByAFixedRowExists) {
+    std::map<std::string, TextRows> english;
+    for (const TextTable& table : all_text_tables()) {
+        const std::string prefix = table.set == TextTable::Set::fate ? "dlc_tr_text_" : "tr_text_";
+        english[prefix + std::string(table.name)] =
+            csv_load(data.read(table.path(Language::en)).value_or(""));
+    }
+    int cells = 0;
+    const DiskStorage sources(OSSUVEL_SOURCES);
+    for (const auto& file : std::filesystem::recursive_directory_iterator(sources.folder())) {
+        const std::string name = file.path().lexically_relative(sources.folder());
+        for (const auto& [table, row, field] : cells_read_by(sources.read(name).value_or(""))) {
+            const TextRows& rows = english.at(table);
+            EXPECT_TRUE(row < std::ssize(rows) && field < std::ssize(rows[row]))
+                << name << " reads " << table << ", row " << row << ", field " << field;
+            ++cells;
+        }
+    }
+    EXPECT_GT(cells, 0);
 }
 
 TEST_F(Content, EveryNameInTheCodeExists) {

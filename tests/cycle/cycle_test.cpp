@@ -136,6 +136,7 @@ TEST_F(StageCycle, TheLastDayPaysTheHiredRivalAndLeadsToTheFinal) {
     EXPECT_FALSE(load(saves::gamefinal));
     autoplay("gamefinal_sticker", 600);
     EXPECT_TRUE(load(saves::gamefinal));
+    autoplay("creditsroom", 60);
 }
 
 TEST_F(StageCycle, AnEpilogueComesBeforeTheResultsEvenIfItHasNoScene) {
@@ -163,7 +164,8 @@ TEST(CalendarDays, FollowOneAnotherByMouseAndByPad) {
         game.autoplay("speciclient_text1");
         EXPECT_EQ(load(saves::day_available(1, 1)), DayState::completed);
         ss_calendar().ss_current_week = 3;
-        game.enter("stagebonusroom"_room);
+        game.autoplay("apocalypseroom", 220);
+        game.autoplay("stagebonusroom", 2000);
         game.autoplay("playroom", 200);
         EXPECT_EQ(current_stage(), 2);
     }

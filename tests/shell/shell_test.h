@@ -29,7 +29,7 @@ private:
                               "optionsSFXroom"_room, "optionsCONTROLroom"_room})
                 shell.add_room(room, {});
             for (Kind kind : {"startlevel_death"_kind, "stageend_trigger"_kind, "main_lava"_kind,
-                              "apoc_war"_kind, "apoc_dialog_parent"_kind})
+                              "apoc_war"_kind, "apoc_dialog_parent"_kind, "logo_brellum"_kind})
                 shell.add_kind(kind, {}, [] { return std::make_unique<Instance>(); });
             return shell;
         }();

@@ -145,6 +145,7 @@ int Playtest::run_until(const Condition& done, int max_frames, bool with_bot, st
         if (frames >= max_frames)
             throw PlaytestError(fmt::format("waited {} frames for {} in vain; the room is {}", frames,
                                             goal.empty() ? "a condition" : goal, current_room().name()));
+        bot_.by_pad |= input_state().egamepadOK; // a script has left the title by the pad
         if (with_bot) bot_.take_turn();
         run_frame();
     }
