@@ -101,6 +101,23 @@ TEST_F(Options, ThePadSurrendersOnlyOnYes) {
     EXPECT_TRUE(stage_state().stage_end);
 }
 
+TEST_F(Options, TheWaysOutOfACareerAskFirst) {
+    load_slot();
+    open_from(*this, "stageselectroom"_room);
+    press("optionsmain_gameexit"_kind);
+    press("optionsreallyexit_no"_kind);
+    press("optionsmain_mainmenugo"_kind);
+    press("optionsmainmenugo_yes"_kind);
+    ASSERT_EQ(current_room(), "gameselectroom"_room);
+
+    key(Key::escape);
+    until("optionsmainroom", 30);
+    wait(fade_frames);
+    press("optionsmain_gameexit"_kind);
+    press("optionsreallyexit_yes"_kind);
+    EXPECT_EQ(current_room(), "gameexitroom"_room);
+}
+
 TEST_F(Options, LevelsLandOnTheirEndsAndEverySettingSurvivesTwoRestarts) {
     constexpr Vec2 sound_minus{930, 920}, music_plus{1330, 1000};
     open(settings_room);
