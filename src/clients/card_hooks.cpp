@@ -13,7 +13,6 @@ constexpr Kind creeping_killer = "hero_agr5"_kind;
 constexpr Kind spacewoman = "hero_th4_h11"_kind; // drawn to a man's measures, so her record says male
 
 constexpr double slab_drop_height = 300; // above the camera
-constexpr double hp_under_slab = 0.9;
 
 bool name_starts_with(const Instance& client, std::string_view prefix) {
     return client.kind().name().starts_with(prefix);

@@ -6,6 +6,9 @@
 
 namespace ossuvel {
 
+// A client on whom the slab is coming down can be judged, but not inspected.
+inline constexpr double hp_under_slab = 0.9;
+
 // Counts a press on the client at the desk; one too many drops the slab on them.
 void scrFateCard303();
 

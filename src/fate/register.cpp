@@ -1,6 +1,7 @@
 #include "fate/register.h"
 
 #include "fate/card_select.h"
+#include "fate/cards/register.h"
 #include "fate/fridge.h"
 #include "fate/going_home.h"
 #include "fate/quota_panel.h"
@@ -16,6 +17,7 @@ void register_fate(Registry& registry) {
     register_going_home(registry);
     register_fridge(registry);
     register_fate_results(registry);
+    register_card_objects(registry);
 }
 
 } // namespace ossuvel

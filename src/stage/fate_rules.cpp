@@ -4,7 +4,6 @@
 #include "shell/prelude.h"
 #include "stage/doors.h"
 #include "stage/elevators.h"
-#include "stage/if_registered.h"
 #include "stage/popups.h"
 #include "stage/stage_clock.h"
 #include "state/fate_cards.h"
@@ -35,12 +34,10 @@ std::vector<CardProp> card_props() {
         {Card::drifter, "fatecard_301_item4"_kind, {1200, 670}, 1},
         {Card::drifter, "fatecard_301_item4"_kind, {700, 690}, 0},
         {Card::darkness, "fatecard_302_trigger"_kind},
-        {Card::instant_overtime, "fatecard_304_trigger"_kind},
         {Card::ghosts, "fatecard_306_trigger"_kind},
         {Card::double_time, "fatecard_307_item1"_kind, {1000, 1100}},
         {Card::underwater, "fatecard_308_trigger0"_kind},
         {Card::underwater, "fatecard_308_trigger1"_kind},
-        {Card::underwater, "fatecard_308_trigger2"_kind},
         {Card::slow_walk, "fatecard_601_trigger"_kind},
         {Card::creeping_creature, "fatecard_612_item1"_kind, {1650, 650}},
         {Card::heaven_shooter, "fatecard_613_item1"_kind, {632, 780}},
@@ -63,7 +60,7 @@ Destination collateral_victim(Destination wronged) {
 void place_card_props() {
     for (const CardProp& prop : card_props()) {
         if (!active(prop.card)) continue;
-        Instance* placed = create_if_registered(prop.kind, prop.position);
+        Instance* placed = create(prop.kind, prop.position);
         if (placed && prop.depth) placed->depth = *prop.depth;
     }
 }
@@ -76,7 +73,7 @@ void lower_fridge_when_due() {
 
 void note_fate_day_mistake(Destination door) {
     if (door == Destination::heaven && rng().integer(100) <= devil_gag_chance)
-        create_if_registered("fn_lucifer"_kind, {elevator_to(door).position.x, camera().bottom});
+        create("fn_lucifer"_kind, {elevator_to(door).position.x, camera().bottom});
     if (active(Card::agent_ends_day)) fate_cards().agent_ends_day.armed = true;
     bank_spent_overtime();
 }

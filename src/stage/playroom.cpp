@@ -8,7 +8,6 @@
 #include "stage/elevators.h"
 #include "stage/end_conditions.h"
 #include "stage/fate_rules.h"
-#include "stage/if_registered.h"
 #include "stage/layout.h"
 #include "stage/next_client.h"
 #include "stage/setup.h"
@@ -47,7 +46,7 @@ void opt_playroom::on_notify(int number) {
 }
 
 void opt_playroom::on_timer(int) {
-    if (in_fate_stage()) create_if_registered("fn_lottery"_kind);
+    if (in_fate_stage()) create("fn_lottery"_kind);
     schedule_gag();
 }
 

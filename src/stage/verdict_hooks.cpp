@@ -6,7 +6,6 @@
 #include "clients/desk.h"
 #include "clients/hero_parent.h"
 #include "shell/prelude.h"
-#include "stage/if_registered.h"
 #include "stage/tally.h"
 #include "state/fate_cards.h"
 
@@ -25,8 +24,7 @@ const hero_parent* ordinary_client() {
 void scrFateCard306(Destination door) {
     const hero_parent* client = ordinary_client();
     if (!active(Card::ghosts) || !client || client->is_a("hero_agr5"_kind)) return;
-    Instance* copy = create_if_registered("fatecard_306_item1"_kind, client->position);
-    if (!copy) return;
+    Instance* copy = create("fatecard_306_item1"_kind, client->position);
     copy->sprite = client->sprite;
     copy->frame = client->frame;
     dynamic_cast<CardGhost&>(*copy).head_for(door);
@@ -57,7 +55,7 @@ void scrFateCard205() {
 void scrFateCard304() {
     if (!active(Card::instant_overtime) || std::exchange(fate_cards().instant_overtime.used, true)) return;
     end_main_time();
-    create_if_registered("fatecard_304_item1"_kind, overtime_notice_spot);
+    create("fatecard_304_item1"_kind, overtime_notice_spot);
 }
 
 // The doubled time is given back only after a faultless run of verdicts.
@@ -87,7 +85,7 @@ void scrFateCard501() {
 // The flood begins.
 void scrFateCard513() {
     constexpr Kind flood = "fatecard_513_trigger"_kind;
-    if (active(Card::flood) && !exists(flood)) create_if_registered(flood);
+    if (active(Card::flood) && !exists(flood)) create(flood);
 }
 
 void cards_after_any_verdict(Destination door, bool right) {

@@ -1,0 +1,182 @@
+#include "fate/cards/attacks.h"
+#include "shell/vignette.h"
+#include "stage/archer.h"
+#include "stage/stage_fixture.h"
+
+namespace ossuvel {
+namespace {
+
+using enum Destination;
+
+class CardObjects : public QuietStage {
+protected:
+    void open_with(Card card) { open(fate_stage, {card}); }
+
+    void poke_until_the_slab_falls(const hero_parent& client) {
+        for (int press = 0; press < 7; ++press) click(client.position + Vec2{0, 60});
+        ASSERT_TRUE(exists("fatecard_303_item1"_kind));
+    }
+
+    static std::optional<StageEnd> ending() {
+        const auto* trigger = first<StageEnding>("stageend_trigger"_kind);
+        return trigger ? std::optional(trigger->type) : std::nullopt;
+    }
+};
+
+TEST_F(CardObjects, TheTideShutsTheHatchOnlyAtItsHeightAndStartsOver) {
+    open_with(Card::lava_tide);
+    const auto& tide = fate_cards().lava_tide;
+    until([&] { return tide.rise == tide.full_rise; }, 17 * 60);
+    const Handle<hero_parent> client = client_for(purgatory);
+    press(purgatory);
+    EXPECT_FALSE(client->p_wherego);
+    until([&] { return tide.rise < tide.full_rise; }, 5 * 60);
+    press(purgatory);
+    EXPECT_EQ(client->p_wherego, purgatory);
+    wait(130);
+    EXPECT_EQ(tide.rise, 0);
+    EXPECT_LT(tide.wait_clock, 1);
+}
+
+TEST_F(CardObjects, TheFloodEndsTheDayHalfAMinuteAfterTheFirstMistake) {
+    open_with(Card::flood);
+    judge_wrong(hell);
+    wait(1820);
+    EXPECT_FALSE(ending());
+    wait(12);
+    EXPECT_EQ(ending(), StageEnd::trouble513);
+}
+
+TEST_F(CardObjects, TheHourglassDoublesTheClockAndRefundsOnlyAFaultlessRun) {
+    for (bool faultless : {true, false}) {
+        open_with(Card::double_time);
+        fate_cards().double_time.sends_needed = 1;
+        until([] { return fate_cards().double_time.item_out; }, 32 * 60);
+        const double before = stage_state().stagetimer;
+        wait(240);
+        EXPECT_NEAR(stage_state().stagetimer - before, 8, 0.1);
+        faultless ? judge_right(hell) : judge_wrong(hell);
+        wait(60);
+        EXPECT_NEAR(stage_state().stagetimer - before, faultless ? 3 : 9, 0.7);
+    }
+}
+
+TEST_F(CardObjects, TheDeskGhostTakesFourSecondsAlongAndComesBack) {
+    constexpr Kind ghost = "fatecard_706_item1"_kind;
+    open_with(Card::desk_ghost);
+    until([&] { return exists(ghost); }, 7 * 60);
+    const double before = stage_state().stagetimer;
+    judge_right(hell);
+    EXPECT_NEAR(stage_state().stagetimer - before, 4, 0.1);
+    wait(6 * 60);
+    EXPECT_FALSE(exists(ghost));
+    until([&] { return exists(ghost); }, 2 * 60);
+}
+
+TEST_F(CardObjects, LightningTakesAClientWithoutAVerdict) {
+    open_with(Card::drifter);
+    const Handle<hero_parent> client = client_for(hell);
+    until([&] { return !client; }, 14 * 60);
+    until(ready_for_verdict, 120);
+    EXPECT_EQ(stage_state().rightcount, 0);
+    EXPECT_EQ(stage_state().hellhealth(), full_health);
+}
+
+TEST_F(CardObjects, TheSlabCrushesOnlyTheClientItWasDroppedOn) {
+    open_with(Card::slab);
+    const Handle<hero_parent> crushed = client_for(hell);
+    poke_until_the_slab_falls(*crushed);
+    wait(60);
+    EXPECT_EQ(crushed->sprite, "s_fatecard_303_skeleton"_sprite);
+    EXPECT_EQ(crushed->hp, 1);
+    judge_right(hell);
+
+    const Handle<hero_parent> spared = client_for(heaven);
+    poke_until_the_slab_falls(*spared);
+    press(heaven);
+    for (int frame = 0; frame < 60; ++frame) {
+        wait(1);
+        for (const hero_parent& client : each<hero_parent>())
+            ASSERT_TRUE(&client == crushed.get() || client.sprite != "s_fatecard_303_skeleton"_sprite);
+        if (spared) { ASSERT_EQ(spared->hp, 0); }
+    }
+}
+
+TEST_F(CardObjects, TheTurretTakesBackOneDeservingClientAndThenReloads) {
+    open_with(Card::heaven_shooter);
+    for (int served : {0, 1}) {
+        judge_right(heaven);
+        wait(70);
+        EXPECT_EQ(stage_state().rightcount, served);
+    }
+}
+
+TEST_F(CardObjects, TheCreatureIsHeldOffByPressesAndASlowClockButNotByIdling) {
+    open_with(Card::creeping_creature);
+    const CreepingDark& creature = *first<CreepingDark>("fatecard_612_item1"_kind);
+    until([&] { return creature.dt_dist0 > 4; }, 300);
+    click({400, 560});
+    wait(60);
+    EXPECT_NEAR(creature.dt_dist0, 3.2, 0.15);
+    for (int frame = 0; frame < 240; ++frame) {
+        stage_state().stagetimerK = 0.2;
+        wait(1);
+    }
+    EXPECT_EQ(creature.dt_dist0, 0);
+    stage_state().stagetimerK = 1;
+    wait(380);
+    EXPECT_EQ(ending(), StageEnd::porajenie);
+}
+
+TEST_F(CardObjects, TheSpiderCanBeShooedButBitesIfTheReaperMovesFirst) {
+    const auto perched = [] { return fate_cards().spider.on_reaper; };
+    open_with(Card::spider);
+    until(perched, 12 * 60);
+    click(first("fatecard_701_item1"_kind)->position);
+    judge_right(hell);
+    until(perched, 12 * 60);
+    EXPECT_FALSE(ending());
+    judge_right(hell);
+    wait(2);
+    EXPECT_EQ(ending(), StageEnd::trouble701);
+}
+
+struct Squad : DeskOccupant, Archer {
+    bool has_soldiers() const override { return true; }
+    void march_now() override { marching = true; }
+    bool marching = false;
+};
+
+TEST_F(CardObjects, ArrowsHurtUnlessKnockedAwayButNeverBreakTheElevator) {
+    open(fate_stage);
+    Squad& squad = create_as<Squad>("hero_lifter"_kind, desk_spot);
+    squad.take_desk();
+    const Handle<fatecard_611_item1> arrow = create<fatecard_611_item1>();
+    until([&] { return arrow->within_reach(); }, 120);
+    click(arrow->position);
+    wait(240);
+    EXPECT_EQ(stage_state().heavenhealth(), 3);
+    for (int health : {2, 1, 1}) {
+        EXPECT_FALSE(squad.marching);
+        create<fatecard_611_item1>();
+        wait(240);
+        EXPECT_EQ(stage_state().heavenhealth(), health);
+    }
+    EXPECT_TRUE(squad.marching);
+}
+
+TEST_F(CardObjects, EveryPasserByLeaves) {
+    open(fate_stage);
+    for (int roll = 0; roll < 200; ++roll) create("fn_lottery"_kind);
+    create("fn_lucifer"_kind, {1364, 1480});
+    std::vector<Handle<Instance>> visitors;
+    for (Instance& instance : every_instance()) {
+        if (instance.kind().name().starts_with("fn_")) visitors.emplace_back(instance);
+    }
+    EXPECT_GT(visitors.size(), 30u);
+    wait(1400);
+    for (const auto& visitor : visitors) EXPECT_FALSE(visitor) << visitor->kind().name();
+}
+
+} // namespace
+} // namespace ossuvel
