@@ -98,7 +98,9 @@ TEST_F(CardObjects, TheSlabCrushesOnlyTheClientItWasDroppedOn) {
         wait(1);
         for (const hero_parent& client : each<hero_parent>())
             ASSERT_TRUE(&client == crushed.get() || client.sprite != "s_fatecard_303_skeleton"_sprite);
-        if (spared) { ASSERT_EQ(spared->hp, 0); }
+        if (spared) {
+            ASSERT_EQ(spared->hp, 0);
+        }
     }
 }
 

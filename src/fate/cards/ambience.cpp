@@ -45,7 +45,8 @@ private:
 
     static void launch(Flake& flake, int last_frame) {
         const Rect& view = camera();
-        flake.at = {view.left - 100 + rng().real(view.width() + 200), view.top - 50 - rng().real(view.height())};
+        flake.at = {view.left - 100 + rng().real(view.width() + 200),
+                    view.top - 50 - rng().real(view.height())};
         flake.sway = 3 * rng().real(3, 6);
         flake.alpha = 0.5;
         flake.frame = rng().integer(last_frame);

@@ -10,8 +10,7 @@ namespace {
 
 bool player_stirs() {
     constexpr std::array buttons{Pad::a, Pad::b, Pad::x, Pad::y, Pad::left, Pad::right, Pad::down};
-    return pointer_pressed() ||
-           std::ranges::any_of(buttons, [](Pad button) { return pressed(button); });
+    return pointer_pressed() || std::ranges::any_of(buttons, [](Pad button) { return pressed(button); });
 }
 
 // A dark thing that steals up on the Reaper while he sits still. Any press scares it back for a second.
