@@ -7,7 +7,6 @@
 #include "shell/achievements.h"
 #include "shell/prelude.h"
 #include "stage/fate_rules.h"
-#include "stage/if_registered.h"
 #include "stage/next_client.h"
 #include "state/fate_cards.h"
 #include "state/frame_clock.h"
@@ -164,7 +163,7 @@ void set_up_stage() {
     plan_forced_signs();
     start_briefing();
     build_queue();
-    if (active(Penalty::mirror) || active(Card::mirror)) create_if_registered("penalty_mirror"_kind);
+    if (active(Penalty::mirror) || active(Card::mirror)) create("penalty_mirror"_kind);
     if (current_stage() == first_purgatory_stage) post(Achievement::purgatoryopened);
     if (in_fate_stage()) {
         fate_state().onstage_food = load(saves::food);

@@ -1,6 +1,7 @@
+#include "engine/audio.h"
 #include "fate/cards/attacks.h"
+#include "hub/events/squad.h"
 #include "shell/vignette.h"
-#include "stage/archer.h"
 #include "stage/stage_fixture.h"
 
 namespace ossuvel {
@@ -143,28 +144,32 @@ TEST_F(CardObjects, TheSpiderCanBeShooedButBitesIfTheReaperMovesFirst) {
     EXPECT_EQ(ending(), StageEnd::trouble701);
 }
 
-struct Squad : DeskOccupant, Archer {
-    bool has_soldiers() const override { return true; }
-    void march_now() override { marching = true; }
-    bool marching = false;
-};
-
 TEST_F(CardObjects, ArrowsHurtUnlessKnockedAwayButNeverBreakTheElevator) {
-    open(fate_stage);
-    Squad& squad = create_as<Squad>("hero_lifter"_kind, desk_spot);
-    squad.take_desk();
-    const Handle<fatecard_611_item1> arrow = create<fatecard_611_item1>();
+    open_with(Card::war_archer);
+    hero_pools().stageherolist.assign(5, hero_eventwar::id);
+    judge_right(hell);
+    until([] { return exists<fatecard_611_item1>(); }, 300);
+    const Handle<hero_eventwar> squad = *first<hero_eventwar>();
+    const Handle<fatecard_611_item1> arrow = *first<fatecard_611_item1>();
     until([&] { return arrow->within_reach(); }, 120);
     click(arrow->position);
-    wait(240);
+    until([&] { return !arrow; }, 120);
     EXPECT_EQ(stage_state().heavenhealth(), 3);
-    for (int health : {2, 1, 1}) {
-        EXPECT_FALSE(squad.marching);
-        create<fatecard_611_item1>();
-        wait(240);
-        EXPECT_EQ(stage_state().heavenhealth(), health);
-    }
-    EXPECT_TRUE(squad.marching);
+    until([] { return stage_state().heavenhealth() == 1; }, 240);
+    EXPECT_GT(squad->seconds_left(), 1.2);
+    until([&] { return !squad->seconds_left(); }, 65);
+}
+
+TEST_F(CardObjects, TheScannerGivesAwayOnlyAnAgent) {
+    const auto alarm = [] { return audio().is_playing("sound_fatecard222_scan"_sound); };
+    open_with(Card::spy_scanner);
+    wait(150);
+    EXPECT_FALSE(alarm());
+    judge_right(hell);
+    stage_state().target_spyagent[0] = client_for(hell);
+    EXPECT_FALSE(alarm());
+    wait(120);
+    EXPECT_TRUE(alarm());
 }
 
 TEST_F(CardObjects, EveryPasserByLeaves) {
@@ -178,6 +183,16 @@ TEST_F(CardObjects, EveryPasserByLeaves) {
     EXPECT_GT(visitors.size(), 30u);
     wait(1400);
     for (const auto& visitor : visitors) EXPECT_FALSE(visitor) << visitor->kind().name();
+}
+
+TEST(CardSoak, ADayWithAnyCardReachesItsResults) {
+    for (Card card : all_cards()) {
+        const int number = static_cast<int>(card);
+        SCOPED_TRACE(number);
+        TestGame game({.seed = static_cast<unsigned>(number)});
+        game.stage(fate_stage, {card});
+        game.autoplay("fatestageendroom");
+    }
 }
 
 } // namespace

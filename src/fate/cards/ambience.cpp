@@ -94,7 +94,7 @@ private:
     int gust_side_ = -1;
 };
 
-// A snail at the back of the floor, that stretches now and then.
+// A snail on the edge of the floor, that stretches now and then.
 class fatecard_601_item1 : public Instance {
 public:
     static constexpr Kind id = "fatecard_601_item1"_kind;
@@ -102,7 +102,6 @@ public:
 private:
     void on_create() override {
         sprite = "s_fatecard_601_item1"_sprite;
-        depth = depths::elevator + rng().integer(2, 4);
         wait_ = rng().real(2, 7);
         phase_ = rng().real(2 * pi);
     }

@@ -4,9 +4,9 @@
 
 #include "clients/hero_parent.h"
 #include "fate/cards/prelude.h"
+#include "hub/events/squad.h"
 #include "shell/pad_prompts.h"
 #include "shell/texts.h"
-#include "stage/archer.h"
 #include "stage/layout.h"
 #include "stage/popups.h"
 #include "stage/tally.h"
@@ -93,9 +93,9 @@ private:
 };
 
 // Arrows never break the elevator: at its last health the squad storms it instead.
-void hit_elevator(Archer& archer) {
+void hit_elevator(hero_eventwar& squad) {
     int& health = stage_state().heavenhealth();
-    if (health == 1) archer.march_now();
+    if (health == 1) squad.charge_now();
     if (health > 1) --health;
     destroy_all<fatecard_611_elevator_dialog>();
     create<fatecard_611_elevator_dialog>({office::heaven_elevator.x, camera().centre().y - 100});
@@ -110,7 +110,7 @@ void fatecard_611_item1::on_create() {
     angle = rng().integer(30, 75);
     alpha = 0;
     depth = depths::fog - 1;
-    if (DeskOccupant* squad = desk_occupant()) parent_ = *squad;
+    if (auto* squad = first<hero_eventwar>()) squad_ = *squad;
     follow(path_fatecard_611, 6);
 }
 
@@ -120,7 +120,7 @@ void fatecard_611_item1::on_press() {
 
 void fatecard_611_item1::on_update() {
     ramp(glow_, 0, 10 * dt());
-    const bool called_off = archer() && !archer()->has_soldiers();
+    const bool called_off = squad_ && !squad_->holds_out();
     if (called_off || flight_ == Flight::falling) {
         if (ramp(alpha, 0, (called_off ? 10 : 5) * dt())) return destroy();
     } else if (flight_ == Flight::knocked_away) {
@@ -143,7 +143,7 @@ void fatecard_611_item1::on_path_end() {
     path.stop();
     flight_ = Flight::falling;
     velocity.y = 10;
-    if (Archer* squad = archer(); squad && squad->has_soldiers()) hit_elevator(*squad);
+    if (squad_ && squad_->holds_out()) hit_elevator(*squad_);
 }
 
 void fatecard_611_item1::knock_away() {
@@ -158,10 +158,6 @@ void fatecard_611_item1::on_draw(Canvas& canvas) {
     draw_self(canvas);
     canvas.sprite(sprite, position, {.frame = frame + arrow_frames, .angle = angle, .alpha = glow_});
     if (within_reach()) draw_pad_prompt(canvas, Pad::x, position + Vec2{0, -100});
-}
-
-Archer* fatecard_611_item1::archer() const {
-    return dynamic_cast<Archer*>(parent_.get());
 }
 
 void register_attacks(Registry& registry) {

@@ -4,7 +4,7 @@
 
 namespace ossuvel {
 
-class Archer;
+class hero_eventwar;
 
 // An arrow that the war squad lobs at the heaven elevator. It hangs over the desk for a moment, and can be
 // knocked away just then.
@@ -23,12 +23,11 @@ private:
     void on_path_end() override;
     void on_draw(Canvas& canvas) override;
 
-    Archer* archer() const;
     void fly();
     void knock_away();
 
     Flight flight_ = Flight::flying;
-    Handle<Instance> parent_;
+    Handle<hero_eventwar> squad_;
     double glow_ = 0;
 };
 

@@ -14,6 +14,7 @@ public:
 private:
     void on_create() override {
         sprite = "s_fatecard_304_item1"_sprite;
+        depth = depths::client + 1; // the fridge comes down at the same moment
         alpha = 0;
         scrSoundPlay("sound_fatecard304_whistle"_sound);
     }

@@ -52,7 +52,6 @@ private:
     void on_create() override {
         fatecard_513_item1::on_create();
         sprite = "s_fatecard_513_item2"_sprite;
-        depth = depths::lava - 1;
     }
 
     void on_update() override {
