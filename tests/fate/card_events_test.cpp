@@ -1,0 +1,77 @@
+#include "engine/prelude.h"
+#include "stage/stage_fixture.h"
+#include "state/onstage.h"
+
+namespace ossuvel {
+namespace {
+
+constexpr Kind pinata = "fatecard_403_trigger"_kind;
+constexpr Kind drifter = "fatecard_604_trigger"_kind;
+constexpr Kind raid = "fatecard_702_trigger"_kind;
+constexpr Kind wheel = "fatecard_703_item1"_kind;
+constexpr Kind zombies = "fatecard_714_trigger"_kind;
+
+// Each test is played once with the mouse and once with the pad.
+class CardEvent : public QuietStage, public testing::WithParamInterface<bool> {
+protected:
+    void bring(Kind event) {
+        open(fate_stage);
+        if (GetParam()) use_pad();
+        next(event);
+        autoplay([&] { return exists(event); }, 600);
+        onstage() = {};
+    }
+
+    void press(const Instance& thing) { GetParam() ? pad(pad_a) : click(thing); }
+    static StageEnd ending() { return first<StageEndTrigger>("stageend_trigger"_kind)->type; }
+};
+
+TEST_P(CardEvent, EachPaysItsPrizeWithTheClockStopped) {
+    const struct { Kind event; int skulls; int favour; } prizes[] = {
+        {pinata, 21, 10}, {drifter, 0, 10}, {raid, 15, 0}, {wheel, 0, 10}, {zombies, 30, 10}};
+    for (const auto& [event, skulls, favour] : prizes) {
+        SCOPED_TRACE(event.name());
+        bring(event);
+        const double clock = stage_state().stagetimer;
+        autoplay([] { return client_at_desk() != nullptr; }, 5000);
+        EXPECT_EQ(onstage().onstage_b2skulls, skulls);
+        EXPECT_EQ(onstage().onstage_fate, favour);
+        EXPECT_NEAR(stage_state().stagetimer, clock, 0.1);
+        EXPECT_EQ(stage_state().stagetimerK, 1);
+    }
+}
+
+TEST_P(CardEvent, ThreeLeaveUnrewardedIfTheyAreNotPlayed) {
+    for (const Kind event : {pinata, drifter, wheel}) {
+        SCOPED_TRACE(event.name());
+        bring(event);
+        if (event == wheel) press(*first(wheel));
+        until(ready_for_verdict, 2000);
+        EXPECT_EQ(onstage().onstage_fate, 0);
+    }
+}
+
+TEST_P(CardEvent, TwoEndTheDayIfTheyAreNotPlayed) {
+    for (const auto& [event, end] : {std::pair{raid, StageEnd::arrested}, {zombies, StageEnd::trouble714}}) {
+        bring(event);
+        until("stageend_trigger", 2000);
+        EXPECT_EQ(ending(), end);
+        until("fatestageendroom", 600);
+    }
+}
+
+TEST_P(CardEvent, AHarmlessPlantCostsTimeButNeverTheLastFifteenSeconds) {
+    for (const auto& [left, left_after] : {std::pair{60, 40}, {30, 15}, {10, 10}}) {
+        bring(raid);
+        stage_state().stagetimer = stage_state().stagetimermax - left;
+        wait(200);
+        press(*first("fatecard_702_item1"_kind));
+        EXPECT_DOUBLE_EQ(stage_state().stagetimermax - stage_state().stagetimer, left_after);
+        until(ready_for_verdict, 600);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(By, CardEvent, testing::Bool(), [](const auto& run) { return run.param ? "Pad" : "Mouse"; });
+
+} // namespace
+} // namespace ossuvel
