@@ -7,6 +7,7 @@
 #include "fate/quota_panel.h"
 #include "fate/results.h"
 #include "fate/room/fate_room.h"
+#include "fate/events/card_events.h"
 
 namespace ossuvel {
 
@@ -18,6 +19,11 @@ void register_fate(Registry& registry) {
     register_fridge(registry);
     register_fate_results(registry);
     register_card_objects(registry);
+    register_pinata(registry);
+    register_drifting_target(registry);
+    register_raid(registry);
+    register_spinning_object(registry);
+    register_zombies(registry);
 }
 
 } // namespace ossuvel

@@ -19,11 +19,11 @@ void win_fates_favour(int achievement) {
 }
 
 bool shotgun_busy() {
-    return reaper_pose_frame(pose::shotgun1).has_value();
+    return reaper_pose_frame(reaper_pose::shotgun1).has_value();
 }
 
 void fire_shotgun(double first_frame) {
-    pose_reaper(pose::shotgun1, first_frame);
+    pose_reaper(reaper_pose::shotgun1, first_frame);
     scrSoundPlay("sound_shotgun"_sound);
 }
 

@@ -77,7 +77,7 @@ void fatecard_403_item2::on_update() {
         if (popadanie_) fire_shotgun(0);
     } else if (since_impact_) {
         if (ramp(*since_impact_, 1, dt())) settle();
-    } else if (reached(reaper_pose_frame(pose::shotgun1).value_or(2), 2)) {
+    } else if (reached(reaper_pose_frame(reaper_pose::shotgun1).value_or(2), 2)) {
         since_impact_ = 0;
         if (!*popadanie_) return;
         path.stop();
