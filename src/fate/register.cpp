@@ -2,12 +2,12 @@
 
 #include "fate/card_select.h"
 #include "fate/cards/register.h"
+#include "fate/events/card_events.h"
 #include "fate/fridge.h"
 #include "fate/going_home.h"
 #include "fate/quota_panel.h"
 #include "fate/results.h"
 #include "fate/room/fate_room.h"
-#include "fate/events/card_events.h"
 
 namespace ossuvel {
 

@@ -27,8 +27,11 @@ protected:
 };
 
 TEST_P(CardEvent, EachPaysItsPrizeWithTheClockStopped) {
-    const struct { Kind event; int skulls; int favour; } prizes[] = {
-        {pinata, 21, 10}, {drifter, 0, 10}, {raid, 15, 0}, {wheel, 0, 10}, {zombies, 30, 10}};
+    const struct {
+        Kind event;
+        int skulls;
+        int favour;
+    } prizes[] = {{pinata, 21, 10}, {drifter, 0, 10}, {raid, 15, 0}, {wheel, 0, 10}, {zombies, 30, 10}};
     for (const auto& [event, skulls, favour] : prizes) {
         SCOPED_TRACE(event.name());
         bring(event);
@@ -71,7 +74,8 @@ TEST_P(CardEvent, AHarmlessPlantCostsTimeButNeverTheLastFifteenSeconds) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(By, CardEvent, testing::Bool(), [](const auto& run) { return run.param ? "Pad" : "Mouse"; });
+INSTANTIATE_TEST_SUITE_P(By, CardEvent, testing::Bool(),
+                         [](const auto& run) { return run.param ? "Pad" : "Mouse"; });
 
 } // namespace
 } // namespace ossuvel

@@ -13,7 +13,8 @@ namespace {
 constexpr int frames_for_a_stage = 100'000;
 
 void play_to_stage(TestGame& game, int stage) {
-    game.autoplay([&] { return current_room() == "playroom"_room && current_stage() == stage; }, frames_for_a_stage);
+    game.autoplay([&] { return current_room() == "playroom"_room && current_stage() == stage; },
+                  frames_for_a_stage);
 }
 
 std::map<std::string, std::string> files_of(const Storage& folder) {
@@ -27,7 +28,8 @@ class Campaign : public testing::TestWithParam<bool> {};
 TEST_P(Campaign, GoesFromTheLogoThroughFiftyStagesToTheCredits) {
     TestGame game;
     if (GetParam()) game.use_pad();
-    for (int stage = 1; stage <= final_stage; ++stage) ASSERT_NO_THROW(play_to_stage(game, stage)) << "stage " << stage;
+    for (int stage = 1; stage <= final_stage; ++stage)
+        ASSERT_NO_THROW(play_to_stage(game, stage)) << "stage " << stage;
     game.autoplay("creditsroom", frames_for_a_stage);
     game.autoplay("mainmenuroom");
 
@@ -37,7 +39,8 @@ TEST_P(Campaign, GoesFromTheLogoThroughFiftyStagesToTheCredits) {
     EXPECT_EQ(ss_calendar().of_stage(last_calendar_stage).ss_day_available, DayState::completed);
 }
 
-INSTANTIATE_TEST_SUITE_P(By, Campaign, testing::Bool(), [](const auto& run) { return run.param ? "Pad" : "Mouse"; });
+INSTANTIATE_TEST_SUITE_P(By, Campaign, testing::Bool(),
+                         [](const auto& run) { return run.param ? "Pad" : "Mouse"; });
 
 TEST(FirstWeekCampaign, TheSameSeedGivesTheSameSaveFiles) {
     const auto saves_after_a_week = [](std::uint64_t seed) {

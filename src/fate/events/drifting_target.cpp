@@ -42,7 +42,8 @@ public:
 
     void take_shard() {
         constexpr std::array<double, 3> piece_offsets{80, -100, 0};
-        FallingPiece& piece = create_as<FallingPiece>(piece_kind, position + Vec2{piece_offsets.at(shard_hits_), 0});
+        FallingPiece& piece =
+            create_as<FallingPiece>(piece_kind, position + Vec2{piece_offsets.at(shard_hits_), 0});
         piece.sprite = "s_fatecard_604_item1a"_sprite;
         piece.frame = shard_hits_;
         scatter(piece, 3, FallingPiece::usual_gravity);

@@ -101,9 +101,11 @@ void fatecard_403_item2::settle() {
 
 void fatecard_403_item2::on_draw(Canvas& canvas) {
     draw_self(canvas);
-    if (since_impact_ && *popadanie_) canvas.sprite(sprite, position, {.frame = 1, .alpha = 1 - 5 * *since_impact_});
+    if (since_impact_ && *popadanie_)
+        canvas.sprite(sprite, position, {.frame = 1, .alpha = 1 - 5 * *since_impact_});
     if (gamepad_mode() && prompt() && !settled_)
-        canvas.sprite(input_state().gamepad_sprites, position, {.frame = number_of(button_), .alpha = prompt_cycle_});
+        canvas.sprite(input_state().gamepad_sprites, position,
+                      {.frame = number_of(button_), .alpha = prompt_cycle_});
 }
 
 void fatecard_403_item1::on_create() {

@@ -135,11 +135,14 @@ private:
         position.x = stop_x;
         velocity.x = 0;
         if (end_stage(StageEnd::arrested))
-            show_error(styled(TextStyle::fiery, dlc_tr_text_phrases_error(2)), dlc_tr_text_common(text_row, 2));
+            show_error(styled(TextStyle::fiery, dlc_tr_text_phrases_error(2)),
+                       dlc_tr_text_common(text_row, 2));
     }
 
     void on_room_end() override { audio().stop(siren); }
-    void on_draw(Canvas& canvas) override { canvas.sprite(sprite, position + Vec2{0, 6 * clock_sine(400)}, look()); }
+    void on_draw(Canvas& canvas) override {
+        canvas.sprite(sprite, position + Vec2{0, 6 * clock_sine(400)}, look());
+    }
 };
 
 void fatecard_702_trigger::on_create() {
@@ -151,7 +154,8 @@ void fatecard_702_trigger::on_create() {
 }
 
 void fatecard_702_trigger::on_timer(int) {
-    create_as<PotPlant>(fc702list_[laid_out_], {560 + 125 * static_cast<double>(laid_out_), camera().top - 100});
+    create_as<PotPlant>(fc702list_[laid_out_],
+                        {560 + 125 * static_cast<double>(laid_out_), camera().top - 100});
     if (++laid_out_ < fc702list_.size()) start_timer(0, 15);
 }
 

@@ -128,7 +128,9 @@ void fatecard_703_item1::on_draw(Canvas& canvas) {
     Vec2 at = position;
     if (shake_ > 0) at += polar(3, rng().real(360));
     const auto layer = [&](Sprite picture, int frame, double opacity) {
-        canvas.sprite(picture, at, {.frame = frame, .scale = scale + Vec2{pulse_, pulse_}, .angle = angle, .alpha = opacity});
+        canvas.sprite(
+            picture, at,
+            {.frame = frame, .scale = scale + Vec2{pulse_, pulse_}, .angle = angle, .alpha = opacity});
     };
 
     layer(sprite, 0, alpha);

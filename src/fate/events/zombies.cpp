@@ -86,7 +86,9 @@ class fatecard_714_zombie : public Instance {
 public:
     static constexpr Kind id = "fatecard_714_zombie"_kind;
 
-    static fatecard_714_zombie* foremost() { return dynamic_cast<fatecard_714_zombie*>(nearest(id, line_of_fire)); }
+    static fatecard_714_zombie* foremost() {
+        return dynamic_cast<fatecard_714_zombie*>(nearest(id, line_of_fire));
+    }
 
     bool alive() const { return status_ <= Status::walking; }
 
@@ -210,7 +212,8 @@ bool fatecard_714_grave::can_shoot() const {
 
 bool fatecard_714_grave::on_target() const {
     const fatecard_714_zombie* zombie = fatecard_714_zombie::foremost();
-    return can_shoot() && zombie && zombie->alive() && cursor_ >= window_ && cursor_ <= window_ + window_width;
+    return can_shoot() && zombie && zombie->alive() && cursor_ >= window_ &&
+           cursor_ <= window_ + window_width;
 }
 
 void fatecard_714_grave::shoot() {

@@ -1,7 +1,7 @@
 // Wins the five games that cards put into the queue.
 
-#include "engine/objects.h"
 #include "fate/events/card_events.h"
+#include "engine/objects.h"
 #include "fate/events/pinata.h"
 #include "fate/events/spinning_object.h"
 #include "fate/events/zombies.h"
@@ -23,8 +23,11 @@ bool shoot_pinata(const Bot& bot, const fatecard_403_item2& mark) {
 bool play_card_events(const Bot& bot) {
     if (const auto* mark = first<fatecard_403_item2>()) return shoot_pinata(bot, *mark);
     if (const Instance* shard = first("fatecard_604_item3"_kind)) return press(bot, *shard, pad_x);
-    if (const Instance* junk = first("fatecard_604_item1"_kind); junk && junk->position.x > 420 && junk->frame < 3) return press(bot, *junk);
-    if (const Instance* plant = first("fatecard_702_item2"_kind)) return plant->velocity.y == 0 && press(bot, *plant, pad_b);
+    if (const Instance* junk = first("fatecard_604_item1"_kind);
+        junk && junk->position.x > 420 && junk->frame < 3)
+        return press(bot, *junk);
+    if (const Instance* plant = first("fatecard_702_item2"_kind))
+        return plant->velocity.y == 0 && press(bot, *plant, pad_b);
     if (const auto* wheel = first<fatecard_703_item1>()) return wheel->wants_press() && press(bot, *wheel);
     const auto* grave = first<fatecard_714_grave>();
     return grave && grave->on_target() && press(bot, *grave);
