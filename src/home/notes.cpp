@@ -50,6 +50,11 @@ void HomeNote::on_update() {
     position.y = drop_.height();
 }
 
+// A note that opens in the frame in which its room is left must not hold the next one.
+void HomeNote::on_room_end() {
+    frame_clock().gamepause = Pause::running;
+}
+
 void HomeNote::draw_board(Canvas& canvas) {
     drop_.draw_veil(canvas);
     draw_self(canvas);

@@ -26,6 +26,7 @@ protected:
 
     void on_create() override;
     void on_update() override;
+    void on_room_end() override;
     void draw_board(Canvas& canvas);
     void draw_button(Canvas& canvas, const PictureButton& button, Vec2 offset) const;
 

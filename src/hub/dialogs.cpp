@@ -8,6 +8,7 @@
 #include "shell/fonts.h"
 #include "shell/help_icons.h"
 #include "shell/numbers.h"
+#include "shell/pad_prompts.h"
 #include "shell/prelude.h"
 #include "shell/screen_effects.h"
 #include "shell/texts.h"
@@ -19,6 +20,8 @@ namespace ossuvel {
 namespace {
 
 constexpr Kind small_talk_kind = "apoc_trashtalk_dialog"_kind;
+constexpr PictureButton quest_yes = yes_button.within(50);
+constexpr PictureButton quest_no = no_button.within(50);
 
 // Each horseman has ten rows of small talk and ten closing lines.
 int random_row_of(Horseman horseman) {
@@ -106,16 +109,18 @@ private:
         if (!asking) return;
 
         seconds_asked_ += dt();
-        yes_button.draw(canvas, yes_place(), can_accept() ? 1 : 0.5);
-        no_button.draw(canvas, no_place(), 1);
+        quest_yes.draw(canvas, yes_place(), can_accept() ? 1 : 0.5);
+        quest_no.draw(canvas, no_place(), 1);
+        if (can_accept()) draw_pad_prompt(canvas, quest_yes.shortcut, yes_place() - Vec2{100, 0});
+        draw_pad_prompt(canvas, quest_no.shortcut, no_place() + Vec2{100, 0});
         draw_consequences(canvas, on_yes_, seconds_asked_, yes_place());
         draw_consequences(canvas, on_no_, seconds_asked_, no_place());
 
-        if (can_accept() && yes_button.take_press(yes_place())) {
+        if (can_accept() && quest_yes.take_press(yes_place())) {
             accept();
             close("sound_quest_yes"_sound);
             create<apoc_endquest_dialog>({}, speaker());
-        } else if (no_button.take_press(no_place())) {
+        } else if (quest_no.take_press(no_place())) {
             refuse();
             close("sound_quest_no"_sound);
             create<effect_screenwhite>();

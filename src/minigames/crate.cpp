@@ -122,11 +122,16 @@ void crate_lockpick::on_update() {
     scrPeopleGoesPurgatory();
     walk_to_cabin();
 
-    if (!exists() || lock_tried_ || frame_clock().paused() || stage_state().stage_end || !asked_to_open())
-        return;
+    if (!exists() || !can_be_opened() || !asked_to_open()) return;
     lock_tried_ = true;
     scrSoundPlay("sound_safe_press"_sound);
     visit_from_stage("lockpickroom"_room);
+}
+
+// The lockpick has one outcome, and the crate before this one keeps it until it is out of sight.
+bool crate_lockpick::can_be_opened() const {
+    return !lock_tried_ && outcome() == CrateOutcome::none && !frame_clock().paused() &&
+           !stage_state().stage_end;
 }
 
 bool crate_lockpick::asked_to_open() {

@@ -29,6 +29,7 @@ private:
     void on_draw(Canvas& canvas) override;
     bool takes_verdicts() const override { return true; }
 
+    bool can_be_opened() const;
     bool asked_to_open();
     void fall_away();
     void spill_goods();

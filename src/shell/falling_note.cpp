@@ -13,10 +13,6 @@ constexpr double leaving_speed = 50;
 constexpr double veil_opacity = 0.8;
 constexpr double buttons_fade_per_second = 3;
 
-Rect press_box(Vec2 centre) {
-    return Rect::around(centre, {60, 60});
-}
-
 } // namespace
 
 NoteDrop::NoteDrop(double rest_height)

@@ -35,8 +35,12 @@ struct PictureButton {
     bool take_press_silently(Vec2 at) const;
     void draw(Canvas& canvas, Vec2 at, double alpha, bool responsive = true) const;
 
+    Rect press_box(Vec2 at) const { return Rect::around(at, {reach, reach}); }
+    constexpr PictureButton within(double pixels) const { return {sprite, shortcut, pixels}; }
+
     Sprite sprite;
     Pad shortcut;
+    double reach = 60; // of a press, from its centre
 };
 
 inline constexpr PictureButton yes_button{"s_voteyes"_sprite, Pad::a};

@@ -38,8 +38,10 @@ constexpr PerDestination<Door> doors{
          {"s_hero_reaper_action"_sprite, "s_hero_reaper_action"_sprite}},
 };
 
+// Not what the horsemen send. War's squad has the class of a runner.
 bool is_person(const DeskOccupant& occupant) {
-    return occupant.client_class != ClientClass::crate && occupant.client_class != ClientClass::boiler;
+    return occupant.client_class != ClientClass::crate && occupant.client_class != ClientClass::boiler &&
+           !occupant.is_a("hero_eventwar"_kind);
 }
 
 void credit_unmasked_agent(const DeskOccupant& occupant) {

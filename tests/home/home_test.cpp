@@ -6,6 +6,7 @@
 #include "state/frame_clock.h"
 #include "state/input_state.h"
 #include "state/slot_loading.h"
+#include "state/stage_state.h"
 #include "support/game_test.h"
 
 namespace ossuvel {
@@ -120,6 +121,31 @@ TEST_F(Home, UpgradesTakeRisingPricesAndIgnoreADoublePress) {
 
     fate_state().upgrade_food.level = 13;
     EXPECT_EQ(fate_state().upgrade_food.next_price(), 114);
+}
+
+TEST_F(Home, ThePadBuysBothUpgradesForTheNextDayAndLeavesByTheDoor) {
+    for (const auto& seen :
+         {saves::room4sandglass, saves::room4holod, saves::room5door, saves::home_room_seen(5)})
+        store(seen, true);
+    visit("reaper_room4"_room, 100);
+    use_pad();
+    for (const PadButton button : {pad_x, pad_y, PadButton::right_shoulder, PadButton::right_shoulder, pad_a})
+        pad(button);
+    EXPECT_EQ(current_room(), "fateroom"_room);
+    EXPECT_EQ(load(saves::money), 0);
+    stage(100);
+    EXPECT_EQ(stage_state().stagetimermax, 123);
+    EXPECT_EQ(fate_state().onstage_foodmax(), 108);
+}
+
+TEST_F(Home, ANoteOpenedOnTheWayOutDoesNotHoldTheNextRoom) {
+    visit("reaper_room2"_room, 0);
+    input().keys.tap(Key::escape);
+    click(nth("reaper_room2_monuments"_kind, 1));
+    ASSERT_EQ(current_room(), "optionsmainroom"_room);
+    key(Key::escape);
+    ASSERT_EQ(current_room(), "reaper_room2"_room);
+    EXPECT_FALSE(frame_clock().paused());
 }
 
 TEST(HomeWalk, TheShouldersPassTheLeaderboardOnlyWhereThereIsOne) {

@@ -85,6 +85,24 @@ TEST_P(RivalsEvent, ASquadThatHasChargedCannotBeBeatenAfterAll) {
     until(ready_for_verdict, 600);
 }
 
+TEST_P(RivalsEvent, ASquadThatHeavenCannotTakeIsNotCountedAsServed) {
+    open(fate_stage);
+    bring(war);
+    const int served = stage_state().rightcount;
+    first<hero_eventwar>()->charge_now();
+    until(
+        [] {
+            elevator_to(Destination::heaven).go = true;
+            return desk_occupant() != nullptr;
+        },
+        100);
+    wait(1);
+    ASSERT_TRUE(first<hero_eventwar>()->can_be_judged());
+    press(Destination::hell);
+    EXPECT_EQ(first<hero_eventwar>()->p_wherego, Destination::hell);
+    EXPECT_EQ(stage_state().rightcount, served);
+}
+
 INSTANTIATE_TEST_SUITE_P(By, RivalsEvent, testing::Bool(),
                          [](const auto& run) { return run.param ? "Pad" : "Mouse"; });
 

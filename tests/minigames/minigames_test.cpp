@@ -72,6 +72,24 @@ TEST_P(Minigame, AnAbandonedCrateGoesByItsLabelAndPleasesItsHorseman) {
     until(ready_for_verdict, 400);
 }
 
+TEST_P(Minigame, ACrateStaysLockedWhileTheLastOnesOutcomeWaits) {
+    bring(crate_lockpick::id);
+    crate_lockpick& sent = *first<crate_lockpick>();
+    until([&] { return sent.can_be_judged() && elevator_to(Destination::heaven).is_free(); }, 200);
+    next(crate_lockpick::id);
+    press(Destination::heaven);
+    click(sent.press_box().centre());
+    give_up();
+    until([] { return count<crate_lockpick>() == 2; }, 100);
+
+    GetParam() ? pad(pad_a) : click(desk_spot + Vec2{0, 100});
+    EXPECT_EQ(current_room(), "playroom"_room);
+    until([] { return count<crate_lockpick>() == 1; }, 300);
+    autoplay("lockpickroom", 10);
+    autoplay("playroom", 600);
+    EXPECT_EQ(load(saves::crates_opened), 1);
+}
+
 TEST_P(Minigame, ABombCrateGoesOffWhenTheTimeRunsOut) {
     bring(crate_lockpick::id, fate_stage, {Card::bomb_crate});
     autoplay("lockpickroom", 200);
