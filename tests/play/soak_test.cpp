@@ -1,0 +1,82 @@
+// Whatever the cards and whatever the player presses, the game neither breaks nor traps them.
+
+#include "engine/prelude.h"
+#include "fate/draw.h"
+#include "state/fate_cards.h"
+#include "state/saves.h"
+#include "state/stage_state.h"
+#include "support/game_test.h"
+
+namespace ossuvel {
+namespace {
+
+constexpr int shards = 8; // of each sweep, so that they run side by side
+constexpr int frames_for_a_day = 60'000;
+
+// Random input for a while, unless it ends the day or leaves it for good.
+void mash(TestGame& game, int frames) {
+    const auto at_work = [] { return !stage_state().stage_end && current_room() != "gameselectroom"_room && current_room() != "gameexitroom"_room; };
+    for (int frame = 0; frame < frames && at_work(); ++frame) game.monkey(1);
+    input() = {};
+    game.wait();
+}
+
+// The bot takes over wherever the random input has left the game, and must reach a stage's results.
+void finish(TestGame& game, std::string_view results) {
+    if (current_room() != "gameexitroom"_room && current_room() != "gameselectroom"_room) game.autoplay(results, frames_for_a_day);
+}
+
+void play_fate_day(std::uint64_t seed, const std::vector<Card>& cards, int random_frames) {
+    std::string trace = fmt::format("seed {}, {} random frames, cards", seed, random_frames);
+    for (const Card card : cards) trace += fmt::format(" {}", number_of(card));
+    SCOPED_TRACE(trace);
+
+    TestGame game({.seed = seed});
+    game.stage(fate_stage, cards);
+    if (random_frames > 0) {
+        mash(game, random_frames);
+    } else if (seed % 2) {
+        game.use_pad();
+    }
+    EXPECT_NO_THROW(finish(game, "fatestageendroom"));
+}
+
+std::vector<Card> draw_four(std::uint64_t seed) {
+    Random random(seed);
+    std::vector<Card> pile(all_cards().begin(), all_cards().end());
+    std::vector<Card> drawn;
+    std::set<Card> in_force;
+    random.shuffle(pile);
+    std::vector<Card> cards;
+    while (cards.size() < 4 && !pile.empty()) cards.push_back(draw_card({pile, drawn, in_force}, {}, random));
+    return cards;
+}
+
+class Soak : public testing::TestWithParam<int> {};
+
+TEST_P(Soak, ADayWithEachCardReachesItsResults) {
+    for (std::size_t index = GetParam(); index < all_cards().size(); index += shards)
+        for (const int random_frames : {0, 4000}) play_fate_day(index + 1, {all_cards()[index]}, random_frames);
+}
+
+TEST_P(Soak, ADayWithFourDrawnCardsReachesItsResults) {
+    for (int seed = 1 + GetParam(); seed <= 320; seed += shards) {
+        const std::vector<Card> cards = draw_four(seed);
+        for (const int random_frames : {0, 4000}) play_fate_day(seed, cards, random_frames);
+    }
+}
+
+TEST_P(Soak, EveryCalendarStageCanBeFinishedAfterRandomInput) {
+    for (int stage = 1 + GetParam(); stage <= last_calendar_stage; stage += shards) {
+        SCOPED_TRACE(stage);
+        TestGame game({.seed = static_cast<std::uint64_t>(stage)});
+        game.stage(stage);
+        mash(game, 4000);
+        EXPECT_NO_THROW(finish(game, "stageendroom"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shard, Soak, testing::Range(0, shards));
+
+} // namespace
+} // namespace ossuvel
