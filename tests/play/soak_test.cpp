@@ -15,7 +15,10 @@ constexpr int frames_for_a_day = 60'000;
 
 // Random input for a while, unless it ends the day or leaves it for good.
 void mash(TestGame& game, int frames) {
-    const auto at_work = [] { return !stage_state().stage_end && current_room() != "gameselectroom"_room && current_room() != "gameexitroom"_room; };
+    const auto at_work = [] {
+        return !stage_state().stage_end && current_room() != "gameselectroom"_room &&
+               current_room() != "gameexitroom"_room;
+    };
     for (int frame = 0; frame < frames && at_work(); ++frame) game.monkey(1);
     input() = {};
     game.wait();
@@ -23,7 +26,8 @@ void mash(TestGame& game, int frames) {
 
 // The bot takes over wherever the random input has left the game, and must reach a stage's results.
 void finish(TestGame& game, std::string_view results) {
-    if (current_room() != "gameexitroom"_room && current_room() != "gameselectroom"_room) game.autoplay(results, frames_for_a_day);
+    if (current_room() != "gameexitroom"_room && current_room() != "gameselectroom"_room)
+        game.autoplay(results, frames_for_a_day);
 }
 
 void play_fate_day(std::uint64_t seed, const std::vector<Card>& cards, int random_frames) {
@@ -56,7 +60,8 @@ class Soak : public testing::TestWithParam<int> {};
 
 TEST_P(Soak, ADayWithEachCardReachesItsResults) {
     for (std::size_t index = GetParam(); index < all_cards().size(); index += shards)
-        for (const int random_frames : {0, 4000}) play_fate_day(index + 1, {all_cards()[index]}, random_frames);
+        for (const int random_frames : {0, 4000})
+            play_fate_day(index + 1, {all_cards()[index]}, random_frames);
 }
 
 TEST_P(Soak, ADayWithFourDrawnCardsReachesItsResults) {
