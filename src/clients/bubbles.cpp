@@ -11,6 +11,7 @@ namespace {
 constexpr int life_frames = 480;
 constexpr double rise_per_frame = 0.1;
 constexpr double fade_per_second = 3;
+constexpr double top_margin = 8;
 constexpr int line_cells = 20;
 constexpr int wide_line_cells = 12;
 
@@ -60,9 +61,10 @@ void Bubble::on_update() {
 
 void Bubble::on_draw(Canvas& canvas) {
     if (!speaker_is_seen()) return;
-    // A longer speech grows upwards, so that it never hides what is on the head.
-    const double lift = (caption_.lines() - 1) * caption_.grid().line_height;
-    caption_.draw(canvas, position - Vec2{0, lift}, alpha);
+    // The speech ends at the anchor and grows upwards, clear of hats and help icons, as far as the view
+    // allows.
+    const double top = position.y - caption_.lines() * caption_.grid().line_height;
+    caption_.draw(canvas, {position.x, std::max(top, camera().top + top_margin)}, alpha);
 }
 
 hero_dialog1::hero_dialog1(Speaker& speaker, std::string_view line)

@@ -55,8 +55,10 @@ bool end_stage(StageEnd why) {
 }
 
 bool repairman_waits() {
-    const hero_lifter* repairman = first<hero_lifter>();
-    return repairman && repairman->position.x == repairman->start.x;
+    // An earlier one may still be riding out of the room.
+    for (const hero_lifter& repairman : each<hero_lifter>())
+        if (repairman.position.x == repairman.start.x) return true;
+    return false;
 }
 
 } // namespace ossuvel

@@ -96,7 +96,8 @@ bool bring_due_agent() {
     agent->position = agent->start = desk_spot;
     agent->appear_in_fog();
     agent->take_desk();
-    agent->scrHeroDialogCreate();
+    if (agent->pattern().bubble_height) agent->scrHeroDialogCreate();
+    fate_cards().slab.presses = 0;
     return true;
 }
 

@@ -134,9 +134,9 @@ void set_limits() {
 
 // One in each of the first three tens of clients.
 void plan_forced_signs() {
-    int tens = 0;
-    for (int& threshold : onstage().onstage_forcesign.thresholds)
-        threshold = 10 * tens++ + rng().integer(1, 9);
+    ForcedSigns plan;
+    for (int& threshold : plan.thresholds) threshold = 10 * plan.due++ + rng().integer(1, 9);
+    onstage().onstage_forcesign = plan;
 }
 
 void start_briefing() {

@@ -39,7 +39,7 @@ enum class HellStageOutcome { none, lost, survived, applied };
 
 // The plan by which a stage shows its newest sign on purpose.
 struct ForcedSigns {
-    int due = 3;
+    int due = 0;
     std::array<int, 3> thresholds{}; // counts of served clients from which one is forced
 };
 

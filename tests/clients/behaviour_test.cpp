@@ -50,6 +50,15 @@ TEST_F(ClientTest, ARunnerLeftAloneAsksForHeavenOnce) {
     }
 }
 
+TEST_F(ClientTest, TheCyclistKeepsOnlyWhatIsOnHisHead) {
+    hero_parent& cyclist =
+        bring("hero_skor4", {{Sign::weapon, SignState::fixed}, {Sign::hat, SignState::removable}});
+    cyclist.send_to(heaven);
+    wait();
+    EXPECT_FALSE(cyclist.signs[Sign::weapon].present());
+    EXPECT_TRUE(cyclist.signs[Sign::hat].present());
+}
+
 TEST_F(ClientTest, TheCreeperLosesTheDayAfterTenSecondsUnlessSent) {
     bring("hero_agr5").send_to(hell);
     wait(700);
@@ -122,6 +131,11 @@ TEST_F(ClientTest, TheRepairmanMendsHeavenFirstAndCannotBeJudged) {
     EXPECT_TRUE(stage.target_heaven.is(&repairman) && !stage.target);
     EXPECT_EQ(prop("elevator_heaven_dialog").notices, std::vector{0});
     until([&] { return repairman.position.x == 1364; }, 12);
+
+    // The next one may come while he is still riding away.
+    EXPECT_FALSE(repairman_waits());
+    create<hero_lifter>(desk_spot);
+    EXPECT_TRUE(repairman_waits());
 }
 
 TEST_F(ClientTest, CardsSendDemonsUpAndWomenDown) {

@@ -5,6 +5,7 @@
 #include "clients/client_test.h"
 #include "clients/pools.h"
 #include "state/frame_clock.h"
+#include "state/hero_pools.h"
 
 namespace ossuvel {
 namespace {
@@ -78,6 +79,18 @@ TEST_F(SpyAgents, CardsMakeTheNoteLieAndTheAgentEndTheDay) {
     fate_cards().agent_ends_day.armed = true;
     release_agent(*client_at_desk());
     EXPECT_TRUE(stage_state().main_time_over());
+}
+
+TEST_F(SpyAgents, StepInAsANewClientWould) {
+    stage_state().current_stage = fate_stage;
+    hero_pools().hero_list[Pool::neutral].assign(2, "hero_n27"_kind); // who never speaks
+    scrAgentCreating(1);
+    onstage().onstage_clients = 50;
+    fate_cards().slab.presses = fate_cards().slab.presses_needed - 1;
+
+    ASSERT_TRUE(bring_due_agent());
+    EXPECT_EQ(fate_cards().slab.presses, 0);
+    EXPECT_FALSE(exists<hero_dialog1>());
 }
 
 TEST_F(SpyAgents, TheNoteOpensAtItsTabAndStaysOpenUnderThePointer) {

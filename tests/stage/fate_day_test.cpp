@@ -76,6 +76,17 @@ TEST_F(FateDay, CollateralDamageNeverBreaksBothElevators) {
     }
 }
 
+TEST_F(FateDay, EveryVerdictShufflesTheHealthsUnderTheCardAndBreaksNothing) {
+    open(fate_stage, {Card::shuffled_health});
+    fate_state().mainquestplay = false;
+    std::set<int> seen;
+    for (int verdict = 0; verdict < 8; ++verdict) {
+        judge_right(heaven);
+        seen.insert(stage_state().health.begin(), stage_state().health.end());
+    }
+    EXPECT_EQ(seen, (std::set{1, 2, 3}));
+}
+
 TEST_F(FateDay, TheHighTideShutsTheTrapdoor) {
     open(fate_stage);
     activate(Card::lava_tide);

@@ -71,6 +71,13 @@ TEST_F(StageSetUp, AFateDayFollowsItsCardsAndNoShopFlag) {
     EXPECT_EQ(stage_state().addstagetimermax, 20);
 }
 
+TEST_F(StageSetUp, SpyAgentsUseUpNoneOfTheForcedSigns) {
+    for (int day : {22, 29, 30, 39, 41, 43, 44, 45, 47}) {
+        stage(day);
+        EXPECT_EQ(onstage().onstage_forcesign.due, 3) << "stage " << day;
+    }
+}
+
 TEST_F(StageSetUp, ForgetsAVerdictLeftPendingByTheLastStage) {
     load_slot();
     input_state().button_key_virtual = Destination::hell;

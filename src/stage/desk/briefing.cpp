@@ -106,6 +106,7 @@ void startlevel_death::on_create() {
 
 void startlevel_death::leave() {
     leaving_ = true;
+    dismiss_help_icons();
     fog_.puff<magicfog_death>(position + puff_offset).depth = depth - 1;
 }
 
