@@ -14,6 +14,7 @@ void register_uniques(Registry& registry) {
     register_card_sharp(registry);
     register_convict(registry);
     register_trapper(registry);
+    register_visitors(registry);
 }
 
 } // namespace ossuvel

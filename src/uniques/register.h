@@ -18,5 +18,6 @@ void register_cat_lady(Registry& registry);
 void register_card_sharp(Registry& registry);
 void register_convict(Registry& registry);
 void register_trapper(Registry& registry);
+void register_visitors(Registry& registry);
 
 } // namespace ossuvel

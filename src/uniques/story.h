@@ -49,6 +49,10 @@ public:
 
     // The press that would move the story on just now, if there is one.
     virtual std::optional<PressZone> trick() const { return std::nullopt; }
+    // There is nothing to press yet, but the story would be cut short by a verdict now.
+    virtual bool asks_for_patience() const { return false; }
+    // The stage stands still until the tricks have been played.
+    virtual bool holds_stage() const { return false; }
 
 protected:
     // Runs when the client has gone through a door, and never for one who was left at the desk.

@@ -1,5 +1,5 @@
-// Story clients: fights a yak fight to its end, and plays the other tricks when it is after an epilogue.
-// Otherwise they are sorted like anybody else.
+// Story clients: finishes any game that holds up the stage, and plays the other tricks when it is after an
+// epilogue. Otherwise they are sorted like anybody else.
 
 #include "engine/objects.h"
 #include "playtest/bot/bot.h"
@@ -8,8 +8,17 @@
 namespace ossuvel {
 namespace {
 
+auto button_of(const PressZone& zone) {
+    switch (zone.button) {
+        case Pad::b: return pad_b;
+        case Pad::x: return pad_x;
+        case Pad::y: return pad_y;
+        default: return pad_a;
+    }
+}
+
 bool press(const Bot& bot, const Instance& client, const PressZone& zone) {
-    if (bot.by_pad) return bot.pad(zone.button == Pad::x ? pad_x : pad_a);
+    if (bot.by_pad) return bot.pad(button_of(zone));
     return bot.click(client.position + zone.box.centre());
 }
 
@@ -25,9 +34,12 @@ bool follow_stories(const Bot& bot) {
     for (const YakSlayer& slayer : each<YakSlayer>(hero_parent::id))
         if (slayer.phase() == YakSlayer::Phase::fighting) return fight(bot, slayer);
 
-    if (bot.goal != "afterplayroom" && !bot.goal.starts_with("hero_uniq")) return false;
-    for (const StoryClient& client : each<StoryClient>(hero_parent::id))
-        if (client.hp == 1 && client.trick()) return press(bot, client, *client.trick());
+    const bool curious = bot.goal == "afterplayroom" || bot.goal.starts_with("hero_uniq");
+    for (const StoryClient& client : each<StoryClient>(hero_parent::id)) {
+        if (client.hp != 1 || !(curious || client.holds_stage())) continue;
+        if (client.trick()) return press(bot, client, *client.trick());
+        if (client.asks_for_patience()) return true;
+    }
     return false;
 }
 
