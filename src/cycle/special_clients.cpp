@@ -5,6 +5,7 @@
 #include "engine/registry.h"
 #include "shell/backdrop.h"
 #include "shell/caption.h"
+#include "shell/help_icons.h"
 #include "shell/pad_prompts.h"
 #include "shell/prelude.h"
 #include "shell/screen.h"
@@ -102,6 +103,7 @@ private:
         DroppingCage::on_create();
         client_ = create<speciclient_client>(position);
         depth = client_->depth - 1;
+        show_help(start + prompt_offset, {HelpInput::click});
     }
 
     void on_update() override {
