@@ -51,19 +51,20 @@ bool office_is_open() {
     return in_fate_stage() && !active(Card::no_overtime) && !overtime_over();
 }
 
-void tidy_queue() {
+void clean_queue_near_closing() {
     if (in_fate_stage() && closing_time()) scrStageListGeneratorDLC_clean();
-    std::erase_if(hero_pools().stageherolist, [](Kind kind) { return !is_registered(kind); });
 }
 
 void prepare_queue() {
-    tidy_queue();
-    if (hero_pools().stageherolist.empty()) refill_queue();
+    clean_queue_near_closing();
+    if (hero_pools().stageherolist.empty()) {
+        refill_queue();
+        clean_queue_near_closing();
+    }
     if (fate_phone_due()) {
         fate_state().mainquestplay = false;
         hero_pools().enqueue("fate_phone_stageend"_kind, 0);
     }
-    tidy_queue();
 }
 
 } // namespace
