@@ -11,6 +11,7 @@
 #include "state/fate_cards.h"
 #include "state/fate_state.h"
 #include "state/onstage.h"
+#include "state/stage_state.h"
 
 namespace ossuvel {
 namespace {
@@ -141,7 +142,7 @@ void opt_fatecards_mainquest::come_down() {
     if (goals_.front().at.y < hanging_y() || !count_down(seconds_to_hang_)) return;
     status_ = Status::to_corner;
     close_bracket(GreyBracket::quota_cards);
-    frame_clock().gamepause = Pause::running;
+    if (!stage_state().stage_end) frame_clock().gamepause = Pause::running;
 }
 
 void opt_fatecards_mainquest::move_to_corner() {

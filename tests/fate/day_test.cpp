@@ -48,6 +48,14 @@ TEST_F(FateShift, MetCardsFlyOffAndAQuestPaysOnce) {
     EXPECT_EQ(onstage().onstage_fate, before.onstage_fate + 5);
 }
 
+TEST_F(FateShift, ADayGivenUpWhileTheCardsHangStaysPaused) {
+    stage(fate_stage);
+    wait(120);
+    surrender();
+    until([] { return panel().status() != opt_fatecards_mainquest::Status::coming_down; }, 120);
+    EXPECT_TRUE(frame_clock().paused());
+}
+
 TEST_F(FateShift, TheCardsFanOutUnderThePointer) {
     open(fate_stage);
     wait(120);

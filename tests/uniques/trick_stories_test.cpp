@@ -47,6 +47,7 @@ TEST_P(TrickStory, TheCardSharpJudgesHimselfWithOrWithoutHisCardTurned) {
     EXPECT_EQ(stage_state().rightcount, 2);
     EXPECT_EQ(load(saves::uniq_done(story::card_sharp)), Ending::bad);
     EXPECT_EQ(epilogue_line(), tr_text_herospeech(1245));
+    EXPECT_FALSE(is_unlocked(Achievement::questuniq16));
 
     hero_parent& sharp = meet("hero_uniq16");
     wait(350);
@@ -57,6 +58,7 @@ TEST_P(TrickStory, TheCardSharpJudgesHimselfWithOrWithoutHisCardTurned) {
     EXPECT_EQ(sharp.phrase, tr_text_herospeech(1241 + number_of(*horseman)));
     see_off(sharp);
     EXPECT_EQ(epilogue_line(), tr_text_herospeech(1246));
+    EXPECT_TRUE(is_unlocked(Achievement::questuniq16));
 }
 
 TEST_P(TrickStory, TheTrapCatchesOnlyTheFlickeringStealer) {
@@ -72,6 +74,7 @@ TEST_P(TrickStory, TheTrapCatchesOnlyTheFlickeringStealer) {
         until([=] { return !exists(stealer); }, 900);
     }
     EXPECT_EQ(load(saves::uniq_done(story::trapper)), Ending::good);
+    EXPECT_TRUE(is_unlocked(Achievement::questuniq18));
     until([] { return !exists("hero_uniq18_trap"_kind); }, 200);
     EXPECT_EQ(epilogue_line(), tr_text_herospeech(1261));
     EXPECT_TRUE(ready_for_verdict());
@@ -84,6 +87,7 @@ TEST_P(TrickStory, ThePulledLegIsBeamedUpByItsOwner) {
     await("hero_uniq11");
     until([] { return !exists("hero_uniq10_leg"_kind); }, 200);
     EXPECT_EQ(load(saves::uniq_done(story::leg_owner)), Ending::good);
+    EXPECT_TRUE(is_unlocked(Achievement::questuniq11));
     EXPECT_EQ(onstage().rep_change, (PerHorseman<int>{25, 0, 0, -25}));
     EXPECT_EQ(epilogue_line(), tr_text_herospeech(1213));
 }
@@ -104,6 +108,7 @@ TEST_P(TrickStory, AWonYakFightSendsHerAfterTheHerderAndCostsNoTime) {
     EXPECT_EQ(slayer.p_wherego, by_pad() ? hell : purgatory);
     EXPECT_EQ(stage_state().rightcount, served + 1);
     EXPECT_EQ(load(saves::uniq_done(story::yak_slayer)), Ending::good);
+    EXPECT_TRUE(is_unlocked(Achievement::questuniq9));
     EXPECT_EQ(epilogue_line(), tr_text_herospeech(1206));
 }
 

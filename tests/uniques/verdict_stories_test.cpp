@@ -114,6 +114,18 @@ TEST_F(Stories, TheLawyersCallBringsTheConvictEvenWithAWildCount) {
     EXPECT_FALSE(exists("hero_uniq17_phone"_kind));
 }
 
+TEST_F(Stories, TheTravellerNamesEachNextMeetingAndOwesNothingBeforeTheLast) {
+    open(36);
+    for (int visit = 0; visit < 4; ++visit) {
+        hero_parent& traveller = meet("hero_uniq12");
+        EXPECT_EQ(traveller.phrase, tr_text_herospeech(1216 + visit));
+        send(traveller, traveller.p_where);
+    }
+    EXPECT_EQ(load(saves::uniq_count(story::time_traveller)), 4);
+    EXPECT_FALSE(load(saves::uniq_done(story::time_traveller)));
+    EXPECT_EQ(onstage().onstage_unique_lastscreen, "");
+}
+
 TEST_F(Stories, TheWardenLosesTheDayUnlessJudgedAndThenTheTravellerComes) {
     const auto visits = saves::uniq_count(story::time_traveller);
     open(32);
@@ -122,6 +134,7 @@ TEST_F(Stories, TheWardenLosesTheDayUnlessJudgedAndThenTheTravellerComes) {
     ASSERT_TRUE(client_at_desk()->is_a("hero_uniq12"_kind));
     EXPECT_EQ(load(visits), 5);
     EXPECT_EQ(load(saves::uniq_done(story::time_traveller)), Ending::good);
+    EXPECT_TRUE(is_unlocked(Achievement::questuniq12));
     EXPECT_EQ(epilogue_line(), tr_text_herospeech(1221));
 
     meet("hero_uniq12_angel");
