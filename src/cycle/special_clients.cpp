@@ -103,7 +103,7 @@ private:
         DroppingCage::on_create();
         client_ = create<speciclient_client>(position);
         depth = client_->depth - 1;
-        show_help(start + prompt_offset, {HelpInput::click});
+        show_help(start + caption_offset, {HelpInput::click});
     }
 
     void on_update() override {
