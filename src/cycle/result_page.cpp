@@ -66,7 +66,7 @@ void ResultBoard::add_centred_line(Vec2 offset, std::string text) {
 }
 
 std::string gain_text(int gain) {
-    return gain > 0 ? " " + signed_text(gain) : " 0";
+    return gain > 0 ? fmt::format(" {}", signed_text(gain)) : " 0";
 }
 
 std::string time_line(double seconds) {

@@ -78,7 +78,7 @@ private:
         : Popup((met ? grids::huge : grids::medium).centred().wrapped_at(10), 0,
                 met ? met_quota_frames : usual_frames) {
         const std::string count = std::to_string(fate_state().fc[door]);
-        const std::string rest = met ? "!" : "/" + std::to_string(fate_state().fc_max[door]);
+        const std::string rest = met ? "!" : fmt::format("/{}", fate_state().fc_max[door]);
         text.set(styled(door_popups[door].quota_style, count + rest));
         alpha = 0;
     }

@@ -1,7 +1,5 @@
 #include "support/game_test.h"
 
-#include <cstdlib>
-
 #include "app/game.h"
 
 namespace ossuvel {
@@ -19,15 +17,9 @@ PlaytestOptions with_empty_room(PlaytestOptions options) {
     return options;
 }
 
-bool environment_allows_faults() {
-    const char* value = std::getenv("OSSUVEL_ALLOW_MISSING_CONTENT");
-    return value && std::string_view(value) == "1";
-}
-
 } // namespace
 
-TestGame::TestGame(PlaytestOptions options)
-    : Playtest(with_empty_room(std::move(options))), faults_allowed_(environment_allows_faults()) {}
+TestGame::TestGame(PlaytestOptions options) : Playtest(with_empty_room(std::move(options))) {}
 
 TestGame::~TestGame() {
     if (faults_allowed_) return;

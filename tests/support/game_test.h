@@ -21,7 +21,7 @@ public:
     void allow_faults() { faults_allowed_ = true; }
 
 private:
-    bool faults_allowed_;
+    bool faults_allowed_ = false;
 };
 
 // For TEST_F, whose body then calls wait(), click(), stage() and the rest directly.
