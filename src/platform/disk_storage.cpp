@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <fstream>
 
+#include <fmt/core.h>
+
 namespace ossuvel {
 namespace {
 
@@ -73,7 +75,7 @@ bool DiskStorage::exists(std::string_view name) const {
 bool DiskStorage::write(std::string_view name, std::string_view contents) {
     const auto path = folder_ / name;
     // Named after the process, so that two running games never write into one file.
-    const auto temporary = fs::path(path).concat("." + std::to_string(::getpid())).concat(temporary_suffix);
+    const auto temporary = fs::path(path).concat(fmt::format(".{}{}", ::getpid(), temporary_suffix));
     std::error_code error;
     fs::create_directories(path.parent_path(), error);
 
