@@ -1,3 +1,4 @@
+#include "clients/desk.h"
 #include "engine/prelude.h"
 #include "stage/stage_fixture.h"
 #include "state/onstage.h"
@@ -72,6 +73,18 @@ TEST_P(CardEvent, AHarmlessPlantCostsTimeButNeverTheLastFifteenSeconds) {
         EXPECT_DOUBLE_EQ(stage_state().stagetimermax - stage_state().stagetimer, left_after);
         until(ready_for_verdict, 600);
     }
+}
+
+TEST_P(CardEvent, AShardCannotBeThrownOnceTheDayIsOver) {
+    constexpr Kind shard = "fatecard_604_item3"_kind;
+    bring(drifter);
+    autoplay([&] { return exists(shard); }, 1000);
+    const Instance& junk = *first("fatecard_604_item1"_kind);
+    end_stage(StageEnd::nofood);
+    wait(31);
+    first(shard)->position = junk.position + Vec2{0, 200};
+    GetParam() ? pad(pad_x) : click(*first(shard));
+    EXPECT_EQ(junk.frame, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(By, CardEvent, testing::Bool(),

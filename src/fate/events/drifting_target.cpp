@@ -86,7 +86,7 @@ private:
     }
 
     void on_press() override {
-        if (broken() || recoil_ > 0.5) return;
+        if (broken() || recoil_ > 0.5 || frame_clock().paused()) return;
         clink();
         for (int spark = 0; spark < 3; ++spark) create<fatecard_604_item2>(point_of_impact());
         if (recoil_ > 0) return;
@@ -123,6 +123,7 @@ private:
     }
 
     bool can_be_thrown() const {
+        if (frame_clock().paused()) return false;
         const auto* target = first<fatecard_604_item1>();
         return !flash_ && until_clear_ == 0 && target && distance(position, target->position) >= 50;
     }

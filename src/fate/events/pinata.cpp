@@ -17,7 +17,6 @@ namespace {
 constexpr Vec2 rest{780, 850};
 constexpr double climb = 25;
 constexpr std::array face_buttons{Pad::a, Pad::b, Pad::x, Pad::y};
-constexpr Kind skull_kind = "fatecard_403_item3"_kind;
 
 const Path& random_loop() {
     constexpr Path::Shape loop{.closed = true};
@@ -31,6 +30,35 @@ const Path& random_loop() {
     };
     return loops[rng().integer(loops.size() - 1)];
 }
+
+// A skull knocked out of the pinata. It leaves with a flash.
+class fatecard_403_item3 : public FallingPiece {
+public:
+    static constexpr Kind id = "fatecard_403_item3"_kind;
+
+private:
+    static constexpr double flash_seconds = 0.06;
+
+    void on_create() override {
+        const int side = rng().sign();
+        sprite = "s_fatecard_403_item3"_sprite;
+        depth = depths::client - 1;
+        velocity = {side * rng().real(1, 3), -12};
+        spin = 5 * side;
+    }
+
+    void on_update() override {
+        FallingPiece::on_update();
+        count_down(flash_);
+    }
+
+    void on_draw(Canvas& canvas) override {
+        draw_self(canvas);
+        canvas.sprite(sprite, position, {.frame = 1, .angle = angle, .alpha = flash_ / flash_seconds});
+    }
+
+    double flash_ = flash_seconds;
+};
 
 class fatecard_403_trigger : public Instance {
 public:
@@ -128,12 +156,7 @@ void fatecard_403_item1::shed_skulls() {
     onstage().onstage_b2skulls += ++hits_;
     for (int count = 0; count < hits_; ++count) {
         const double x = position.x + rng().integer(-40, 40);
-        FallingPiece& skull = create_as<FallingPiece>(skull_kind, {x, position.y + rng().integer(20, 40)});
-        const int side = rng().sign();
-        skull.sprite = "s_stageselect_skull"_sprite;
-        skull.depth = depth - 1;
-        skull.velocity = {side * rng().real(1, 3), -12};
-        skull.spin = 5 * side;
+        create<fatecard_403_item3>({x, position.y + rng().integer(20, 40)});
     }
 }
 
@@ -182,8 +205,7 @@ void fatecard_403_item1::on_draw(Canvas& canvas) {
 }
 
 void register_pinata(Registry& registry) {
-    registry.add<fatecard_403_trigger, fatecard_403_item1, fatecard_403_item2>();
-    registry.add_kind(skull_kind);
+    registry.add<fatecard_403_trigger, fatecard_403_item1, fatecard_403_item2, fatecard_403_item3>();
 }
 
 } // namespace ossuvel

@@ -32,9 +32,12 @@ private:
 
     void on_timer(int) override { destroy(); }
 
-    void on_draw(Canvas& canvas) override {
+    void on_update() override {
         ramp(alpha, 1, 2 * dt());
         phase_ += pi / 32;
+    }
+
+    void on_draw(Canvas& canvas) override {
         canvas.sprite(sprite, position + Vec2{10 * std::sin(phase_), 0}, look());
     }
 
