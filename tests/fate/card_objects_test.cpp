@@ -24,6 +24,18 @@ protected:
     }
 };
 
+// For the cards that the player fends off: once with the mouse, once with the pad.
+class CardThreats : public CardObjects, public testing::WithParamInterface<bool> {
+protected:
+    void open_with(Card card) {
+        CardObjects::open_with(card);
+        if (GetParam()) use_pad();
+    }
+
+    void tap(Vec2 point, PadButton button) { GetParam() ? pad(button) : click(point); }
+};
+INSTANTIATE_TEST_SUITE_P(MouseAndPad, CardThreats, testing::Bool());
+
 TEST_F(CardObjects, TheTideShutsTheHatchOnlyAtItsHeightAndStartsOver) {
     open_with(Card::lava_tide);
     const auto& tide = fate_cards().lava_tide;
@@ -114,11 +126,11 @@ TEST_F(CardObjects, TheTurretTakesBackOneDeservingClientAndThenReloads) {
     }
 }
 
-TEST_F(CardObjects, TheCreatureIsHeldOffByPressesAndASlowClockButNotByIdling) {
+TEST_P(CardThreats, TheCreatureIsHeldOffByPressesAndASlowClockButNotByIdling) {
     open_with(Card::creeping_creature);
     const CreepingDark& creature = *first<CreepingDark>("fatecard_612_item1"_kind);
     until([&] { return creature.dt_dist0 > 4; }, 300);
-    click({400, 560});
+    tap({400, 560}, pad_y);
     wait(60);
     EXPECT_NEAR(creature.dt_dist0, 3.2, 0.15);
     for (int frame = 0; frame < 240; ++frame) {
@@ -131,11 +143,11 @@ TEST_F(CardObjects, TheCreatureIsHeldOffByPressesAndASlowClockButNotByIdling) {
     EXPECT_EQ(ending(), StageEnd::porajenie);
 }
 
-TEST_F(CardObjects, TheSpiderCanBeShooedButBitesIfTheReaperMovesFirst) {
+TEST_P(CardThreats, TheSpiderCanBeShooedButBitesIfTheReaperMovesFirst) {
     const auto perched = [] { return fate_cards().spider.on_reaper; };
     open_with(Card::spider);
     until(perched, 12 * 60);
-    click(first("fatecard_701_item1"_kind)->position);
+    tap(first("fatecard_701_item1"_kind)->position, PadButton::left_shoulder);
     judge_right(hell);
     until(perched, 12 * 60);
     EXPECT_FALSE(ending());
@@ -144,7 +156,7 @@ TEST_F(CardObjects, TheSpiderCanBeShooedButBitesIfTheReaperMovesFirst) {
     EXPECT_EQ(ending(), StageEnd::trouble701);
 }
 
-TEST_F(CardObjects, ArrowsHurtUnlessKnockedAwayButNeverBreakTheElevator) {
+TEST_P(CardThreats, ArrowsHurtUnlessKnockedAwayButNeverBreakTheElevator) {
     open_with(Card::war_archer);
     hero_pools().stageherolist.assign(5, hero_eventwar::id);
     judge_right(hell);
@@ -152,7 +164,7 @@ TEST_F(CardObjects, ArrowsHurtUnlessKnockedAwayButNeverBreakTheElevator) {
     const Handle<hero_eventwar> squad = *first<hero_eventwar>();
     const Handle<fatecard_611_item1> arrow = *first<fatecard_611_item1>();
     until([&] { return arrow->within_reach(); }, 120);
-    click(arrow->position);
+    tap(arrow->position, pad_x);
     until([&] { return !arrow; }, 120);
     EXPECT_EQ(stage_state().heavenhealth(), 3);
     until([] { return stage_state().heavenhealth() == 1; }, 240);
@@ -170,6 +182,16 @@ TEST_F(CardObjects, TheScannerGivesAwayOnlyAnAgent) {
     EXPECT_FALSE(alarm());
     wait(120);
     EXPECT_TRUE(alarm());
+}
+
+TEST_F(CardObjects, EachClientSentJoinsTheGhostsUntilTheOfficeIsFull) {
+    open_with(Card::ghosts);
+    fate_cards().ghosts.most = 2;
+    for (const auto& [door, shown] : {std::pair{hell, 1}, {purgatory, 2}, {heaven, 2}}) {
+        judge_right(door);
+        wait(130);
+        EXPECT_EQ(fate_cards().ghosts.shown, shown);
+    }
 }
 
 TEST_F(CardObjects, EveryPasserByLeaves) {

@@ -3,6 +3,7 @@
 #include "engine/prelude.h"
 #include "fate/draw.h"
 #include "state/fate_cards.h"
+#include "state/fate_state.h"
 #include "state/saves.h"
 #include "state/stage_state.h"
 #include "support/game_test.h"
@@ -30,19 +31,30 @@ void finish(TestGame& game, std::string_view results) {
         game.autoplay(results, frames_for_a_day);
 }
 
-void play_fate_day(std::uint64_t seed, const std::vector<Card>& cards, int random_frames) {
-    std::string trace = fmt::format("seed {}, {} random frames, cards", seed, random_frames);
+// The bot goes home once the quotas are met, which with the starting ones is before most visitors come.
+constexpr int quota_out_of_reach = 99;
+
+void play_fate_day(std::uint64_t seed, const std::vector<Card>& cards, int random_frames, int quota) {
+    std::string trace = fmt::format("seed {}, {} random frames, quota {}, cards", seed, random_frames, quota);
     for (const Card card : cards) trace += fmt::format(" {}", number_of(card));
     SCOPED_TRACE(trace);
 
     TestGame game({.seed = seed});
     game.stage(fate_stage, cards);
+    fate_state().fc_max.fill(quota);
     if (random_frames > 0) {
         mash(game, random_frames);
     } else if (seed % 2) {
         game.use_pad();
     }
     EXPECT_NO_THROW(finish(game, "fatestageendroom"));
+}
+
+void play_fate_days(std::uint64_t seed, const std::vector<Card>& cards) {
+    constexpr int low_quota = 2;
+    play_fate_day(seed, cards, 0, low_quota);
+    play_fate_day(seed, cards, 4000, low_quota);
+    play_fate_day(seed, cards, 0, quota_out_of_reach);
 }
 
 std::vector<Card> draw_four(std::uint64_t seed) {
@@ -60,14 +72,26 @@ class Soak : public testing::TestWithParam<int> {};
 
 TEST_P(Soak, ADayWithEachCardReachesItsResults) {
     for (std::size_t index = GetParam(); index < all_cards().size(); index += shards)
-        for (const int random_frames : {0, 4000})
-            play_fate_day(index + 1, {all_cards()[index]}, random_frames);
+        play_fate_days(index + 1, {all_cards()[index]});
 }
 
 TEST_P(Soak, ADayWithFourDrawnCardsReachesItsResults) {
-    for (int seed = 1 + GetParam(); seed <= 320; seed += shards) {
-        const std::vector<Card> cards = draw_four(seed);
-        for (const int random_frames : {0, 4000}) play_fate_day(seed, cards, random_frames);
+    for (int seed = 1 + GetParam(); seed <= 320; seed += shards) play_fate_days(seed, draw_four(seed));
+}
+
+TEST_P(Soak, NoVisitorTrapsAPlayerWhoPressesAtRandom) {
+    for (int number = 20; number <= 34; ++number) {
+        const int seed = number * shards + GetParam();
+        SCOPED_TRACE(fmt::format("visitor {}, seed {}", number, seed));
+        const Kind visitor = Kind::named(fmt::format("hero_uniq{}", number));
+        TestGame game({.seed = static_cast<std::uint64_t>(seed)});
+        game.stage(fate_stage, {Card::darkness, Card::slab, Card::necromancer});
+        game.next(visitor);
+        if (seed % 2) game.use_pad();
+        game.autoplay([visitor] { return exists(visitor); }, frames_for_a_day);
+        game.wait(60);
+        mash(game, 600);
+        EXPECT_NO_THROW(finish(game, "fatestageendroom"));
     }
 }
 

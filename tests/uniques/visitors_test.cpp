@@ -20,6 +20,18 @@ protected:
                                     : pad_y);
     }
 
+    // Gives the verdict with the device in use.
+    void send(hero_parent& client, Destination door) {
+        constexpr PerDestination<PadButton> directions{PadButton::left, PadButton::right, PadButton::down};
+        until(ready_for_verdict, 600);
+        if (by_pad) {
+            pad(directions[door]);
+        } else {
+            has_elevator(door) ? click(elevator_to(door).start) : click(*first<main_plate>());
+        }
+        see_off(client);
+    }
+
     // Makes every press that the client asks for, until its story has ended well or it has gone.
     void play_along(StoryClient& client) {
         const Handle<StoryClient> staying = client;
@@ -151,25 +163,34 @@ TEST_P(VisitorsByDevice, TheSwordsmenFollowEachOtherToHellUnlessDisarmed) {
     EXPECT_FALSE(is_queued("hero_uniq27"));
 }
 
-TEST_F(Visitors, NotesInTheWrongOrderSendTheTenorToHell) {
-    open(fate_stage);
+TEST_P(VisitorsByDevice, NotesInTheWrongOrderSendTheTenorToHell) {
+    open_day();
     StoryClient& tenor = receive("hero_uniq21");
-    click(tenor.position);
+    tap(*tenor.trick(), tenor.position);
     until([&] { return tenor.trick().has_value(); }, 900);
-    const Vec2 right_start = tenor.position + tenor.trick()->box.centre();
-    for (const Instance& note : each("fatecard_220_item1"_kind))
-        if (distance(note.position, right_start) > 1) click(note.position);
+    const PressZone right_start = *tenor.trick();
+    if (by_pad) {
+        for (Pad button : {Pad::a, Pad::b, Pad::x, Pad::y})
+            if (button != right_start.button) tap({{}, button}, {});
+    } else {
+        for (const Instance& note : each("fatecard_220_item1"_kind))
+            if (!right_start.box.contains(note.position - tenor.position)) click(note.position);
+    }
     until([&] { return tenor.p_wherego.has_value(); }, 600);
     EXPECT_EQ(tenor.p_wherego, hell);
     expect_epilogue("uniq21.bad", 310);
 }
 
-TEST_F(Visitors, TheNecromancerNeedsBonesAndHoldsTheDeskWhileHeRaisesThem) {
-    open(fate_stage, {Card::slab});
-    send(receive("hero_uniq23"), hell);
+TEST_P(VisitorsByDevice, TheNecromancerNeedsBonesAndHoldsTheDeskWhileHeRaisesThem) {
+    open_day({Card::slab, Card::necromancer});
+    StoryClient& too_early = receive("hero_uniq23");
+    send(too_early, too_early.p_where);
     expect_epilogue("uniq23.bad", 322);
 
-    const Handle<Instance> skull = *create("fatecard_401_item1"_kind, desk_spot);
+    hero_parent& victim = client_for(hell);
+    for (int poke = 0; poke < 7; ++poke) tap(victim.press_zone(Zone::chest), victim.position);
+    until("fatecard_401_item1", 60);
+    const Handle<Instance> skull = *first("fatecard_401_item1"_kind);
     receive("hero_uniq23");
     EXPECT_EQ(desk_occupant(), nullptr);
     until(ready_for_verdict, 270);
@@ -177,8 +198,8 @@ TEST_F(Visitors, TheNecromancerNeedsBonesAndHoldsTheDeskWhileHeRaisesThem) {
     until([&] { return !skull; }, 120);
 }
 
-TEST_F(Visitors, AVerdictThatComesTooSoonEndsTheStoryBadly) {
-    open(fate_stage);
+TEST_P(VisitorsByDevice, AVerdictThatComesTooSoonEndsTheStoryBadly) {
+    open_day();
     for (const auto& [story, row] :
          {std::pair<std::string, int>{"uniq24", 330}, {"uniq25", 334}, {"uniq31", 438}}) {
         StoryClient& client = receive("hero_" + story);
@@ -186,6 +207,47 @@ TEST_F(Visitors, AVerdictThatComesTooSoonEndsTheStoryBadly) {
         until([] { return !exists("fatecard_602_item1"_kind); }, 400);
         expect_epilogue(story + ".bad", row);
     }
+}
+
+TEST_F(Visitors, TheOutlawIsCarriedOffWithoutAnEpilogueIfNobodyStrikes) {
+    open(fate_stage, {Card::darkness});
+    const Handle<StoryClient> outlaw = receive("hero_uniq24");
+    click(outlaw->position); // the stalker is not within reach yet
+    until([&] { return !outlaw; }, 600);
+    until(ready_for_verdict, 300);
+    EXPECT_EQ(owed(), "");
+}
+
+TEST_F(Visitors, TheArmedCarpentersHairSpringsUpWhenHisHatComesOff) {
+    open(fate_stage);
+    StoryClient& carpenter = receive("hero_uniq25");
+    carpenter.signs[Sign::hat].value = SignState::removable;
+    play_along(carpenter);
+    EXPECT_EQ(carpenter.frame, 2);
+    tap(carpenter.press_zone(Zone::head), carpenter.position);
+    EXPECT_EQ(carpenter.frame, 1);
+    EXPECT_FALSE(exists("fatecard_602_item2"_kind));
+}
+
+TEST_F(Visitors, AGenieWithoutAHatIsRecognisedByHisGlassesAlone) {
+    open(fate_stage, {Card::no_hats});
+    StoryClient& genie = receive("hero_uniq32");
+    tap(genie.press_zone(Zone::face), genie.position);
+    EXPECT_FALSE(genie.can_be_judged());
+    see_off(genie);
+    EXPECT_TRUE(fate_cards().bottle_pair.first_vanished);
+}
+
+TEST_F(Visitors, TheAngelPullsFacesButStaysPutAndBelongsInHeaven) {
+    open(fate_stage);
+    hero_parent& angel = meet("hero_uniq20");
+    until([&] { return angel.frame != 0; }, 180);
+    const double first_face = angel.frame;
+    wait(65);
+    EXPECT_EQ(angel.frame, 3 - first_face);
+    wait(600);
+    EXPECT_EQ(angel.position.x, desk_spot.x);
+    EXPECT_EQ(angel.p_where, heaven);
 }
 
 } // namespace

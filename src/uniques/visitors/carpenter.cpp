@@ -44,12 +44,12 @@ private:
     void on_create() override {
         sprite = "s_fatecard_602_item2"_sprite;
         depth = depths::client - 1;
+        alpha = 0.1;
     }
 
-    void on_draw(Canvas& canvas) override {
+    void on_update() override {
         if (!owner_ || !owner_->trick()) return destroy();
         alpha = 0.1 + 0.05 * clock_sine(100);
-        draw_self(canvas);
     }
 
     Handle<StoryClient> owner_;
@@ -77,12 +77,13 @@ private:
 
     void on_late_update() override {
         if (trick_played()) catch_hammer();
+        if (armed_) frame = signs[Sign::hat].present() ? armed_in_hat : armed;
         if (trick() && !ossuvel::exists<fatecard_602_item2>()) create<fatecard_602_item2>(position, *this);
     }
 
     void catch_hammer() {
         hammer_->destroy();
-        frame = signs[Sign::hat].present() ? armed_in_hat : armed;
+        armed_ = true;
         p_where = Destination::hell;
         p_fail_text = explanation(Explanation::kept_weapon);
         say_row(caught);
@@ -92,6 +93,7 @@ private:
     }
 
     Handle<Instance> hammer_;
+    bool armed_ = false;
 };
 
 Epilogue epilogue() {
