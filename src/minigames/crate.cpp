@@ -157,7 +157,9 @@ void crate_lockpick::on_room_start() {
 }
 
 void crate_lockpick::spill_goods() {
+    constexpr int opened_frame = 4;
     take_desk();
+    frame = opened_frame;
     const Goods& goods = goods_of(whom);
     for (int piece = 0; piece < goods.pieces; ++piece)
         create_as<Loot>(goods.kind, position + goods.places.at(piece), goods, piece);

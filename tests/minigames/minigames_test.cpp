@@ -52,6 +52,7 @@ TEST_P(Minigame, APickedCratePaysOnceAndTheStageGoesOn) {
 
     autoplay("playroom", 600);
     EXPECT_EQ(stage_state().stagetimer, clock);
+    EXPECT_NE(first<crate_lockpick>()->frame, 0) << "it falls with its padlock shut";
     trip_to_options();
     until(ready_for_verdict, 400);
     EXPECT_EQ(onstage().onstage_death(), before.rep_change[Horseman::death] + 25);
