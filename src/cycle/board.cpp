@@ -10,7 +10,6 @@
 namespace ossuvel {
 namespace {
 
-constexpr TextGrid label_grid = grids::large.centred().wrapped_at(15);
 constexpr Vec2 money_offset{782, 185};
 constexpr Vec2 skull_offset{250, 20};
 constexpr Vec2 prompt_offset{-36, 35};
@@ -44,7 +43,11 @@ void BoardText::on_draw(Canvas& canvas) {
 }
 
 BoardButton::BoardButton(ButtonSeat seat, TextTable table, Row row, std::function<void()> act)
-    : seat_(seat), table_(table), row_(std::move(row)), act_(std::move(act)), button_(seat.box, label_grid) {
+    : seat_(seat),
+      table_(table),
+      row_(std::move(row)),
+      act_(std::move(act)),
+      button_(seat.box, board_label_grid) {
     depth = button_depth;
 }
 

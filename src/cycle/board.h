@@ -40,6 +40,9 @@ struct ButtonSeat {
     Pad shortcut = Pad::a;
 };
 
+// The label of a button; it must stay on its plate, as wide as the button's box.
+inline constexpr TextGrid board_label_grid = grids::large.centred().wrapped_at(15);
+
 namespace seats {
 inline constexpr Rect narrow{-150, -10, 150, 60};
 inline constexpr ButtonSeat back{{370, 720}, narrow, Pad::b};

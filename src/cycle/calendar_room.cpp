@@ -151,7 +151,6 @@ public:
     opt_stageselect() : MenuBoard("s_opt_stageselect"_sprite) {}
 
 private:
-    static constexpr TextGrid page_grid{26, 34};
     static constexpr Vec2 portrait_offset{380, 646};
     static constexpr Vec2 sticker_offset{0, 88};
     static constexpr Vec2 digit_offset{16, 0};
@@ -165,17 +164,17 @@ private:
         // A stage that was walked out on never reached its results, so its rival keeps the gain.
         forget_section(saves::boosted_rival);
         stagebonus() = {};
-        add_live_text(stageselect_pageweek, {240, 185}, grids::large.wrapped_at(15), week_line);
+        add_live_text(stageselect_pageweek, {240, 185}, week_grid, week_line);
         add_money_counter();
         add_button(stageselect_playreplay, seats::wide_right, tr_text_stageselect, play_button_row,
                    play_selected_day);
         add_button(
             stageselect_playback, seats::back, tr_text_stageselect, [] { return row::back; },
             [] { go_to_room("apocalypseroom"_room); });
-        add_live_text(stageselect_pageclients, {635, 500}, page_grid.wrapped_at(16), clients_line);
-        add_live_text(stageselect_pageskulls, {635, 550}, page_grid.wrapped_at(13), skulls_line);
-        add_live_text(stageselect_pagetime, {635, 600}, page_grid.wrapped_at(15), best_time_line);
-        add_live_text(stageselect_pagemark, {635, 650}, page_grid.wrapped_at(15), best_mark_line);
+        add_live_text(stageselect_pageclients, {635, 500}, day_page_grids[0], clients_line);
+        add_live_text(stageselect_pageskulls, {635, 550}, day_page_grids[1], skulls_line);
+        add_live_text(stageselect_pagetime, {635, 600}, day_page_grids[2], best_time_line);
+        add_live_text(stageselect_pagemark, {635, 650}, day_page_grids[3], best_mark_line);
     }
 
     void on_room_start() override {

@@ -1,10 +1,22 @@
 #pragma once
 
+#include <array>
+
 #include "engine/geometry.h"
+#include "shell/caption.h"
 
 namespace ossuvel {
 
 class Registry;
+
+// The week's headline, and the four lines of the selected day's page, each a line of its own width: the
+// clients (or why the day is shut), the skulls (or how to open it, which may run down the page), the best
+// time and the best mark.
+inline constexpr TextGrid week_grid = grids::large.wrapped_at(15);
+inline constexpr TextGrid day_page_grid{26, 34};
+inline constexpr std::array day_page_grids{day_page_grid.wrapped_at(16), day_page_grid.wrapped_at(13),
+                                           day_page_grid.wrapped_at(15), day_page_grid.wrapped_at(15)};
+inline constexpr int day_hint_lines = 4;
 
 // The press zones of the calendar, in the room. A step is -1 for the week before and 1 for the week after.
 Rect week_arrow_zone(int step);

@@ -92,13 +92,12 @@ public:
     void show(const Paragraphs& paragraphs) {
         position = start;
         message_.clear();
-        for (const std::string& text : paragraphs)
-            message_.emplace_back(grids::small.wrapped_at(wide_script() ? 18 : 30), text);
+        for (const std::string& text : paragraphs) message_.emplace_back(final_page_grid(), text);
     }
 
     void show_heading(const std::string& text) {
         position = {camera().centre().x, start.y};
-        message_ = {Caption(grids::small.centred().wrapped_at(wide_script() ? 18 : 30), text)};
+        message_ = {Caption(final_page_grid().centred(), text)};
     }
 
 private:
@@ -237,6 +236,10 @@ private:
 };
 
 } // namespace
+
+TextGrid final_page_grid() {
+    return grids::small.wrapped_at(wide_script() ? 18 : 30);
+}
 
 void register_game_final(Registry& registry) {
     registry.add<opt_gamefinal>(MenuBoard::id);

@@ -6,8 +6,6 @@
 namespace ossuvel {
 namespace {
 
-constexpr char line_break = '#';
-constexpr TextGrid plaque_grid = TextGrid{24, 24, 15}.centred();
 constexpr Vec2 plaque_offset{0, -35};
 constexpr std::array name_style_of_tier{TextStyle::gold, TextStyle::plain, TextStyle::gold,
                                         TextStyle::gold, TextStyle::plain, TextStyle::plain};
@@ -20,16 +18,16 @@ void draw_rank(Canvas& canvas, Sprite portraits, int level, Vec2 at, double alph
     const std::string name = tr_text_ranks(level);
     at += plaque_offset;
     for (std::size_t from = 0, to = 0; to != std::string::npos; from = to + 1) {
-        to = name.find(line_break, from);
-        Caption line(plaque_grid, styled(name_style_of_tier.at(tier), name.substr(from, to - from)));
+        to = name.find(rank_line_break, from);
+        Caption line(rank_plaque_grid, styled(name_style_of_tier.at(tier), name.substr(from, to - from)));
         line.draw(canvas, at, alpha);
-        at.y += line.lines() * plaque_grid.line_height;
+        at.y += line.lines() * rank_plaque_grid.line_height;
     }
 }
 
 std::string rank_name(int level) {
     std::string name = tr_text_ranks(level);
-    std::ranges::replace(name, line_break, ' ');
+    std::ranges::replace(name, rank_line_break, ' ');
     return name;
 }
 

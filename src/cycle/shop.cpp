@@ -53,7 +53,7 @@ struct Shelf {
 constexpr Shelf upper_shelf{{210, 240}, Pad::x};
 constexpr Shelf lower_shelf{{210, 480}, Pad::y};
 constexpr Vec2 description_offset{0, 50};
-constexpr Vec2 button_offset{0, 170};
+constexpr Vec2 button_offset{0, description_offset.y + 35 * shop_description_lines + 15};
 
 struct Goods {
     const Department& department;
@@ -72,7 +72,7 @@ public:
 private:
     static constexpr Rect highlight_box{-20, -10, 800, 60};
     static constexpr Vec2 picture_offset{-84, -100};
-    static constexpr Vec2 price_offset{572, 0};
+    static constexpr Vec2 price_offset{shop_price_left, 0};
     static constexpr Vec2 prompt_offset{-40, 20};
     static constexpr double skull_tilt = 6;
 
@@ -106,7 +106,7 @@ private:
 
     Goods goods_;
     Pad shortcut_;
-    Caption label_{grids::large.wrapped_at(15)};
+    Caption label_{shop_label_grid};
     Caption price_{grids::large};
 };
 
@@ -167,10 +167,9 @@ private:
 
     void add_line(Shelf shelf, const Department& department, auto item, saves::Flag bought) {
         const Goods goods{department, number_of(item), price_of(item, horsemen_rep().rep), bought};
-        add_text(department.name, shelf.offset, grids::small,
+        add_text(department.name, shelf.offset, shop_name_grid,
                  styled(department.name_style, department.texts(goods.number, 0)));
-        add_text(department.description, shelf.offset + description_offset,
-                 grids::small.wrapped_at(wide_script() ? 20 : 30),
+        add_text(department.description, shelf.offset + description_offset, shop_description_grid(),
                  styled(TextStyle::plain, department.texts(goods.number, 1)));
         create_as<ShopButton>(department.button, position + shelf.offset + button_offset, goods,
                               shelf.shortcut);
@@ -178,6 +177,10 @@ private:
 };
 
 } // namespace
+
+TextGrid shop_description_grid() {
+    return grids::small.wrapped_at(wide_script() ? 20 : 30);
+}
 
 void register_shop(Registry& registry) {
     registry.add<opt_stagebonus>(MenuBoard::id);

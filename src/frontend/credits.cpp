@@ -50,8 +50,8 @@ struct Manner {
     Sprite picture{};
 };
 
-constexpr Manner small_line{"credits_text1"_kind, 500, 10, 0.2, TextGrid{26, 32}.centred()};
-constexpr Manner big_line{"credits_text2"_kind, 600, 8, 0.1, grids::huge.centred().wrapped_at(20).spaced(60)};
+constexpr Manner small_line{"credits_text1"_kind, 500, 10, 0.2, credits_line_grid};
+constexpr Manner big_line{"credits_text2"_kind, 600, 8, 0.1, credits_name_grid};
 constexpr Manner picture{"credits_pic1"_kind, 600, 8, 0.1, {}, "s_credits_pic1"_sprite};
 
 // A line or a picture that drops to the place at which it was created, and fades when its page is over.

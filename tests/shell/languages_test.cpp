@@ -1,10 +1,21 @@
 // Every language has all that English has, and every text fits the place that its screen has for it.
 
+#include "cycle/board.h"
+#include "cycle/calendar_room.h"
+#include "cycle/final_room.h"
+#include "cycle/ranks.h"
+#include "cycle/shop.h"
 #include "engine/host.h"
 #include "engine/storage.h"
+#include "frontend/options/help_pages.h"
+#include "frontend/options/menu.h"
+#include "frontend/screens.h"
+#include "shell/fonts.h"
 #include "shell/text_layout.h"
 #include "shell/texts.h"
+#include "stage/desk/calls.h"
 #include "state/settings.h"
+#include "state/stages.h"
 #include "support/game_test.h"
 
 namespace ossuvel {
@@ -12,74 +23,201 @@ namespace {
 
 constexpr int last_row = 9999;
 constexpr int any_field = -1;
+constexpr int as_many_lines_as_needed = 999;
 
-// The room for each field of some rows. Chinese and Korean have wider cells, and so fewer.
-struct TextRoom {
+// The grid that a screen sets a text on, and the lines it has room for.
+struct Room {
+    TextGrid grid;
+    int lines = 1;
+};
+
+// Talk along the top of the picture stays above the clients' heads and the telephone's answers.
+Room along_the_top() {
+    return {camera_wide_grid(), 5};
+}
+
+// As many cells of the grid as there are in so many pixels, and no more than the grid has.
+Room within(double pixels, TextGrid grid, int lines = 1) {
+    const int cells = static_cast<int>(pixels / cell_width(grid.advance));
+    return {grid.wrapped_at(std::min(cells, grid.line_length)), lines};
+}
+
+// A label on a board's button stays on its plate.
+Room on_plate(const ButtonSeat& seat) {
+    return within(seat.box.width(), board_label_grid);
+}
+
+// A screen's own cells, wider in Chinese and Korean.
+Room cells(int cells, int wide_cells, int lines) {
+    return {grids::small.wrapped_at(wide_script() ? wide_cells : cells), lines};
+}
+
+// Some rows of a table, or one field of them, and where they are shown. A text that a screen completes
+// with a number is checked with the longest number that it can show.
+struct TextPlace {
     TextTable table;
     int first_row;
     int last_row;
-    int cells;
-    int wide_cells;
-    int lines;
-    int field = any_field;
+    int field;
+    std::function<Room()> room;
+    std::string_view completion = "";
 };
 
-constexpr TextRoom along_the_top(TextTable table) {
-    return {table, 0, last_row, 39, 31, 5};
+TextPlace everywhere(TextTable table, std::function<Room()> room) {
+    return {table, 0, last_row, any_field, std::move(room)};
 }
 
-constexpr TextRoom speech(TextTable table, int first, int last) {
-    return {table, first, last, 20, 12, 3};
-}
+std::vector<TextPlace> text_places() {
+    const auto speech = [] { return cells(20, 12, 3); };
+    const auto one_line = [](TextGrid grid) { return [grid] { return Room{grid}; }; };
+    const auto key_label = [] { return within(624, grids::large); }; // the letters' column
+    const auto sound_label = [] { return within(wide_script() ? 270 : 340, grids::large); }; // to the bar
+    const auto question = [] { return Room{menu_grid.wrapped_at(20), 3}; }; // above the answers
+    const auto shop_label = [] { return Room{shop_label_grid}; };
+    const auto priced_label = [] { return within(shop_price_left, shop_label_grid); };
+    const auto final_page = [] { return Room{final_page_grid(), as_many_lines_as_needed}; };
+    return {
+        everywhere(tr_text_brief_death, along_the_top),
+        everywhere(tr_text_tutorial, along_the_top),
+        everywhere(tr_text_prankercall, along_the_top),
+        everywhere(tr_text_deathquests, along_the_top),
+        everywhere(tr_text_notdeathquests, along_the_top),
+        everywhere(tr_text_apoc_endquest, along_the_top),
+        everywhere(tr_text_apoc_trashtalk, along_the_top),
+        everywhere(dlc_tr_text_tutorial, along_the_top),
+        everywhere(dlc_tr_text_fatecall_stageend, along_the_top),
+        {tr_text_reapercall, 2, 98, 0, along_the_top},
+        {dlc_tr_text_reapercall, 2, 73, 0, along_the_top},
+        {tr_text_herospeech, 0, 1246, any_field, speech},
+        {tr_text_herospeech, 1247, 1249, any_field, along_the_top},
+        {tr_text_herospeech, 1250, last_row, any_field, speech},
+        everywhere(dlc_tr_text_herospeech, speech),
+        {tr_text_common, 41, 44, any_field, speech},
+        {tr_text_common, 45, 53, any_field, [] { return Room{grids::small}; }},
+        {tr_text_common, 54, 54, any_field,
+         [] {
+             return Room{grids::small.wrapped_at(20), 2};
+         }},
+        {tr_text_common, 37, 37, any_field, [] { return Room{grids::small}; }},
+        {tr_text_common, 40, 40, any_field, [] { return Room{grids::small}; }},
+        {tr_text_phrases_error, 1, last_row, any_field, [] { return Room{grids::small}; }},
+        {tr_text_helpstickers, 0, last_row, 0, one_line(menu_grid.wrapped_at(21))},
 
-constexpr TextRoom text_rooms[] = {
-    along_the_top(tr_text_brief_death),
-    along_the_top(tr_text_tutorial),
-    along_the_top(tr_text_prankercall),
-    along_the_top(tr_text_deathquests),
-    along_the_top(tr_text_notdeathquests),
-    along_the_top(tr_text_apoc_endquest),
-    along_the_top(tr_text_apoc_trashtalk),
-    along_the_top(dlc_tr_text_tutorial),
-    along_the_top(dlc_tr_text_fatecall_stageend),
-    speech(tr_text_herospeech, 0, 1246),
-    {tr_text_herospeech, 1247, 1249, 39, 31, 5},
-    speech(tr_text_herospeech, 1250, last_row),
-    speech(dlc_tr_text_herospeech, 0, last_row),
-    speech(tr_text_common, 41, 44),
-    {tr_text_common, 45, 53, 30, 30, 1},
-    {tr_text_common, 54, 54, 20, 20, 2},
-    {tr_text_phrases_error, 1, last_row, 30, 30, 1},
-    {tr_text_helpstickers, 0, last_row, 21, 18, 1, 0},
-    {tr_text_optionsmain, 0, 11, 21, 21, 1},
-    {tr_text_common, 37, 37, 30, 30, 1},
-    {tr_text_common, 40, 40, 30, 30, 1},
-    {tr_text_bonus, 0, last_row, 29, 29, 1, 0},
-    {tr_text_bonus, 0, last_row, 30, 20, 3, 1},
-    {tr_text_penalty, 0, last_row, 29, 29, 1, 0},
-    {tr_text_penalty, 0, last_row, 30, 20, 3, 1},
-    {tr_text_stagebonus, 1, 4, 10, 10, 1},
-    {tr_text_stagebonus, 5, 6, 8, 8, 1},
-    {tr_text_stageselect, 2, 3, 8, 8, 1},
-    {tr_text_stageselect, 11, 12, 15, 15, 1},
-    {tr_text_stageselect, 13, 14, 13, 13, 4},
-    {tr_text_stageend, 0, 1, 11, 11, 1},
-    {tr_text_stageend, 2, 4, 29, 29, 1},
-    {tr_text_stageend, 14, 15, 29, 29, 1},
-    {tr_text_stageend, 16, 17, 20, 20, 1},
-    {tr_text_catastrophes, 0, 33, 20, 20, 3},
-    {tr_text_catastrophes, 45, 74, 15, 15, 2},
-    {dlc_tr_text_catastrophes, 0, last_row, 20, 20, 3},
-    {dlc_tr_text_common, 0, 2, 30, 30, 1},
-    {dlc_tr_text_common, 5, 7, 30, 30, 1},
-    {dlc_tr_text_mainmenu, 0, 2, 20, 14, 5},
-    {dlc_tr_text_fatecards, 100, last_row, 39, 31, 6},
-    {dlc_tr_text_reaperroom, 1, 9, 20, 14, 7},
-};
+        // The options: titles, items, questions, the key rows and the hints under them.
+        {tr_text_optionsmain, 0, 0, any_field, one_line(menu_grid)},
+        {tr_text_optionsmain, 1, 4, any_field, one_line(menu_grid)},
+        {tr_text_optionsmain, 5, 5, any_field, one_line(menu_grid.wrapped_at(15))},
+        {tr_text_optionsmain, 6, 7, any_field, sound_label},
+        {tr_text_optionsmain, 9, 11, any_field, one_line(menu_grid)},
+        {tr_text_optionsmain, 12, 12, 0,
+         [] {
+             return Room{menu_grid.wrapped_at(wide_script() ? 15 : 20), 3};
+         }},
+        {tr_text_optionsmain, 13, 13, any_field, one_line(grids::large)},
+        {tr_text_optionsmain, 14, 17, 0, key_label},
+        {tr_text_optionsmain, 18, 18, 0,
+         [] { return cells(14, settings().lang == Language::zh ? 10 : 12, 3); }},
+        {tr_text_optionsmain, 19, 19, 0, one_line(grids::small)},
+        {tr_text_optionsmain, 20, 20, 0, [] { return cells(30, 20, 3); }},
+        {tr_text_optionsmain, 21, 21, 0, question},
+        {tr_text_optionsmain, 22, 22, any_field, one_line(menu_grid)},
+        {tr_text_optionsmain, 23, 23, 0, question},
+        {tr_text_optionsmain, 24, 24, any_field, one_line(grids::large)},
+
+        // The shop.
+        {tr_text_bonus, 0, last_row, 0, one_line(shop_name_grid)},
+        {tr_text_bonus, 0, last_row, 1,
+         [] {
+             return Room{shop_description_grid(), shop_description_lines};
+         }},
+        {tr_text_penalty, 0, last_row, 0, one_line(shop_name_grid)},
+        {tr_text_penalty, 0, last_row, 1,
+         [] {
+             return Room{shop_description_grid(), shop_description_lines};
+         }},
+        {tr_text_stagebonus, 1, 1, any_field, priced_label},
+        {tr_text_stagebonus, 2, 2, any_field, shop_label},
+        {tr_text_stagebonus, 3, 3, any_field, priced_label},
+        {tr_text_stagebonus, 4, 4, any_field, shop_label},
+        {tr_text_stagebonus, 5, 5, any_field, [] { return on_plate(seats::wide_right); }},
+        {tr_text_stagebonus, 6, 6, any_field, [] { return on_plate(seats::back); }},
+        {tr_text_stagebonus, 7, 7, any_field, one_line(grids::small)},
+
+        // The calendar.
+        {tr_text_stageselect, 0, 0, any_field, one_line(week_grid), " 10"},
+        {tr_text_stageselect, 2, 3, any_field, [] { return on_plate(seats::wide_right); }},
+        {tr_text_stageselect, 4, 4, 0, one_line(day_page_grids[0]), " 99/99"},
+        {tr_text_stageselect, 5, 5, 0, one_line(day_page_grids[1]), " 99/99"},
+        {tr_text_stageselect, 6, 6, 0, one_line(day_page_grids[2]), " 999.9s"},
+        {tr_text_stageselect, 7, 7, 0, one_line(day_page_grids[3]), " A+"},
+        {tr_text_stageselect, 10, 10, any_field, [] { return on_plate(seats::back); }},
+        {tr_text_stageselect, 11, 12, 0, one_line(day_page_grids[0])},
+        {tr_text_stageselect, 13, 14, 0,
+         [] {
+             return Room{day_page_grids[1], day_hint_lines};
+         }},
+
+        // Results, the final and the credits.
+        {tr_text_stageend, 0, 1, any_field, one_line(grids::large.wrapped_at(15))},
+        {tr_text_stageend, 2, 4, any_field, one_line(grids::small)},
+        {tr_text_stageend, 5, 6, any_field, one_line(grids::small), " 999/999"},
+        {tr_text_stageend, 7, 7, any_field, one_line(grids::small), " +9999"},
+        {tr_text_stageend, 8, 8, any_field, one_line(grids::small)},
+        {tr_text_stageend, 9, 9, any_field, one_line(grids::small), " A+"},
+        {tr_text_stageend, 10, 10, any_field, one_line(grids::small.wrapped_at(25))},
+        {tr_text_stageend, 12, 12, any_field, one_line(grids::small), " 999.9s"},
+        {tr_text_stageend, 19, 19, any_field, one_line(grids::small)},
+        {dlc_tr_text_stageend, 12, 14, any_field, one_line(grids::small), " 99"},
+        {tr_text_stageend, 11, 11, any_field, [] { return on_plate(seats::middle); }},
+        {tr_text_stageend, 14, 15, any_field, one_line(grids::small)},
+        {tr_text_stageend, 16, 17, any_field, one_line(grids::huge.wrapped_at(20))},
+        {tr_text_stageend, 18, 18, any_field, [] { return on_plate(seats::right); }},
+        {dlc_tr_text_stageend, 11, 11, any_field, [] { return on_plate(seats::middle); }},
+        {tr_text_gamefinal, 0, 0, 0, one_line(grids::large.wrapped_at(20))},
+        {tr_text_gamefinal, 0, 0, 1, final_page, "+99999"},
+        {tr_text_gamefinal, 0, 0, 2,
+         [] {
+             return Room{final_page_grid(), 3};
+         }}, // above the grade
+        {tr_text_gamefinal, 1, last_row, any_field, final_page},
+        {tr_text_credits, 0, 0, 0, one_line(credits_name_grid)},
+        {tr_text_credits, 1, 7, any_field, one_line(credits_line_grid)},
+        {tr_text_credits, 1, 5, 2, one_line(credits_name_grid)},
+        // German and Ukrainian thank on a page that is set like those of the roles.
+        {tr_text_credits, 7, 7, 2,
+         [] {
+             const bool as_a_role = settings().lang == Language::de || settings().lang == Language::uk;
+             return Room{as_a_role ? credits_name_grid : credits_line_grid};
+         }},
+        {tr_text_credits, 12, 12, 0, one_line(credits_name_grid)},
+
+        {tr_text_catastrophes, 0, 33, any_field,
+         [] {
+             return Room{grids::small.wrapped_at(20), 3};
+         }},
+        {tr_text_catastrophes, 45, 74, any_field,
+         [] {
+             return Room{grids::small.wrapped_at(15), 2};
+         }},
+        {dlc_tr_text_catastrophes, 0, last_row, any_field,
+         [] {
+             return Room{grids::small.wrapped_at(20), 3};
+         }},
+        {dlc_tr_text_common, 0, 2, any_field, [] { return Room{grids::small}; }},
+        {dlc_tr_text_common, 5, 7, any_field, [] { return Room{grids::small}; }},
+        {dlc_tr_text_mainmenu, 0, 2, any_field, [] { return cells(20, 14, 5); }},
+        {dlc_tr_text_fatecards, 100, last_row, any_field,
+         [] {
+             return Room{camera_wide_grid(), 6};
+         }},
+        {dlc_tr_text_reaperroom, 1, 9, any_field, [] { return cells(20, 14, 7); }},
+    };
+}
 
 class ContentOfLanguage : public GameTest, public testing::WithParamInterface<Language> {
 protected:
-    static bool wide() { return GetParam() == Language::zh || GetParam() == Language::ko; }
+    // The rooms of some screens depend on the language.
+    void SetUp() override { change_language(GetParam()); }
 
     static TextRows rows_of(const TextTable& table, Language language) {
         return csv_load(host().data.read(table.path(language)).value_or(""));
@@ -94,12 +232,12 @@ bool has_sound_codes(std::string_view text, std::string_view english) {
 }
 
 // Lines break at spaces; a break anywhere else means a word that is longer than a line.
-bool fits(std::string_view text, int cells, int lines) {
-    const TextLayout layout = lay_out(text, cells);
+bool fits(std::string_view text, const Room& room) {
+    const TextLayout layout = lay_out(text, room.grid.line_length);
     const auto splits_word = [](const PlacedCharacter& one, const PlacedCharacter& next) {
         return one.line != next.line && one.character != U' ' && next.character != U' ';
     };
-    return std::ssize(layout.lineWidth) <= lines &&
+    return std::ssize(layout.lineWidth) <= room.lines &&
            std::ranges::adjacent_find(layout.characters, splits_word) == layout.characters.end();
 }
 
@@ -119,14 +257,16 @@ TEST_P(ContentOfLanguage, HasEveryRowAndFieldOfEnglish) {
 }
 
 TEST_P(ContentOfLanguage, FitsItsScreens) {
-    for (const TextRoom& room : text_rooms) {
-        const TextRows rows = rows_of(room.table, GetParam());
-        for (int row = room.first_row; row <= room.last_row && row < std::ssize(rows); ++row) {
+    for (const TextPlace& place : text_places()) {
+        const TextRows rows = rows_of(place.table, GetParam());
+        const Room room = place.room();
+        for (int row = place.first_row; row <= place.last_row && row < std::ssize(rows); ++row) {
             for (int field = 0; field < std::ssize(rows[row]); ++field) {
-                if (room.field != any_field && room.field != field) continue;
-                EXPECT_TRUE(fits(rows[row][field], wide() ? room.wide_cells : room.cells, room.lines))
-                    << room.table.path(GetParam()) << ", row " << row << ", field " << field << ": "
-                    << rows[row][field];
+                if (place.field != any_field && place.field != field) continue;
+                const std::string text = rows[row][field] + std::string(place.completion);
+                EXPECT_TRUE(fits(text, room))
+                    << place.table.path(GetParam()) << ", row " << row << ", field " << field << " ("
+                    << room.grid.line_length << " cells, " << room.lines << " lines): " << text;
             }
         }
     }
@@ -137,8 +277,45 @@ TEST_P(ContentOfLanguage, FitsThePagesOfTheHelpBook) {
     for (std::size_t row = 1; row < rows.size(); ++row) {
         std::string page;
         for (std::size_t field = 1; field < rows[row].size(); ++field) page += rows[row][field];
-        EXPECT_TRUE(fits(page, wide() ? 10 : 16, 15))
+        EXPECT_TRUE(fits(page, {help_page_grid(), 15}))
             << tr_text_helpstickers.path(GetParam()) << ", row " << row << ": " << page;
+    }
+}
+
+// A name breaks onto the plaque's second line where the table says, and each part keeps to its line.
+TEST_P(ContentOfLanguage, FitsThePlaquesOfTheRanks) {
+    const TextRows rows = rows_of(tr_text_ranks, GetParam());
+    for (std::size_t level = 0; level < rows.size(); ++level) {
+        const std::string& name = rows[level].at(0);
+        std::vector<std::string> parts{""};
+        for (char character : name)
+            character == rank_line_break ? parts.emplace_back() : parts.back() += character;
+        EXPECT_LE(std::ssize(parts), rank_plaque_lines)
+            << tr_text_ranks.path(GetParam()) << ", row " << level;
+        for (const std::string& part : parts)
+            EXPECT_TRUE(fits(part, {rank_plaque_grid}))
+                << tr_text_ranks.path(GetParam()) << ", row " << level << ": " << name;
+    }
+}
+
+// Every greeting with every excuse, and descriptions of as many lines as a call can have.
+TEST_P(ContentOfLanguage, FitsTheTelephone) {
+    for (int greeting = 0; greeting < call_greetings; ++greeting)
+        for (int excuse = 0; excuse < call_excuses; ++excuse)
+            EXPECT_TRUE(fits(opening_page(greeting, excuse), along_the_top()))
+                << "reapercall, greeting " << greeting << ", excuse " << excuse << ": "
+                << opening_page(greeting, excuse);
+    Random random(7);
+    for (int call = 0; call < 300; ++call) {
+        const Destination belongs_in = random.pick(every<Destination>);
+        const int stage = call % 2 ? fate_stage : 50;
+        const CallDescription person = describe_person(belongs_in, stage, 2, random);
+        for (Destination asked : every<Destination>) {
+            for (int wording : {0, 1}) {
+                const std::string page = description_page(person, asked, wording);
+                EXPECT_TRUE(fits(page, along_the_top())) << "reapercall, a description: " << page;
+            }
+        }
     }
 }
 

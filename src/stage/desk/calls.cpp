@@ -26,8 +26,6 @@ constexpr int highest_rewarded_reputation = 5000;
 
 // The fields and rows of tr_text_reapercall that frame a description.
 enum CallField { greeting = 1, excuse, question };
-constexpr int greetings = 9;
-constexpr int excuses = 11;
 constexpr int lead_in_row = 9;
 constexpr PerDestination<int> first_question_row{2, 4, 0};
 
@@ -35,13 +33,13 @@ constexpr PerDestination<int> first_question_row{2, 4, 0};
 constexpr int introduction_row = 0;
 constexpr int first_case_row = 1;
 
-std::string opening_page() {
+std::string first_page() {
     if (load(saves::firstreapercall) != Encounter::mastered) {
         store(saves::firstreapercall, Encounter::mastered);
         return tr_text_tutorial(first_case_row, 0) + " " + tr_text_tutorial(first_case_row, 1) + " ";
     }
-    const std::string hello = tr_text_reapercall(rng().integer(greetings - 1), greeting);
-    return hello + " " + tr_text_reapercall(rng().integer(excuses - 1), excuse) + " ";
+    const int hello = rng().integer(call_greetings - 1);
+    return opening_page(hello, rng().integer(call_excuses - 1));
 }
 
 int extra_decoys() {
@@ -50,6 +48,16 @@ int extra_decoys() {
 }
 
 } // namespace
+
+std::string opening_page(int greeting_row, int excuse_row) {
+    return tr_text_reapercall(greeting_row, greeting) + " " + tr_text_reapercall(excuse_row, excuse) + " ";
+}
+
+std::string description_page(const CallDescription& person, Destination asked, int wording) {
+    std::string page = tr_text_reapercall(lead_in_row, greeting);
+    for (const std::string& line : person.lines) page += line + styled(TextStyle::plain, ". ");
+    return page + tr_text_reapercall(first_question_row[asked] + wording, question);
+}
 
 reaper_phone::reaper_phone() : DeskPhone(slowed_clock) {}
 
@@ -60,7 +68,7 @@ void reaper_phone::on_create() {
                                ? rng().pick(every<Destination>)
                                : rng().pick({Destination::hell, Destination::heaven});
     reaper_phone_whereask = rng().pick(every<Destination>);
-    text_.set(opening_page());
+    text_.set(first_page());
     text_.add_page(describe());
 }
 
@@ -68,9 +76,7 @@ std::string reaper_phone::describe() {
     const CallDescription person =
         describe_person(reaper_phone_wherego, current_stage(), extra_decoys(), rng());
     p_fail_text = explanation(person.reason);
-    std::string page = tr_text_reapercall(lead_in_row, greeting);
-    for (const std::string& line : person.lines) page += line + styled(TextStyle::plain, ". ");
-    return page + tr_text_reapercall(first_question_row[reaper_phone_whereask] + rng().integer(1), question);
+    return description_page(person, reaper_phone_whereask, rng().integer(1));
 }
 
 DeskPhone::Choice reaper_phone::right_answer() const {

@@ -1,9 +1,18 @@
 #pragma once
 
+#include "stage/desk/call_description.h"
 #include "stage/desk/countdown.h"
 #include "stage/desk/phone.h"
 
 namespace ossuvel {
+
+// How an ordinary call opens: one of the greetings, then one of the excuses.
+inline constexpr int call_greetings = 9;
+inline constexpr int call_excuses = 11;
+std::string opening_page(int greeting_row, int excuse_row);
+// The page that describes a person and asks whether they belong behind the door `asked`, in one of two
+// wordings.
+std::string description_page(const CallDescription& person, Destination asked, int wording);
 
 // The caller describes a person and asks whether they belong behind one door: yes or no.
 class reaper_phone : public DeskPhone, public DeskCountdown {
