@@ -147,10 +147,7 @@ private:
         stage_state().target.reset();
         frame_clock().gamepause = Pause::exclusive;
         create<effect_screenblack>();
-        // Both outcomes of a story, "uniq21.good" and "uniq21.bad", share the scene hero_uniq21_after.
-        const std::string& epilogue = onstage().onstage_unique_lastscreen;
-        const Kind scene = Kind::named("hero_" + epilogue.substr(0, epilogue.find('.')) + "_after");
-        if (is_registered(scene)) create(scene, desk_spot);
+        create(onstage().after_scene(), desk_spot);
         start_timer(0, frames_shown);
     }
 

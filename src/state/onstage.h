@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/names.h"
 #include "engine/records.h"
 #include "state/calendar.h"
 #include "state/horsemen.h"
@@ -71,6 +72,12 @@ struct Onstage {
     int& onstage_hunger() { return rep_change[Horseman::hunger]; }
     int& onstage_war() { return rep_change[Horseman::war]; }
     int& onstage_plague() { return rep_change[Horseman::plague]; }
+
+    // The scene that shows the epilogue owed: both "uniq21.good" and "uniq21.bad" have hero_uniq21_after.
+    Kind after_scene() const {
+        const std::string& key = onstage_unique_lastscreen;
+        return Kind::named("hero_" + key.substr(0, key.find('.')) + "_after");
+    }
 };
 
 inline Onstage& onstage() {

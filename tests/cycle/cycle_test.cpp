@@ -139,11 +139,12 @@ TEST_F(StageCycle, TheLastDayPaysTheHiredRivalAndLeadsToTheFinal) {
     autoplay("creditsroom", 60);
 }
 
-TEST_F(StageCycle, AnEpilogueComesBeforeTheResultsEvenIfItHasNoScene) {
+TEST_F(StageCycle, AnEpilogueComesBeforeTheResults) {
     stage(1);
-    onstage().onstage_unique_lastscreen = "nobody.good";
+    onstage().onstage_unique_lastscreen = "uniq26.bad";
     end_stage(StageEnd::vremya);
     until("afterplayroom", 230);
+    EXPECT_TRUE(exists("hero_uniq26_after"_kind));
     EXPECT_EQ(until("stageendroom"), 300);
 }
 

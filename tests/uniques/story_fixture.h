@@ -44,9 +44,7 @@ protected:
 
     // The line of the epilogue that is owed; it is shown for a moment, so that missing art is noticed.
     std::string epilogue_line() {
-        const std::string& key = onstage().onstage_unique_lastscreen;
-        const Kind kind = Kind::named("hero_" + key.substr(0, key.find('.')) + "_after");
-        auto& scene = dynamic_cast<Speaker&>(*create(kind, desk_spot));
+        auto& scene = dynamic_cast<Speaker&>(*create(onstage().after_scene(), desk_spot));
         const std::string line = scene.phrase;
         wait(2);
         scene.destroy();
