@@ -43,12 +43,12 @@ Banner banner_of(StageEnd type) {
         case StageEnd::porajenie: return usual_banner(4);
         case StageEnd::surrend: return usual_banner(5);
         case StageEnd::trouble: return fate_banner(rng().integer(1));
-        case StageEnd::arrested: return fate_banner(1, "s_hero_reaper_arrested"_sprite);
-        case StageEnd::nofood: return fate_banner(2, "s_hero_reaper_injured1"_sprite);
-        case StageEnd::trouble513: return fate_banner(3, "s_hero_reaper_panic2"_sprite);
-        case StageEnd::trouble215: return fate_banner(4, "s_hero_reaper_injured1"_sprite);
-        case StageEnd::trouble701: return fate_banner(5, "s_hero_reaper_panic2"_sprite);
-        case StageEnd::trouble714: return fate_banner(6, "s_hero_reaper_panic2"_sprite);
+        case StageEnd::arrested: return fate_banner(1, reaper_pose::arrested);
+        case StageEnd::nofood: return fate_banner(2, reaper_pose::injured1);
+        case StageEnd::trouble513: return fate_banner(3, reaper_pose::panic2);
+        case StageEnd::trouble215: return fate_banner(4, reaper_pose::injured1);
+        case StageEnd::trouble701: return fate_banner(5, reaper_pose::panic2);
+        case StageEnd::trouble714: return fate_banner(6, reaper_pose::panic2);
     }
     return usual_banner(4);
 }
@@ -56,13 +56,13 @@ Banner banner_of(StageEnd type) {
 void cheer() {
     rng().one_in(11) ? scrSoundPlay("sound_cheer_rare"_sound) : play_cheer();
     set_reaper_mood(ReaperMood::roundgood);
-    pose_reaper(rng().pick({"s_hero_reaper_nice_start"_sprite, "s_hero_reaper_rest"_sprite}));
+    pose_reaper(rng().pick({reaper_pose::nice_start, reaper_pose::rest}));
 }
 
 void despair(Sprite pose) {
     play_dismay();
     set_reaper_mood(ReaperMood::roundbad);
-    pose_reaper(pose ? pose : rng().pick({"s_hero_reaper_panic1"_sprite, "s_hero_reaper_cry1"_sprite}));
+    pose_reaper(pose ? pose : rng().pick({reaper_pose::panic1, reaper_pose::cry1}));
 }
 
 void record_theme_day_win() {

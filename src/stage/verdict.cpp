@@ -6,6 +6,7 @@
 #include "shell/achievements.h"
 #include "shell/prelude.h"
 #include "shell/screen_effects.h"
+#include "stage/desk/reaper.h"
 #include "stage/doors.h"
 #include "stage/elevators.h"
 #include "stage/fate_rules.h"
@@ -27,15 +28,11 @@ struct Door {
 };
 
 constexpr PerDestination<Door> doors{
-    Door{Statistic::stat_tohell_count,
-         "sound_send"_sound,
-         {"s_hero_reaper_left"_sprite, "s_hero_reaper_left2"_sprite}},
-    Door{Statistic::stat_toheaven_count,
-         "sound_send"_sound,
-         {"s_hero_reaper_right"_sprite, "s_hero_reaper_right2"_sprite}},
+    Door{Statistic::stat_tohell_count, "sound_send"_sound, {reaper_pose::left, reaper_pose::left2}},
+    Door{Statistic::stat_toheaven_count, "sound_send"_sound, {reaper_pose::right, reaper_pose::right2}},
     Door{Statistic::stat_topurgatory_count,
          "sound_send_purgatory"_sound,
-         {"s_hero_reaper_action"_sprite, "s_hero_reaper_action"_sprite}},
+         {reaper_pose::action, reaper_pose::action}},
 };
 
 // Not what the horsemen send. War's squad has the class of a runner.
@@ -82,7 +79,7 @@ void punish(Destination door, const DeskOccupant& occupant) {
 // On a fate day one client in three goes to hell at gunpoint.
 void swing_at(Destination door) {
     if (door == Destination::hell && in_fate_stage() && rng().one_in(3)) {
-        pose_reaper("s_hero_reaper_shotgun1"_sprite, 1);
+        pose_reaper(reaper_pose::shotgun1, 1);
         scrSoundPlay("sound_shotgun"_sound);
     } else {
         pose_reaper(rng().pick(doors[door].poses), 0);
