@@ -73,13 +73,6 @@ void Canvas::line(Vec2 from, Vec2 to, double width, Color color, double alpha) {
     add({SolidFill{}, placed(bar, from, {1, 1}, direction(from, to)), color, alpha});
 }
 
-void Canvas::circle(Vec2 centre, double radius, Color color, double alpha) {
-    constexpr int slice_degrees = 10;
-    for (int angle = 0; angle < 360; angle += slice_degrees)
-        triangle(centre, centre + polar(radius, angle), centre + polar(radius, angle + slice_degrees), color,
-                 alpha);
-}
-
 void Canvas::text(std::string_view text, Vec2 at, const TextLook& look) {
     const std::u32string characters = decode_utf8(text);
     const auto lines = static_cast<double>(std::ranges::count(characters, U'\n') + 1);

@@ -53,7 +53,6 @@ public:
     void rectangle(const Rect& box, Gradient colors, double alpha = 1);
     void triangle(Vec2 a, Vec2 b, Vec2 c, Color color, double alpha = 1);
     void line(Vec2 from, Vec2 to, double width, Color color, double alpha = 1);
-    void circle(Vec2 centre, double radius, Color color, double alpha = 1);
 
     // UTF-8, with '\n' between lines.
     void text(std::string_view text, Vec2 at, const TextLook& look = {});

@@ -13,10 +13,6 @@ Kind Instance::kind() const {
     return kind_->kind;
 }
 
-Kind Instance::parent_kind() const {
-    return kind_->parent ? kind_->parent->kind : Kind{};
-}
-
 bool Instance::is_a(Kind kind) const {
     return kind_->is_a(kind);
 }

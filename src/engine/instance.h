@@ -27,7 +27,6 @@ public:
     virtual ~Instance() = default;
 
     Kind kind() const;
-    Kind parent_kind() const;
     // True for its own kind and for every ancestor.
     bool is_a(Kind kind) const;
 
@@ -43,7 +42,6 @@ public:
     void start_timer(int timer, int frames) { timers_.at(timer) = frames; }
     void stop_timer(int timer) { timers_.at(timer) = 0; }
     bool timer_running(int timer) const { return timers_.at(timer) > 0; }
-    int frames_left(int timer) const { return timers_.at(timer); }
 
     // Puts the instance on the path's first point and moves it along from the next motion step.
     void follow(const Path& line, double pixels_per_frame, bool loop = false);

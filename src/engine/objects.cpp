@@ -61,11 +61,6 @@ Instance* instance_at(Kind kind, Vec2 point) {
     return first_where(kind, [&](const Instance& other) { return other.covers(point); });
 }
 
-Instance* touching(Kind kind, const Instance& instance) {
-    return first_where(kind,
-                       [&](const Instance& other) { return &other != &instance && other.touches(instance); });
-}
-
 Found<Instance> every_instance() {
     std::vector<Instance*> all;
     for (const auto& instance : world().instances()) all.push_back(instance.get());

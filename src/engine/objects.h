@@ -73,7 +73,6 @@ inline bool exists(Kind kind) {
 Instance* first(Kind kind);
 Instance* nearest(Kind kind, Vec2 point);
 Instance* instance_at(Kind kind, Vec2 point);
-Instance* touching(Kind kind, const Instance& instance);
 Found<Instance> every_instance();
 void notify_all(Kind kind, int number);
 void destroy_all(Kind kind);

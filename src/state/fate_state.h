@@ -44,13 +44,6 @@ struct FateState {
 
     int onstage_foodmax() const { return 100 + upgrade_food.gain(); }
 
-    int& fc_hell() { return fc[Destination::hell]; }
-    int& fc_heaven() { return fc[Destination::heaven]; }
-    int& fc_purg() { return fc[Destination::purgatory]; }
-    int& fc_hellmax() { return fc_max[Destination::hell]; }
-    int& fc_heavenmax() { return fc_max[Destination::heaven]; }
-    int& fc_purgmax() { return fc_max[Destination::purgatory]; }
-
     bool quota_met(Destination door) const { return fc[door] >= fc_max[door]; }
     bool all_quotas_met() const {
         return std::ranges::all_of(every<Destination>, [this](Destination door) { return quota_met(door); });

@@ -27,11 +27,6 @@ struct HorsemenRep {
     Horseman onstage_hireman = Horseman::death; // whom the Reaper works for
     int d_quest = 0;                            // Death's open quest, from 1; 0 for none
     int notd_quest = 0;                         // a rival's open quest, from 1; 0 for none
-
-    int& death_rep() { return rep[Horseman::death]; }
-    int& hunger_rep() { return rep[Horseman::hunger]; }
-    int& war_rep() { return rep[Horseman::war]; }
-    int& plague_rep() { return rep[Horseman::plague]; }
 };
 
 inline HorsemenRep& horsemen_rep() {

@@ -34,11 +34,6 @@ struct Settings {
     double sound_vol = 1;   // 0 to 1
     double music_vol = 0.2; // 0 to 0.5
     KeyBindings button_key = default_key_bindings;
-
-    char button_key_left() const { return button_key[Binding::left]; }
-    char button_key_right() const { return button_key[Binding::right]; }
-    char button_key_down() const { return button_key[Binding::down]; }
-    char button_key_action() const { return button_key[Binding::action]; }
 };
 
 inline Settings& settings() {

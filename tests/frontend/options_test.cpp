@@ -136,7 +136,7 @@ TEST_F(Options, LevelsLandOnTheirEndsAndEverySettingSurvivesTwoRestarts) {
         EXPECT_EQ(settings().sound_vol, 0);
         EXPECT_EQ(settings().music_vol, 0.5);
         EXPECT_NE(window().fullscreen, was_fullscreen);
-        EXPECT_EQ(settings().button_key_left(), 'Q');
+        EXPECT_EQ(settings().button_key[Binding::left], 'Q');
     }
 }
 

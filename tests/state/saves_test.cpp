@@ -57,7 +57,7 @@ TEST_F(Saves, ANumberPushedPastItsRangeStopsAtTheEdge) {
     add_reputation(Horseman::death, -600);
     EXPECT_EQ(load(saves::music_vol), 0.5);
     EXPECT_EQ(load(saves::reputation(Horseman::death)), 0);
-    EXPECT_EQ(horsemen_rep().death_rep(), 0);
+    EXPECT_EQ(horsemen_rep().rep[Horseman::death], 0);
 }
 
 TEST_F(Saves, ABatchIsOneWriteAndKeepsUnknownKeys) {

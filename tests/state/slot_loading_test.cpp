@@ -36,7 +36,7 @@ TEST_F(SlotLoading, NothingOfOneSlotLeaksIntoTheNext) {
     disk.write("dlc_upgrades200.ini", "[up]\nfd=13");
     const auto summary = [] {
         const CalendarDay& day = ss_calendar().of_stage(10);
-        return std::tuple(save_slot().money, save_slot().reaper_lvl, horsemen_rep().war_rep(),
+        return std::tuple(save_slot().money, save_slot().reaper_lvl, horsemen_rep().rep[Horseman::war],
                           horsemen_rep().onstage_hireman, day.ss_day_mark, day.ss_day_time,
                           ss_calendar().ss_current_week, fate_state().onstage_foodmax());
     };

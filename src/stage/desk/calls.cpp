@@ -117,7 +117,7 @@ void reaper_phone::reward() const {
     count_up(Statistic::stat_callhelp_count);
     add(saves::reapercall1count(career_period(current_stage())));
     ++onstage().onstage_b2skulls;
-    if (!in_fate_stage() && horsemen_rep().death_rep() <= highest_rewarded_reputation)
+    if (!in_fate_stage() && horsemen_rep().rep[Horseman::death] <= highest_rewarded_reputation)
         onstage().onstage_death() += reputation_per_call;
     show_praise(p_fail_text);
 }
