@@ -37,8 +37,8 @@ private:
         fill_screen(canvas, dark_ ? colors::black : colors::white, dark_ ? std::cos(phase_) : 1);
         if (phase_ > bolt_phase) return;
         const Look negative{.frame = dark_ ? 1 : 0};
-        canvas.sprite("s_fatecard_301_item2"_sprite, desk_spot, negative);
         if (cloud) canvas.sprite("s_fatecard_301_item3"_sprite, cloud->position, negative);
+        canvas.sprite("s_fatecard_301_item2"_sprite, desk_spot, negative);
     }
 
     double phase_ = 0; // radians
