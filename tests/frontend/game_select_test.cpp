@@ -1,6 +1,9 @@
+#include "engine/engine.h"
+#include "engine/utf8.h"
 #include "frontend/slot_card.h"
 #include "frontend/slots.h"
 #include "shell/local_store.h"
+#include "shell/texts.h"
 #include "state/frame_clock.h"
 #include "state/room_return.h"
 #include "state/saves.h"
@@ -124,6 +127,88 @@ TEST_F(GameSelect, AFlagOrThePadChangesTheLanguageAndANewButtonRidesIn) {
     use_pad();
     pad(PadButton::right_shoulder);
     EXPECT_EQ(settings().lang, Language::ru);
+}
+
+// The letters of the texts in the last frame, spaces left out. A letter and its shadow, and a letter twice
+// in a row, are one.
+std::u32string drawn_letters(const Engine& engine) {
+    std::u32string letters;
+    for (const auto& entry : engine.draw_list()) {
+        const auto* quad = std::get_if<Quad>(&entry);
+        const auto* glyph = quad ? std::get_if<GlyphFill>(&quad->fill) : nullptr;
+        if (glyph && glyph->character != U' ' && (letters.empty() || letters.back() != glyph->character))
+            letters += glyph->character;
+    }
+    return letters;
+}
+
+// Whether a text of a table is on the screen, style codes and line breaks aside.
+bool shows(const Engine& engine, std::string_view text) {
+    std::u32string letters;
+    const std::u32string characters = decode_utf8(text);
+    for (std::size_t at = 0; at < characters.size(); ++at) {
+        if (characters[at] == U'\\')
+            ++at;
+        else if (characters[at] != U' ' && (letters.empty() || letters.back() != characters[at]))
+            letters += characters[at];
+    }
+    return !letters.empty() && drawn_letters(engine).find(letters) != std::u32string::npos;
+}
+
+// A player leaves the hub for the main menu, picks Romanian and plays on: the options, the calendar and the
+// stage's briefing speak it, and none of them English.
+TEST_F(GameSelect, ANewLanguageReachesEveryScreenAtOnce) {
+    load_slot();
+    store(saves::prologue_seen, true);
+    enter("apocalypseroom"_room);
+    wait(40);
+    key(Key::escape);
+    until("optionsmainroom", 60);
+    wait(20);
+    click(*first("optionsmain_mainmenugo"_kind));
+    wait(20);
+    click(*first("optionsmainmenugo_yes"_kind));
+    ASSERT_EQ(current_room(), game_select);
+
+    wait(20);
+    click(*first("gameselect_language"_kind));
+    wait(20);
+    key(Key::escape);
+    click({1110, 1200});
+    ASSERT_EQ(settings().lang, Language::ro);
+    until([] { return !frame_clock().paused(); }, 200);
+
+    click(*first<Slot>("gameselect_reaper1"_kind));
+    until([] { return first<Slot>("gameselect_reaper1"_kind)->row_usable(); }, 60);
+    click(first<Slot>("gameselect_reaper1"_kind)->button_place(play));
+    until("apocalypseroom", 600);
+    key(Key::escape);
+    until("optionsmainroom", 60);
+    wait(20);
+    const auto in_both = [](const TextTable& table, int row, int field = 0) {
+        const std::string romanian = table(row, field);
+        change_language(Language::en);
+        const std::string english = table(row, field);
+        change_language(Language::ro);
+        return std::pair(romanian, english);
+    };
+    const auto expect_romanian = [&](std::pair<std::string, std::string> texts) {
+        EXPECT_NE(texts.first, texts.second);
+        EXPECT_TRUE(shows(engine(), texts.first)) << texts.first;
+        EXPECT_FALSE(shows(engine(), texts.second)) << texts.second;
+    };
+    expect_romanian(in_both(tr_text_optionsmain, 0));
+    expect_romanian(in_both(tr_text_optionsmain, 3));
+
+    click(*first("optionsmain_continue"_kind));
+    until("apocalypseroom", 60);
+    enter("stageselectroom"_room);
+    wait(40);
+    expect_romanian(in_both(tr_text_stageselect, 10));
+    click(*first("stageselect_playreplay"_kind));
+    until("playroom", 600);
+    wait(300);
+    expect_romanian(in_both(tr_text_brief_death, 0));
 }
 
 TEST_F(GameSelect, EscapeLeadsToTheOptionsUnlessASlotIsChosen) {
