@@ -24,6 +24,7 @@ public:
     bool chosen() const;
     bool row_usable() const;
     Vec2 button_place(Action action) const;
+    bool plays_fate_mode() const { return fate_mode_; }
     // The furthest stage opened, or in the fate mode its level.
     std::string counter() const;
 

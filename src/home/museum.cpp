@@ -111,6 +111,8 @@ public:
     reaper_room2_monuments(const PadCursor& cursor, const Monument& row) : Exhibit(cursor), row_(row) {}
 
     bool selected() const override { return load(saves::chosen_desk) == row_.theme; }
+    bool bought() const override { return row_.price == 0 || load(saves::desk_bought(row_.theme)); }
+    int price() const override { return row_.price; }
 
 private:
     enum Layer { stone, shadow, highlighted, chosen };
@@ -120,8 +122,6 @@ private:
         depth = row_.depth;
         if (selected()) select();
     }
-
-    bool bought() const override { return row_.price == 0 || load(saves::desk_bought(row_.theme)); }
 
     void select() override {
         destroy_all<reaper_room2_beam>();

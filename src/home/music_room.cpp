@@ -22,6 +22,8 @@ public:
     reaper_room3_disk(const PadCursor& cursor, int track) : Exhibit(cursor), track_(track) {}
 
     bool selected() const override { return load(saves::chosen_record) == track_; }
+    bool bought() const override { return track_ == 0 || load(saves::record_bought(track_)); }
+    int price() const override { return record_price; }
 
 private:
     static constexpr int back_frame = 8;
@@ -30,8 +32,6 @@ private:
     static constexpr int question_row = 10; // the titles follow it
 
     void on_create() override { sprite = "s_reaper_room3_disk"_sprite; }
-
-    bool bought() const override { return track_ == 0 || load(saves::record_bought(track_)); }
 
     void select() override {
         store(saves::chosen_record, track_);

@@ -58,6 +58,8 @@ public:
 
     PurchaseNote(std::string_view question, int price, std::function<void()> deliver);
 
+    int price() const { return price_; }
+
 private:
     void on_draw(Canvas& canvas) override;
     void close();

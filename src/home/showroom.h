@@ -11,14 +11,15 @@ public:
     explicit Exhibit(const PadCursor& cursor) : cursor_(cursor) {}
 
     virtual bool selected() const = 0;
+    virtual bool bought() const = 0;
+    virtual int price() const = 0; // in skulls
+    // By the pad's cursor in gamepad mode, else by the pointer.
+    bool pointed_at() const;
 
 protected:
-    virtual bool bought() const = 0;
     virtual void select() = 0;
     virtual void offer() = 0;
 
-    // By the pad's cursor in gamepad mode, else by the pointer.
-    bool pointed_at() const;
     void on_update() override;
 
 private:

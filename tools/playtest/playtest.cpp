@@ -138,6 +138,10 @@ void Playtest::use_pad() {
     bot_.by_pad = true;
 }
 
+void Playtest::play_fate_mode(bool fate) {
+    bot_.fate_mode = fate;
+}
+
 int Playtest::run_until(const Condition& done, int max_frames, bool with_bot, std::string_view goal) {
     bot_.goal = goal;
     int frames = 0;

@@ -66,6 +66,9 @@ public:
     void set_focus(bool has_focus);
     // Goes into gamepad mode, as if the title had been left with a pad. The bot plays by pad from now on.
     void use_pad();
+    // The bot plays its slot in the fate mode from now on, or in the base game, and switches the slot at
+    // game select as a player does.
+    void play_fate_mode(bool fate = true);
 
     // Run without input until a condition holds, or the room of that name is current, or an instance of
     // that kind exists. They return the frames it took, and throw a PlaytestError after `max_frames`.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "playtest/hands.h"
@@ -9,9 +10,11 @@ namespace ossuvel {
 // In the order in which they are asked: whatever can interrupt the sorting comes before it.
 enum class Skill {
     options,
+    modes,
     frontend,
     cycle,
     hub,
+    shopping,
     home,
     minigames,
     fate,
@@ -36,8 +39,9 @@ public:
     // Asks one skill after another until one claims the coming frame.
     void take_turn() const;
 
-    bool by_pad = false;   // it is to leave the mouse and the keys alone
-    std::string_view goal; // the room or kind that it is playing towards, if it was told one
+    bool by_pad = false;           // it is to leave the mouse and the keys alone
+    std::string_view goal;         // the room or kind that it is playing towards, if it was told one
+    std::optional<bool> fate_mode; // the mode that it is to play its slot in, if it was told one
 };
 
 } // namespace ossuvel

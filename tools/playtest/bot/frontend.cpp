@@ -17,11 +17,12 @@ bool tap(const Bot& bot) {
 }
 
 bool play_a_slot(const Bot& bot) {
+    // A card that is on its way holds the screen, and a press meant for it would land on the row below.
     if (const auto* card = first<SlotCard>(SlotCard::probation_notice))
-        return bot.by_pad ? bot.pad(pad_a) : bot.click(card->yes_place());
+        return !card->at_rest() || (bot.by_pad ? bot.pad(pad_a) : bot.click(card->yes_place()));
     for (Kind question : {SlotCard::erase_question, SlotCard::mode_question})
         if (const auto* card = first<SlotCard>(question))
-            return bot.by_pad ? bot.pad(pad_b) : bot.click(card->no_place());
+            return !card->at_rest() || (bot.by_pad ? bot.pad(pad_b) : bot.click(card->no_place()));
     if (!frame_clock().paused()) return bot.by_pad ? bot.pad(pad_x) : bot.click(*first<Slot>());
     const auto* slot = gase_reapernum() ? first<Slot>(gase_reapernum()) : nullptr;
     if (!slot || !slot->row_usable()) return true;
