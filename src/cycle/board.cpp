@@ -71,7 +71,8 @@ void BoardButton::on_draw(Canvas& canvas) {
     canvas.sprite(narrow ? "s_board_button"_sprite : "s_board_button_wide"_sprite, box.centre(),
                   {.frame = button_.hovered(position) ? 1 : 0});
     button_.set_row(table_, *row);
-    button_.draw(canvas, position);
+    // The label stands in the middle of the picture, which the wide box has a little left of the seat.
+    button_.draw(canvas, position, {box.centre().x, position.y});
     draw_pad_prompt(canvas, seat_.shortcut, box.top_left() + prompt_offset);
 }
 

@@ -18,6 +18,14 @@ namespace {
 constexpr double death_depth = depths::speech;
 constexpr double logo_depth = depths::popup;
 constexpr double darkness_fade = 0.01;
+constexpr Vec2 prompt_offset{0, 60}; // from the camera's top middle
+
+// The title is placed for the desktop camera. A shorter one, as on a wide phone, would cut its top away and
+// lay the prompt over the emblem: the logo and the queue below it keep their distance from the camera's top
+// instead, and the bottom of the queue is what goes.
+double title_lowering() {
+    return std::max(0.0, camera().top - reference_camera.top);
+}
 
 class opt_mainmenu : public Instance {
 public:
@@ -50,7 +58,10 @@ private:
         double offset = -1500;
     };
 
-    void on_create() override { depth = logo_depth; }
+    void on_create() override {
+        depth = logo_depth;
+        position.y += title_lowering();
+    }
 
     void on_update() override {
         if (word_mark_.fall()) land({520, 696}, {780, 696}, effect_go_hell::id);
@@ -107,13 +118,14 @@ private:
     void on_create() override {
         animate("s_mainmenu_death"_sprite, 0.1);
         depth = death_depth;
+        position.y += title_lowering();
     }
 
     void on_update() override {
         const auto* logo = first<mainmenu_logo>();
         if (!logo || logo->backalpha > 0) return;
         if (ramp(backalpha_, 0, darkness_fade) && !ossuvel::exists<logo_press2play>())
-            create<logo_press2play>({camera().centre().x, camera().top + 60});
+            create<logo_press2play>(Vec2{camera().centre().x, camera().top} + prompt_offset);
         if (reached(takes_input_from, backalpha_)) leave_on_any_press();
     }
 

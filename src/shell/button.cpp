@@ -28,9 +28,9 @@ bool Button::take_press(Vec2 at, std::optional<Pad> shortcut) const {
     return by_pad || take_click(box_.moved(at));
 }
 
-void Button::draw(Canvas& canvas, Vec2 at, double alpha) {
+void Button::draw(Canvas& canvas, Vec2 at, Vec2 label_at, double alpha) {
     caption_.set(highlighted(at) ? highlighted_label_ : idle_label_);
-    caption_.draw(canvas, at, alpha);
+    caption_.draw(canvas, label_at, alpha);
 }
 
 void PadCursor::update() {

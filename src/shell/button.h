@@ -30,7 +30,9 @@ public:
     bool highlighted(Vec2 at) const;
     // Uses up a press on the button, or of its shortcut on the pad, and plays the menu click.
     bool take_press(Vec2 at, std::optional<Pad> shortcut = {}) const;
-    void draw(Canvas& canvas, Vec2 at, double alpha = 1);
+    void draw(Canvas& canvas, Vec2 at, double alpha = 1) { draw(canvas, at, at, alpha); }
+    // For a button whose picture is not centred on the point it stands at: the label stands at `label_at`.
+    void draw(Canvas& canvas, Vec2 at, Vec2 label_at, double alpha = 1);
 
 private:
     Rect box_;

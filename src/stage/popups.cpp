@@ -17,6 +17,8 @@ constexpr int met_quota_frames = 135;
 constexpr double fade_step = 0.1;
 constexpr double banner_drop = 540; // below the desk's origin
 constexpr double guards_drop = 660;
+constexpr double under_guards = 60;  // the guards' line and a margin, above the camera's bottom
+constexpr double above_guards = 120; // a banner's two lines, above the guards' line
 constexpr Vec2 to_second_line{0, 60};
 constexpr int first_praise_row = 9;
 constexpr int last_praise_row = 22;
@@ -42,13 +44,18 @@ constexpr PerDestination<DoorPopups> door_popups{
     DoorPopups{"purgatory_polise_dialog"_kind, "polise_purg_fcdialog"_kind, TextStyle::rainbow, 6, 7, 8, {}},
 };
 
-Vec2 under_desk(double drop) {
-    return {camera().centre().x, office::table.y + drop};
+// The lines under the desk are placed for the desktop camera. A shorter one, as on a wide phone, lifts
+// them just enough to keep the lowest on screen, and the banner above it.
+Vec2 guards_spot() {
+    return {camera().centre().x, std::min(office::table.y + guards_drop, camera().bottom - under_guards)};
+}
+
+Vec2 banner_spot() {
+    return {camera().centre().x, std::min(office::table.y + banner_drop, guards_spot().y - above_guards)};
 }
 
 Vec2 popup_spot(Destination door) {
-    return has_elevator(door) ? Vec2{elevator_to(door).position.x, camera().centre().y - 100}
-                              : under_desk(guards_drop);
+    return has_elevator(door) ? Vec2{elevator_to(door).position.x, camera().centre().y - 100} : guards_spot();
 }
 
 // Notification 0 says that the repairman has been.
@@ -100,7 +107,7 @@ private:
 
 void replace_banner(Kind kind, TextGrid grid, std::string headline, std::string second_line) {
     for (Kind old : {praise_banner, error_banner, praise_line, error_line}) destroy_all(old);
-    Popup& banner = create_as<Popup>(kind, under_desk(banner_drop), grid.centred());
+    Popup& banner = create_as<Popup>(kind, banner_spot(), grid.centred());
     banner.text.set(std::move(headline));
     create_as<SecondLine>(kind == error_banner ? error_line : praise_line, banner.position + to_second_line,
                           banner, std::move(second_line));
