@@ -1,8 +1,12 @@
 #include "clients/hero_parent.h"
 
+#include <fmt/core.h>
+
 #include "clients/hazards.h"
 #include "clients/sign_drawing.h"
 #include "clients/sign_pieces.h"
+#include "clients/sign_tables.h"
+#include "engine/content_faults.h"
 #include "shell/prelude.h"
 #include "state/fate_cards.h"
 
@@ -29,7 +33,11 @@ void hero_parent::on_create() {
 }
 
 Wardrobe hero_parent::choose_wardrobe() {
-    return pattern_.table ? pick_wardrobe(heroes_stock(*pattern_.table), sprite, rng()) : Wardrobe{};
+    if (!pattern_.table) return {};
+    const IniDocument& table = heroes_stock(*pattern_.table);
+    if (!table.has_section(sprite.name()))
+        report_content_fault(fmt::format("{} is not in {}", sprite.name(), file_name_of(*pattern_.table)));
+    return pick_wardrobe(table, sprite, rng());
 }
 
 std::string hero_parent::opening_line(const Wardrobe& wardrobe) {
