@@ -46,15 +46,14 @@ void draw_quota_card(Canvas& canvas, Destination door, Vec2 at, double alpha = 1
     const QuotaLook& look = quota_looks[door];
     canvas.sprite("s_fatecards_mainquest"_sprite, at, {.frame = look.frame, .alpha = alpha});
     draw_shadowed(canvas, std::to_string(fate_state().fc_max[door]), at,
-                  {scrDrawSetFont(64), look.figure, alpha, Align::centre, VerticalAlign::middle},
-                  figure_shadow);
+                  {figure_font(64), look.figure, alpha, Align::centre, VerticalAlign::middle}, figure_shadow);
 }
 
 void draw_quest_card(Canvas& canvas, Card quest, int remaining, Vec2 at) {
     constexpr Gradient gold{{255, 243, 160}, {242, 170, 40}};
     canvas.sprite(card_face(quest), at);
     draw_shadowed(canvas, std::to_string(remaining), at + Vec2{80, -120},
-                  {scrDrawSetFont(32), gold, 1, Align::right, VerticalAlign::middle}, figure_shadow);
+                  {figure_font(32), gold, 1, Align::right, VerticalAlign::middle}, figure_shadow);
 }
 
 // Rises out of the corner and fades.

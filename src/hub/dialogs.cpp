@@ -56,7 +56,7 @@ void draw_consequences(Canvas& canvas, std::span<const Consequence> all, double 
     const Consequence& shown = all[whole(seconds) % all.size()];
     const Vec2 at = button + Vec2{0, 145};
     canvas.sprite("s_apoc_label"_sprite, at);
-    draw_shadowed(canvas, signed_text(shown.amount), at, {.font = scrDrawSetFont(36), .align = Align::right});
+    draw_shadowed(canvas, signed_text(shown.amount), at, {.font = figure_font(36), .align = Align::right});
     if (shown.with) {
         canvas.sprite("s_stageend_portraits"_sprite, at + Vec2{32, 20}, {.frame = number_of(*shown.with)});
     } else {

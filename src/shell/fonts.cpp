@@ -39,6 +39,10 @@ Font scrDrawSetFont(int size) {
     return font_of(wide_script() ? Typeface::cjk : Typeface::main, size);
 }
 
+Font figure_font(int size) {
+    return font_of(Typeface::main, size);
+}
+
 Font font_in_cell(char32_t character, int size, int cell_width) {
     Font font = font_of(Font::is_wide(character) ? Typeface::cjk : Typeface::main, size);
     font.scale.x *= std::min(1.0, cell_width / font.cell(character).x);

@@ -185,7 +185,7 @@ void YakSlayer::on_draw(Canvas& canvas) {
 void YakSlayer::draw_arena(Canvas& canvas) const {
     fill_screen(canvas, colors::white, 0.6);
     draw_shadowed(canvas, fmt::format("{:02}", yak_counter_), position + Vec2{0, 300},
-                  {.font = scrDrawSetFont(64), .colors = colors::white, .align = Align::centre});
+                  {.font = figure_font(64), .colors = colors::white, .align = Align::centre});
 }
 
 void register_yak_fight(Registry& registry) {
