@@ -17,6 +17,7 @@ inline constexpr TextGrid day_page_grid{26, 34};
 inline constexpr std::array day_page_grids{day_page_grid.wrapped_at(16), day_page_grid.wrapped_at(13),
                                            day_page_grid.wrapped_at(15), day_page_grid.wrapped_at(15)};
 inline constexpr int day_hint_lines = 4;
+inline constexpr double day_page_width = 500; // from the lines' left end to the edge of their panel
 
 // The press zones of the calendar, in the room. A step is -1 for the week before and 1 for the week after.
 Rect week_arrow_zone(int step);

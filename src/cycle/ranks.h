@@ -20,6 +20,7 @@ constexpr int rank_tier(int level) {
 inline constexpr char rank_line_break = '#';
 inline constexpr TextGrid rank_plaque_grid = TextGrid{24, 24, 15}.centred();
 inline constexpr int rank_plaque_lines = 2;
+inline constexpr double rank_plaque_width = 380;
 
 // A level's portrait from a sheet of them, with the rank's name on its plaque.
 void draw_rank(Canvas& canvas, Sprite portraits, int level, Vec2 at, double alpha = 1);

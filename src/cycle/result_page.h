@@ -6,6 +6,9 @@
 
 namespace ossuvel {
 
+// The lines of the report that stand beside the mark's medal have this many pixels.
+inline constexpr double report_line_width = 720;
+
 // A board headed by the outcome of the stage that has just ended, its reason, and the money counter: call
 // on_create() before paying. It holds the pause, which the overlays of overlays.h release.
 class ResultBoard : public MenuBoard {

@@ -4,9 +4,11 @@
 #include "cycle/calendar_room.h"
 #include "cycle/final_room.h"
 #include "cycle/ranks.h"
+#include "cycle/result_page.h"
 #include "cycle/shop.h"
 #include "engine/host.h"
 #include "engine/storage.h"
+#include "fate/card_look.h"
 #include "frontend/options/help_pages.h"
 #include "frontend/options/menu.h"
 #include "frontend/screens.h"
@@ -14,6 +16,7 @@
 #include "shell/text_layout.h"
 #include "shell/texts.h"
 #include "stage/desk/calls.h"
+#include "state/card.h"
 #include "state/settings.h"
 #include "state/stages.h"
 #include "support/game_test.h"
@@ -75,6 +78,10 @@ std::vector<TextPlace> text_places() {
     const auto question = [] { return Room{menu_grid.wrapped_at(20), 3}; }; // above the answers
     const auto shop_label = [] { return Room{shop_label_grid}; };
     const auto priced_label = [] { return within(shop_price_left, shop_label_grid); };
+    const auto day_line = [](int line) {
+        return [line] { return within(day_page_width, day_page_grids[line]); };
+    };
+    const auto beside_medal = [] { return within(report_line_width, grids::small); };
     const auto final_page = [] { return Room{final_page_grid(), as_many_lines_as_needed}; };
     return {
         everywhere(tr_text_brief_death, along_the_top),
@@ -146,12 +153,12 @@ std::vector<TextPlace> text_places() {
         // The calendar.
         {tr_text_stageselect, 0, 0, any_field, one_line(week_grid), " 10"},
         {tr_text_stageselect, 2, 3, any_field, [] { return on_plate(seats::wide_right); }},
-        {tr_text_stageselect, 4, 4, 0, one_line(day_page_grids[0]), " 99/99"},
-        {tr_text_stageselect, 5, 5, 0, one_line(day_page_grids[1]), " 99/99"},
-        {tr_text_stageselect, 6, 6, 0, one_line(day_page_grids[2]), " 999.9s"},
-        {tr_text_stageselect, 7, 7, 0, one_line(day_page_grids[3]), " A+"},
+        {tr_text_stageselect, 4, 4, 0, day_line(0), " 99/99"},
+        {tr_text_stageselect, 5, 5, 0, day_line(1), " 99/99"},
+        {tr_text_stageselect, 6, 6, 0, day_line(2), " 999.9s"},
+        {tr_text_stageselect, 7, 7, 0, day_line(3), " A+"},
         {tr_text_stageselect, 10, 10, any_field, [] { return on_plate(seats::back); }},
-        {tr_text_stageselect, 11, 12, 0, one_line(day_page_grids[0])},
+        {tr_text_stageselect, 11, 12, 0, day_line(0)},
         {tr_text_stageselect, 13, 14, 0,
          [] {
              return Room{day_page_grids[1], day_hint_lines};
@@ -160,14 +167,14 @@ std::vector<TextPlace> text_places() {
         // Results, the final and the credits.
         {tr_text_stageend, 0, 1, any_field, one_line(grids::large.wrapped_at(15))},
         {tr_text_stageend, 2, 4, any_field, one_line(grids::small)},
-        {tr_text_stageend, 5, 6, any_field, one_line(grids::small), " 999/999"},
-        {tr_text_stageend, 7, 7, any_field, one_line(grids::small), " +9999"},
-        {tr_text_stageend, 8, 8, any_field, one_line(grids::small)},
+        {tr_text_stageend, 5, 6, any_field, beside_medal, " 999/999"},
+        {tr_text_stageend, 7, 7, any_field, beside_medal, " +9999"},
+        {tr_text_stageend, 8, 8, any_field, beside_medal},
         {tr_text_stageend, 9, 9, any_field, one_line(grids::small), " A+"},
         {tr_text_stageend, 10, 10, any_field, one_line(grids::small.wrapped_at(25))},
-        {tr_text_stageend, 12, 12, any_field, one_line(grids::small), " 999.9s"},
+        {tr_text_stageend, 12, 12, any_field, beside_medal, " 999.9s"},
         {tr_text_stageend, 19, 19, any_field, one_line(grids::small)},
-        {dlc_tr_text_stageend, 12, 14, any_field, one_line(grids::small), " 99"},
+        {dlc_tr_text_stageend, 12, 14, any_field, beside_medal, " 99"},
         {tr_text_stageend, 11, 11, any_field, [] { return on_plate(seats::middle); }},
         {tr_text_stageend, 14, 15, any_field, one_line(grids::small)},
         {tr_text_stageend, 16, 17, any_field, one_line(grids::huge.wrapped_at(20))},
@@ -293,7 +300,7 @@ TEST_P(ContentOfLanguage, FitsThePlaquesOfTheRanks) {
         EXPECT_LE(std::ssize(parts), rank_plaque_lines)
             << tr_text_ranks.path(GetParam()) << ", row " << level;
         for (const std::string& part : parts)
-            EXPECT_TRUE(fits(part, {rank_plaque_grid}))
+            EXPECT_TRUE(fits(part, within(rank_plaque_width, rank_plaque_grid)))
                 << tr_text_ranks.path(GetParam()) << ", row " << level << ": " << name;
     }
 }
@@ -317,6 +324,13 @@ TEST_P(ContentOfLanguage, FitsTheTelephone) {
             }
         }
     }
+}
+
+// A card's title and what it does stand under the cards as one text.
+TEST_P(ContentOfLanguage, FitsUnderTheFateCards) {
+    for (Card card : all_cards())
+        EXPECT_TRUE(fits(card_description(card), {camera_wide_grid(), 6}))
+            << "fatecards, row " << number_of(card) << ": " << card_description(card);
 }
 
 INSTANTIATE_TEST_SUITE_P(, ContentOfLanguage, testing::ValuesIn(every<Language>),
