@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <mutex>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/gl.h"
@@ -19,11 +22,56 @@ struct AtlasPicture {
     std::vector<PixelBox> pieces;
 };
 
+// The number of a colour on the palette, which is what a page stores of each texel.
+using ColorNumber = std::uint16_t;
+
+// Every colour that the pictures use, on a texture of its own. The art has a few tens of thousands, so a
+// page stores two bytes a texel, the colour's number, where it would otherwise need four.
+// Colours may be numbered on any thread; the texture is OpenGL's, and so the rendering thread's.
+class Palette {
+public:
+    static constexpr int side = 256;         // the palette is a square texture, a row for each high byte
+    static constexpr int size = side * side; // colours; the first is wholly transparent
+
+    Palette();
+
+    // The number of each pixel's colour, multiplied by its alpha. A colour is numbered the first time it
+    // comes. One more than the palette holds comes out transparent, and is logged once.
+    std::vector<ColorNumber> numbers_of(const std::vector<Rgba>& pixels);
+    // Puts the colours numbered since the last call onto the texture.
+    void upload();
+
+    GLuint texture() const { return texture_.name(); }
+
+private:
+    GlTexture texture_;
+    std::mutex mutex_;
+    std::vector<Rgba> colors_;
+    std::unordered_map<std::uint32_t, ColorNumber> numbers_;
+    std::size_t uploaded_ = 0;
+    bool overflowed_ = false;
+};
+
+// A picture made ready for the atlas, which any thread may do.
+struct PreparedPicture {
+    int width = 0, height = 0;
+    PixelBox visible;
+    std::vector<PixelBox> pieces;
+    PixelBox block;                  // its size: the visible part and a border
+    std::vector<ColorNumber> colors; // of the block, by their numbers on the palette
+};
+
 // Packs pictures onto a few large textures, row by row, so that most of a frame is drawn in one batch.
-// Colours are stored multiplied by their alpha.
+// Colours are stored multiplied by their alpha, by their number on the palette.
 class Atlas {
 public:
-    AtlasPicture add(const Image& image, PixelBox part);
+    PreparedPicture prepare(const Image& image, PixelBox part);
+    AtlasPicture add(const PreparedPicture& picture);
+    AtlasPicture add(const Image& image, PixelBox part) { return add(prepare(image, part)); }
+
+    GLuint palette() const { return palette_.texture(); }
+    // Of the pages and the palette.
+    std::size_t texture_bytes() const;
 
 private:
     struct Shelf {
@@ -41,6 +89,7 @@ private:
 
     std::pair<const Page&, PixelBox> reserve(int width, int height);
 
+    Palette palette_;
     std::vector<Page> pages_;
 };
 

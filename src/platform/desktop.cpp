@@ -24,8 +24,9 @@ namespace {
 using namespace std::chrono_literals;
 using Seconds = std::chrono::duration<double>;
 
-// Of each frame, until every sprite is in the atlas. The logo outlasts that.
-constexpr auto time_for_loading_ahead = 3ms;
+// Of each frame, until every sprite is in the atlas. The logo outlasts that, as the sprites are read on a
+// thread of their own, and a frame only copies what is ready.
+constexpr auto time_for_loading_ahead = 2ms;
 
 double steady_seconds() {
     return Seconds(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -108,7 +109,7 @@ private:
     DiskStorage saves_{user_save_folder()};
     Catalog catalog_{data_};
     GameWindow window_{data_.folder(), catalog_};
-    Renderer renderer_{data_.folder(), catalog_};
+    Renderer renderer_{data_.folder(), catalog_, Pictures::Reading::ahead};
     SoundCard sound_card_{data_.folder(), catalog_};
     EventReader events_;
     Engine engine_;

@@ -21,15 +21,21 @@ Image read_strip(const std::filesystem::path& data_folder, const SpriteInfo& spr
     return {};
 }
 
-Pictures::Pictures(std::filesystem::path data_folder, const Catalog& catalog)
+Pictures::Pictures(std::filesystem::path data_folder, const Catalog& catalog, Reading reading)
     : data_folder_(std::move(data_folder)),
       typefaces_(data_folder_ / "fonts"),
       white_(atlas_.add(Image(1, 1, {255, 255, 255, 255}), {0, 0, 1, 1})),
-      sprite_frames_(catalog.sprites().size()) {
-    for (const SpriteInfo& sprite : catalog.sprites()) waiting_.push_back(&sprite);
+      sprite_frames_(catalog.sprites().size()),
+      progress_(catalog.sprites().size()) {
+    for (const SpriteInfo& sprite : catalog.sprites()) by_height_.push_back(&sprite);
     // Tall ones are the slowest to load, and shelves pack best from the tallest down.
-    std::ranges::sort(waiting_, {}, [](const SpriteInfo* sprite) { return sprite->size.y; });
+    std::ranges::stable_sort(by_height_, std::greater{},
+                             [](const SpriteInfo* sprite) { return sprite->size.y; });
+    if (reading == Reading::ahead)
+        loader_ = std::jthread([this](const std::stop_token& stop) { read_each(stop); });
 }
+
+Pictures::~Pictures() = default;
 
 const AtlasPicture& Pictures::of(const GlyphFill& fill) {
     const auto [glyph, is_new] =
@@ -41,19 +47,76 @@ const AtlasPicture& Pictures::of(const GlyphFill& fill) {
     return glyph->second;
 }
 
-bool Pictures::load_ahead(std::chrono::microseconds time) {
-    const auto deadline = std::chrono::steady_clock::now() + time;
-    for (; !waiting_.empty() && std::chrono::steady_clock::now() < deadline; waiting_.pop_back())
-        frames_of(*waiting_.back());
-    return !waiting_.empty();
+void Pictures::read_each(const std::stop_token& stop) {
+    for (const SpriteInfo* sprite : by_height_) {
+        if (stop.stop_requested()) return;
+        int expected = waiting;
+        if (!progress_[sprite->index].compare_exchange_strong(expected, in_hand)) continue;
+        PreparedSprite ready = prepared(*sprite);
+        const std::lock_guard lock(ready_mutex_);
+        ready_.push_back(std::move(ready));
+        progress_[sprite->index] = Progress::ready;
+        ready_changed_.notify_all();
+    }
 }
 
-const std::vector<AtlasPicture>& Pictures::frames_of(const SpriteInfo& sprite) {
-    std::vector<AtlasPicture>& frames = sprite_frames_[sprite.index];
-    if (!frames.empty()) return frames;
+bool Pictures::load_ahead(std::chrono::microseconds time) {
+    const auto deadline = std::chrono::steady_clock::now() + time;
+    auto next_waiting = by_height_.begin();
+    while (added_ < sprite_frames_.size() && std::chrono::steady_clock::now() < deadline) {
+        std::unique_lock lock(ready_mutex_);
+        if (!ready_.empty()) { // in the order read, which packs best
+            const PreparedSprite sprite = std::move(ready_.front());
+            ready_.erase(ready_.begin());
+            lock.unlock();
+            add(sprite);
+            continue;
+        }
+        lock.unlock();
+        if (loader_.joinable()) break; // it has nothing ready yet
+        next_waiting = std::find_if(next_waiting, by_height_.end(), [&](const SpriteInfo* sprite) {
+            return progress_[sprite->index] == waiting;
+        });
+        if (next_waiting == by_height_.end()) break;
+        frames_of(**next_waiting);
+    }
+    return added_ < sprite_frames_.size();
+}
+
+Pictures::PreparedSprite Pictures::prepared(const SpriteInfo& sprite) {
+    PreparedSprite result{&sprite, {}};
     const Image strip = read_strip(data_folder_, sprite);
     for (int frame = 0; frame < sprite.frames; ++frame)
-        frames.push_back(strip.pixels.empty() ? AtlasPicture{} : atlas_.add(strip, frame_box(sprite, frame)));
+        result.frames.push_back(strip.pixels.empty() ? PreparedPicture{}
+                                                     : atlas_.prepare(strip, frame_box(sprite, frame)));
+    return result;
+}
+
+void Pictures::add(const PreparedSprite& sprite) {
+    std::vector<AtlasPicture>& frames = sprite_frames_[sprite.sprite->index];
+    for (const PreparedPicture& frame : sprite.frames) frames.push_back(atlas_.add(frame));
+    progress_[sprite.sprite->index] = in_atlas;
+    ++added_;
+}
+
+// Whatever the thread has in hand is awaited, as it would take as long to read it again.
+const std::vector<AtlasPicture>& Pictures::frames_of(const SpriteInfo& sprite) {
+    std::vector<AtlasPicture>& frames = sprite_frames_[sprite.index];
+    if (progress_[sprite.index] == in_atlas) return frames;
+    int expected = waiting;
+    if (progress_[sprite.index].compare_exchange_strong(expected, in_hand)) {
+        if (loader_.joinable()) ++waited_for_;
+        add(prepared(sprite));
+        return frames;
+    }
+    std::unique_lock lock(ready_mutex_);
+    if (progress_[sprite.index] != Progress::ready) ++waited_for_;
+    ready_changed_.wait(lock, [&] { return progress_[sprite.index] == Progress::ready; });
+    const auto found = std::ranges::find(ready_, &sprite, &PreparedSprite::sprite);
+    const PreparedSprite mine = std::move(*found);
+    ready_.erase(found);
+    lock.unlock();
+    add(mine);
     return frames;
 }
 

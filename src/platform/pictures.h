@@ -1,7 +1,11 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -20,25 +24,58 @@ PixelBox frame_box(const SpriteInfo& sprite, int frame);
 // Everything that a quad can be filled with, put into the atlas when it is first asked for.
 class Pictures {
 public:
-    Pictures(std::filesystem::path data_folder, const Catalog& catalog);
+    enum class Reading {
+        when_asked,
+        // On a thread of its own, tallest first, so that no sprite need be read when it is first asked for.
+        ahead
+    };
+
+    Pictures(std::filesystem::path data_folder, const Catalog& catalog,
+             Reading reading = Reading::when_asked);
+    ~Pictures();
 
     const AtlasPicture& of(SolidFill) const { return white_; }
     const AtlasPicture& of(const SpriteFill& fill) { return frames_of(*fill.sprite)[fill.frame]; }
     const AtlasPicture& of(const GlyphFill& fill);
 
-    // Spends about that long on sprites that nobody has asked for yet. False once none is left.
+    // Puts into the atlas, for about that long, sprites that nobody has asked for yet: those that have been
+    // read ahead, or else those that it reads itself. False once every sprite is in.
     bool load_ahead(std::chrono::microseconds time);
 
+    // How many sprites were asked for before they had been read ahead, and so had to be waited for.
+    int waited_for() const { return waited_for_; }
+
+    GLuint palette() const { return atlas_.palette(); }
+    std::size_t texture_bytes() const { return atlas_.texture_bytes(); }
+
 private:
+    enum Progress : int { waiting, in_hand, ready, in_atlas };
+    struct PreparedSprite {
+        const SpriteInfo* sprite;
+        std::vector<PreparedPicture> frames;
+    };
+
     const std::vector<AtlasPicture>& frames_of(const SpriteInfo& sprite);
+    PreparedSprite prepared(const SpriteInfo& sprite);
+    void add(const PreparedSprite& sprite);
+    void read_each(const std::stop_token& stop);
 
     std::filesystem::path data_folder_;
     Typefaces typefaces_;
     Atlas atlas_;
     AtlasPicture white_;
-    std::vector<std::vector<AtlasPicture>> sprite_frames_; // in the catalog's order; empty until loaded
-    std::vector<const SpriteInfo*> waiting_;               // the tallest last
+    std::vector<std::vector<AtlasPicture>> sprite_frames_; // in the catalog's order; empty until added
+    std::vector<const SpriteInfo*> by_height_;             // the tallest first
     std::unordered_map<std::uint64_t, AtlasPicture> glyphs_;
+    std::size_t added_ = 0;
+    int waited_for_ = 0;
+
+    // Shared with the loading thread.
+    std::vector<std::atomic<int>> progress_; // in the catalog's order
+    std::mutex ready_mutex_;
+    std::condition_variable ready_changed_;
+    std::vector<PreparedSprite> ready_;
+    std::jthread loader_;
 };
 
 } // namespace ossuvel

@@ -7,6 +7,8 @@
 namespace ossuvel {
 namespace {
 
+constexpr GLint page_unit = 0, palette_unit = 1;
+
 constexpr const char* vertex_source = R"(#version 330 core
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 page_point;
@@ -19,29 +21,39 @@ void main() {
     tint = color;
 })";
 
-// Each program adds its own page_point() to this.
+// Each program adds its own page_color() to this.
 constexpr const char* fragment_source = R"(#version 330 core
-uniform sampler2D page;
-uniform vec2 grade; // saturation, brightness
+uniform usampler2D page;   // the numbers of colours on the palette
+uniform sampler2D palette; // the colours, multiplied by their alpha
+uniform vec2 grade;        // saturation, brightness
 in vec2 uv;
 in vec4 tint;
 out vec4 pixel;
-vec2 page_point();
+// A picture's border keeps the texel within the page.
+vec4 color_at(ivec2 texel) {
+    uint number = texelFetch(page, texel, 0).r;
+    return texelFetch(palette, ivec2(number & 255u, number >> 8), 0);
+}
+vec4 page_color();
 void main() {
-    vec4 color = texture(page, page_point()) * tint;
+    vec4 color = page_color() * tint;
     float grey = dot(color.rgb, vec3(0.299, 0.587, 0.114));
     pixel = vec4(mix(vec3(grey), color.rgb, grade.x) * grade.y, color.a);
 }
 )";
 
-constexpr const char* on_grid_source = "vec2 page_point() { return uv; }";
+constexpr const char* on_grid_source =
+    "vec4 page_color() { return color_at(ivec2(floor(uv * vec2(textureSize(page, 0))))); }";
 
-// Squeezes the linear filter's blend into the one pixel that lies across the seam of two texels.
-constexpr const char* off_grid_source = R"(vec2 page_point() {
-    vec2 size = vec2(textureSize(page, 0));
-    vec2 texel = uv * size;
+// Squeezes the blend of two texels into the one pixel that lies across their seam.
+constexpr const char* off_grid_source = R"(vec4 page_color() {
+    vec2 texel = uv * vec2(textureSize(page, 0));
     vec2 seam = floor(texel + 0.5);
-    return (seam + clamp((texel - seam) / max(fwidth(texel), 1e-5), -0.5, 0.5)) / size;
+    vec2 point = seam + clamp((texel - seam) / max(fwidth(texel), 1e-5), -0.5, 0.5) - 0.5;
+    ivec2 corner = ivec2(floor(point));
+    vec2 share = point - floor(point);
+    return mix(mix(color_at(corner), color_at(corner + ivec2(1, 0)), share.x),
+               mix(color_at(corner + ivec2(0, 1)), color_at(corner + ivec2(1, 1)), share.x), share.y);
 })";
 
 GLuint linked_program(const char* page_point_source) {
@@ -71,21 +83,19 @@ void describe_attribute(GLuint location, GLint components, GLenum type, std::siz
 
 } // namespace
 
-QuadBatcher::Program::Program(const char* page_point_source, GLint filter)
-    : name_(linked_program(page_point_source)), grade_location_(glGetUniformLocation(name_, "grade")) {
-    glSamplerParameteri(sampler_.name(), GL_TEXTURE_MIN_FILTER, filter);
-    glSamplerParameteri(sampler_.name(), GL_TEXTURE_MAG_FILTER, filter);
-    glSamplerParameteri(sampler_.name(), GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glSamplerParameteri(sampler_.name(), GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+QuadBatcher::Program::Program(const char* page_color_source)
+    : name_(linked_program(page_color_source)), grade_location_(glGetUniformLocation(name_, "grade")) {
+    glUseProgram(name_);
+    glUniform1i(glGetUniformLocation(name_, "page"), page_unit);
+    glUniform1i(glGetUniformLocation(name_, "palette"), palette_unit);
 }
 
 void QuadBatcher::Program::use(Grade grade) const {
     glUseProgram(name_);
     glUniform2f(grade_location_, grade.saturation, grade.brightness);
-    glBindSampler(0, sampler_.name());
 }
 
-QuadBatcher::QuadBatcher() : on_grid_(on_grid_source, GL_NEAREST), off_grid_(off_grid_source, GL_LINEAR) {
+QuadBatcher::QuadBatcher() : on_grid_(on_grid_source), off_grid_(off_grid_source) {
     glBindVertexArray(layout_.name());
     glBindBuffer(GL_ARRAY_BUFFER, buffer_.name());
     describe_attribute(0, 2, GL_FLOAT, offsetof(Vertex, x));
@@ -102,20 +112,25 @@ void QuadBatcher::add(const Material& material, const std::array<Vertex, 4>& cor
     }
 }
 
-void QuadBatcher::flush() {
+int QuadBatcher::flush(GLuint palette) {
     glBindVertexArray(layout_.name());
     glBindBuffer(GL_ARRAY_BUFFER, buffer_.name());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
                  vertices_.data(), GL_STREAM_DRAW);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glActiveTexture(GL_TEXTURE0 + palette_unit);
+    glBindTexture(GL_TEXTURE_2D, palette);
+    glActiveTexture(GL_TEXTURE0 + page_unit);
     for (const auto& [material, first, count] : batches_) {
         (material.on_pixel_grid ? on_grid_ : off_grid_).use(material.grade);
         glBindTexture(GL_TEXTURE_2D, material.texture);
         glDrawArrays(GL_TRIANGLES, first, count);
     }
+    const auto calls = static_cast<int>(batches_.size());
     vertices_.clear();
     batches_.clear();
+    return calls;
 }
 
 } // namespace ossuvel

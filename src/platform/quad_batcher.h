@@ -38,19 +38,19 @@ public:
     QuadBatcher();
 
     void add(const Material& material, const std::array<Vertex, 4>& corners);
-    void flush();
+    // With the palette that the textures' colour numbers refer to. Returns the number of draw calls.
+    int flush(GLuint palette);
 
 private:
     class Program {
     public:
-        Program(const char* page_point_source, GLint filter);
+        explicit Program(const char* page_color_source);
         ~Program() { glDeleteProgram(name_); }
         void use(Grade grade) const;
 
     private:
         GLuint name_;
         GLint grade_location_;
-        GlSampler sampler_;
     };
     struct Batch {
         Material material;

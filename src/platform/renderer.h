@@ -10,8 +10,9 @@ namespace ossuvel {
 // Turns draw lists into pixels. It needs a current OpenGL context for as long as it lives.
 class Renderer {
 public:
-    Renderer(const std::filesystem::path& data_folder, const Catalog& catalog)
-        : pictures_(data_folder, catalog) {}
+    Renderer(const std::filesystem::path& data_folder, const Catalog& catalog,
+             Pictures::Reading reading = Pictures::Reading::when_asked)
+        : pictures_(data_folder, catalog, reading) {}
 
     // Into the bound framebuffer, which has `size` pixels.
     void draw(const DrawList& list, const View& view, Vec2 size);
@@ -23,10 +24,13 @@ public:
     void warm_up(Vec2 size);
 
     Pictures& pictures() { return pictures_; }
+    // Of the last picture drawn.
+    int draw_calls() const { return draw_calls_; }
 
 private:
     Pictures pictures_;
     QuadBatcher batcher_;
+    int draw_calls_ = 0;
 };
 
 } // namespace ossuvel

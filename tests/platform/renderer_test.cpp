@@ -14,8 +14,19 @@ namespace {
 
 constexpr Rgba black{0, 0, 0, 255}, white{255, 255, 255, 255}, red{255, 0, 0, 255}, blue{0, 0, 255, 255};
 
-// The data is one sprite of two 4 x 2 frames. The first has red and blue upright stripes; the second is
-// empty but for a white pixel at (2, 1).
+// A 32 x 32 picture in which no two pixels have the same colour, and the lowest row is half transparent.
+Image many_colors() {
+    Image image(32, 32);
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+            image.at(x, y) = {static_cast<std::uint8_t>(8 * x), static_cast<std::uint8_t>(8 * y),
+                              static_cast<std::uint8_t>(255 - x - y),
+                              y == 31 ? std::uint8_t{128} : std::uint8_t{255}};
+    return image;
+}
+
+// The data is a sprite of two 4 x 2 frames and the one of many colours above. The first frame has red and
+// blue upright stripes; the second is empty but for a white pixel at (2, 1).
 class Rendering : public testing::Test {
 protected:
     Rendering() {
@@ -24,8 +35,10 @@ protected:
         strip.at(6, 1) = white;
         std::filesystem::create_directory(data.path() / "sprites");
         DiskStorage(data.path()).write("sprites/stripes.png", encode_png(strip));
+        DiskStorage(data.path()).write("sprites/colors.png", encode_png(many_colors()));
         std::filesystem::create_symlink(find_data_folder() / "fonts", data.path() / "fonts");
         catalog.add(SpriteInfo{.sprite = Sprite::named("stripes"), .size = {4, 2}, .frames = 2});
+        catalog.add(SpriteInfo{.sprite = Sprite::named("colors"), .size = {32, 32}});
         renderer.emplace(data.path(), catalog);
     }
 
@@ -34,6 +47,9 @@ protected:
                 placed(Rect::sized({}, part.size()), at, scale),
                 {},
                 1};
+    }
+    Quad many_colored(Vec2 at) const {
+        return {SpriteFill{&catalog.sprites()[1], 0, {0, 0, 32, 32}}, placed({0, 0, 32, 32}, at), {}, 1};
     }
     static Quad box(const Rect& area, Gradient colors, double alpha = 1) {
         return {SolidFill{}, placed(area, {}), colors, alpha};
@@ -70,6 +86,27 @@ TEST_F(Rendering, KeepsTexelsCrispAndEvenAtAnyPositionAndScale) {
     EXPECT_EQ(odd_scale.at(3, 4), red);
     EXPECT_NEAR(odd_scale.at(4, 4).r, 128, 2);
     EXPECT_EQ(odd_scale.at(5, 4), blue);
+}
+
+TEST_F(Rendering, KeepsEachOfAThousandColours) {
+    const Image image = picture({many_colored({})});
+    const Image expected = many_colors();
+    for (int y = 0; y < 31; ++y)
+        for (int x = 0; x < 32; ++x) ASSERT_EQ(image.at(x, y), expected.at(x, y)) << x << ", " << y;
+    // Over black, half of each colour is seen.
+    EXPECT_NEAR(image.at(20, 31).r, 80, 1);
+    EXPECT_NEAR(image.at(20, 31).b, 102, 1);
+}
+
+TEST_F(Rendering, DrawsTheSameWhetherSpritesAreReadAheadOrWhenAskedFor) {
+    const DrawList list{sprite(0, {0.5, 0.5}, {4.5, 4}), many_colored({16, 16})};
+    const Image asked = picture(list);
+    Renderer ahead(data.path(), catalog, Pictures::Reading::ahead);
+    EXPECT_EQ(ahead.capture(list, view, {64, 64}), asked) << "asked for before the thread has read them";
+    while (ahead.pictures().load_ahead(std::chrono::seconds(1))) continue;
+    Renderer ahead_then_asked(data.path(), catalog, Pictures::Reading::ahead);
+    while (ahead_then_asked.pictures().load_ahead(std::chrono::seconds(1))) continue;
+    EXPECT_EQ(ahead_then_asked.capture(list, view, {64, 64}), asked);
 }
 
 TEST_F(Rendering, ShowsTheShakenCameraInItsPortAndNothingOutside) {
