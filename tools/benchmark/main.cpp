@@ -2,8 +2,16 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <fstream>
+#include <thread>
 
+#include <fmt/core.h>
+#include "benchmark/launch.h"
+#include "benchmark/scenes.h"
+
+#include "engine/clock.h"
 #include "engine/engine.h"
+#include "engine/rooms.h"
 #include "platform/disk_storage.h"
 #include "platform/folders.h"
 #include "platform/gl_window.h"
@@ -11,6 +19,7 @@
 #include "platform/sound_files.h"
 #include "playtest/playtest.h"
 #include "state/stage_state.h"
+#include "state/stages.h"
 
 namespace ossuvel {
 namespace {
@@ -47,53 +56,178 @@ void stage_without_window(benchmark::State& state) {
 }
 BENCHMARK(stage_without_window)->Arg(3)->Arg(busy_stage);
 
-// Each frame of a stage is drawn and swapped, and so is a bare clear. The argument is the window's height.
-void stage_rendered(benchmark::State& state) {
-    const Vec2 size = Vec2(4.0 / 3, 1) * static_cast<double>(state.range(0));
-    Playtest game;
-    GlWindow window(place, size);
-    SDL_ShowWindow(window.handle());
-    SDL_GL_SetSwapInterval(0);
-    Renderer renderer(find_data_folder(), catalog());
-    const auto milliseconds_to_show = [&](auto draw) {
+// A window the size of the desktop game's, with every sprite loaded as the logo leaves them. It lasts for
+// the whole run, as opening many windows would exhaust the display's connections.
+struct Screen {
+    Screen() {
+        SDL_ShowWindow(window.handle());
+        SDL_GL_SetSwapInterval(0);
+        while (renderer.pictures().load_ahead(std::chrono::seconds(1))) continue;
+    }
+
+    double milliseconds_to_show(auto draw) {
         return milliseconds_for([&] {
             draw();
             window.swap();
             glFinish();
         });
-    };
+    }
 
-    game.stage(busy_stage);
-    std::vector<double> frames, clears;
+    static constexpr Vec2 size{1280, 960};
+    DiskStorage data{find_data_folder()};
+    Catalog catalog{data}; // the same as every game's
+    GlWindow window{place, size};
+    Renderer renderer{data.folder(), catalog};
+};
+
+Screen& screen() {
+    static Screen screen;
+    return screen;
+}
+
+// Each frame of a scene is drawn and swapped, and so is a bare clear, in turns.
+void scene_rendered(benchmark::State& state) {
+    const Scene& scene = busy_scenes()[state.range(0)];
+    state.SetLabel(scene.name);
+    Playtest game;
+    Screen& shown = screen();
+    Renderer& renderer = shown.renderer;
+    scene.enter(game);
+    std::vector<double> frames, clears, quads, calls, covered;
     for (auto _ : state) {
-        for (int skipped = 0; skipped < 5; ++skipped) play_frame(game);
-        clears.push_back(milliseconds_to_show([] { glClear(GL_COLOR_BUFFER_BIT); }));
-        frames.push_back(
-            milliseconds_to_show([&] { renderer.draw(game.engine().draw_list(), view(), size); }));
+        for (int skipped = 0; skipped < 5; ++skipped) {
+            if (!scene.lasts()) scene.enter(game);
+            scene.played ? play_frame(game) : game.wait();
+        }
+        clears.push_back(shown.milliseconds_to_show([] { glClear(GL_COLOR_BUFFER_BIT); }));
+        frames.push_back(shown.milliseconds_to_show(
+            [&] { renderer.draw(game.engine().draw_list(), view(), Screen::size); }));
         state.SetIterationTime(frames.back() / 1000);
+        const FrameLoad load = load_of(game.engine().draw_list(), view().shown());
+        quads.push_back(load.quads);
+        covered.push_back(load.covered);
+        calls.push_back(renderer.draw_calls());
     }
     state.counters["median_ms"] = median(frames);
     state.counters["clear_ms"] = median(clears);
     state.counters["times_clear"] = median(frames) / median(clears);
+    state.counters["quads"] = median(quads);
+    state.counters["draw_calls"] = median(calls);
+    state.counters["covered"] = median(covered);
 }
-BENCHMARK(stage_rendered)
-    ->Arg(960)
-    ->Arg(1080)
-    ->Iterations(400)
+BENCHMARK(scene_rendered)
+    ->DenseRange(0, static_cast<int>(busy_scenes().size()) - 1)
+    ->Iterations(120)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-// All of them into the atlas. `slowest_ms` is the most that one sprite can add to a frame.
+// The real game from its start to the title: how soon it shows its first frame, how long its frames take
+// while the logo is up and every sprite is read, and the most memory that it has held by then.
+void game_launched(benchmark::State& state) {
+    if (!std::getenv("DISPLAY")) return state.SkipWithError("the game needs a display: run under xvfb-run");
+    Launch launch;
+    for (auto _ : state) {
+        launch = launch_game(8);
+        state.SetIterationTime(launch.first_frame_seconds);
+    }
+    const auto slow =
+        std::ranges::count_if(launch.frame_seconds, [](double seconds) { return seconds > 0.02; });
+    state.counters["first_frame_s"] = launch.first_frame_seconds;
+    state.counters["frames"] = static_cast<double>(launch.frame_seconds.size() + 1);
+    state.counters["median_frame_ms"] = median(launch.frame_seconds) * 1000;
+    state.counters["worst_frame_ms"] = std::ranges::max(launch.frame_seconds) * 1000;
+    state.counters["frames_over_20ms"] = static_cast<double>(slow);
+    state.counters["peak_mib"] = launch.peak_bytes / (1 << 20);
+}
+BENCHMARK(game_launched)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Kibibytes that this process holds, or has held at most, as /proc/self/status counts them.
+double status_mib(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with(field)) return std::stod(line.substr(field.size() + 1)) / 1024;
+    return 0;
+}
+
+// The bot plays from the logo through all fifty stages to the credits, and the frames are drawn as in the
+// game, though only one in `drawn_every`. Memory is counted as each tenth stage begins.
+void campaign_drawn(benchmark::State& state) {
+    constexpr int drawn_every = 30;
+    Screen& shown = screen();
+    for (auto _ : state) {
+        Playtest game;
+        Room last_room;
+        for (int stage = 1, frame = 0; stage <= final_stage + 1; ++stage) {
+            const auto arrived = [&] {
+                return stage > final_stage ? current_room() == "creditsroom"_room
+                                           : current_room() == "playroom"_room && current_stage() == stage;
+            };
+            while (!arrived()) {
+                play_frame(game);
+                if (++frame % drawn_every && current_room() == last_room) continue;
+                last_room = current_room();
+                shown.milliseconds_to_show(
+                    [&] { shown.renderer.draw(game.engine().draw_list(), view(), Screen::size); });
+            }
+            if (stage % 10 == 0)
+                state.counters[fmt::format("rss_mib_at_stage_{}", stage)] = status_mib("VmRSS:");
+        }
+    }
+    state.counters["peak_mib"] = status_mib("VmHWM:");
+}
+BENCHMARK(campaign_drawn)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The game from its first frame, drawn as the desktop draws it while the sprites are read ahead: sixty frames
+// a second, each of which copies into the atlas what the reading thread has ready, for at most as long as
+// the desktop allows.
+void loading_while_drawn(benchmark::State& state) {
+    Screen& shown = screen();
+    std::vector<double> frames;
+    double most_copying = 0;
+    int waited_later = 0;
+    for (auto _ : state) {
+        Playtest game;
+        Renderer renderer(find_data_folder(), catalog(), Pictures::Reading::ahead);
+        int waited_at_first = -1;
+        auto next_frame = std::chrono::steady_clock::now();
+        for (bool loading = true; loading;) {
+            std::this_thread::sleep_until(next_frame);
+            next_frame += std::chrono::microseconds(1'000'000 / frames_per_second);
+            play_frame(game);
+            frames.push_back(shown.milliseconds_to_show(
+                [&] { renderer.draw(game.engine().draw_list(), view(), Screen::size); }));
+            const double copying = milliseconds_for([&] {
+                loading = renderer.pictures().load_ahead(std::chrono::milliseconds(2));
+            }); // as the desktop
+            frames.back() += copying;
+            most_copying = std::max(most_copying, copying);
+            if (waited_at_first < 0) waited_at_first = renderer.pictures().waited_for();
+        }
+        waited_later = renderer.pictures().waited_for() - waited_at_first;
+    }
+    state.counters["frames"] = static_cast<double>(frames.size());
+    state.counters["median_frame_ms"] = median(frames);
+    state.counters["first_frame_ms"] = frames.front();
+    state.counters["worst_later_frame_ms"] = *std::max_element(frames.begin() + 1, frames.end());
+    state.counters["most_copying_ms"] = most_copying;
+    state.counters["waited_for_after_first"] = waited_later;
+}
+BENCHMARK(loading_while_drawn)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// All of them into the atlas, each when it is asked for. `slowest_ms` is the most that one sprite would add
+// to the frame that asks for it first, were it not read ahead.
 void loading_every_sprite(benchmark::State& state) {
     const DiskStorage data(find_data_folder());
     const Catalog catalog(data);
     const GlWindow window(place, {1, 1});
-    double slowest = 0;
+    double slowest = 0, texture_bytes = 0;
     for (auto _ : state) {
         Pictures pictures(data.folder(), catalog);
         for (const SpriteInfo& sprite : catalog.sprites())
             slowest = std::max(slowest, milliseconds_for([&] { pictures.of(SpriteFill{&sprite}); }));
+        texture_bytes = static_cast<double>(pictures.texture_bytes());
     }
+    state.counters["texture_mib"] = texture_bytes / (1 << 20);
     state.counters["sprites"] = static_cast<double>(catalog.sprites().size());
     state.counters["slowest_ms"] = slowest;
 }
