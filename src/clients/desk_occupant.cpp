@@ -53,10 +53,6 @@ void DeskOccupant::send_to(Destination door) {
     p_wherego = door;
 }
 
-void DeskOccupant::spill(int /*spin_direction*/, double /*spin_speed*/) {
-    falltohell = true;
-}
-
 DeskOccupant::Gait DeskOccupant::gait() const {
     const double slowed = active(Card::slow_walk) ? fate_cards().slow_walk.factor : 0;
     return {usual_gait.speed * (1 - slowed), usual_gait.lean};

@@ -37,14 +37,13 @@ public:
 
     void send_to(Destination door);
     // The falling hell cabin tips it out, spinning this way (1 or -1) and this fast.
-    virtual void spill(int spin_direction, double spin_speed);
+    virtual void spill(int /*spin_direction*/, double /*spin_speed*/) {}
 
     ClientClass client_class = ClientClass::neutral;
     Destination p_where = Destination::heaven; // where it belongs
     std::optional<Destination> p_wherego;      // where it was sent
     std::string p_fail_text;                   // why it belongs there, shown after the verdict
     PerDestination<bool> p_noto;               // the doors it refuses
-    bool falltohell = false;                   // it has been tipped out of the hell cabin
 
     // The way down: 0 standing, 1 to 2 led off by the guards, 3 to 5 sinking through the trapdoor.
     double purgatory_status = 0;

@@ -76,7 +76,6 @@ void hero_parent::on_update() {
 }
 
 void hero_parent::spill(int spin_direction, double spin_speed) {
-    DeskOccupant::spill(spin_direction, spin_speed);
     throw_off_signs(signs, *this, spin_direction, spin_speed);
 }
 
