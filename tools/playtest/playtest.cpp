@@ -86,8 +86,10 @@ void Playtest::restart() {
 
 void Playtest::run_frame() {
     if (window().quit_request) return;
+    const Room drawn_in = current_room();
     engine_->run_frame();
     serve_window_requests();
+    if (watcher_) watcher_(drawn_in);
     slot_opened_ = slot_opened_ || current_room() == "loadingroom"_room;
 }
 

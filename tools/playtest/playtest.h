@@ -55,6 +55,10 @@ public:
 
     void wait(int frames = 1);
 
+    // Called after every frame, with the room in which the frame was drawn.
+    using FrameWatcher = std::function<void(Room drawn_in)>;
+    void watch_frames(FrameWatcher watcher) { watcher_ = std::move(watcher); }
+
     // Each of these is one frame.
     void key(Key key);
     void key(char letter) { key(key_of(letter)); }
@@ -111,6 +115,7 @@ private:
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<Screen> screen_;
     Bot bot_;
+    FrameWatcher watcher_;
     Random monkey_random_;
     bool slot_opened_ = false;
     std::set<std::string> earlier_faults_;
