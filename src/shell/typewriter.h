@@ -25,6 +25,7 @@ public:
     int page() const { return message_current_; }
     int cutoff() const { return cutoff_; }
     int lines() const { return caption_.lines(); }
+    const TextGrid& grid() const { return caption_.grid(); }
     bool typing() const { return cutoff_ < caption_.layout().length; }
     bool on_last_page() const { return message_current_ + 1 >= static_cast<int>(message_.size()); }
     // The last page stands whole.

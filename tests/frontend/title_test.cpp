@@ -1,3 +1,5 @@
+#include "engine/catalog.h"
+#include "shell/caption.h"
 #include "shell/controls.h"
 #include "state/saves.h"
 #include "support/game_test.h"
@@ -41,6 +43,27 @@ TEST_F(Title, TheExitLeavesFullScreenWithoutForgettingIt) {
     EXPECT_FALSE(window().fullscreen);
     EXPECT_EQ(until([] { return window().quit_request; }), 15);
     EXPECT_TRUE(load(saves::fullscreen));
+}
+
+// On a short camera the logo comes down with the camera's top, so that the prompt above it touches nothing.
+TEST(TitleOnEveryScreen, ThePromptStandsAboveTheEmblem) {
+    const std::pair<System, Vec2> screens[] = {{System::gnu_linux, {1920, 1080}},
+                                               {System::android, {1920, 1080}},
+                                               {System::android, {2000, 1000}},
+                                               {System::android, {2400, 1080}}};
+    for (const auto& [system, display] : screens) {
+        SCOPED_TRACE(testing::Message() << display.x << " x " << display.y);
+        TestGame game({.display = display, .system = system});
+        game.until("logo_press2play");
+        const Instance& logo = *first("mainmenu_logo"_kind);
+        const SpriteInfo& emblem = *sprite_info("s_logo_emblem"_sprite);
+        const double emblem_top = logo.position.y + (emblem.mask.top - emblem.origin.y) * logo.scale.y;
+        const double prompt_bottom = first("logo_press2play"_kind)->position.y + grids::large.line_height;
+        EXPECT_LT(prompt_bottom, emblem_top);
+        if (camera().height() == 960) {
+            EXPECT_EQ(logo.position.y, 480);
+        }
+    }
 }
 
 } // namespace

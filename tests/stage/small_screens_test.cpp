@@ -1,0 +1,67 @@
+// What a phone's shorter camera does to the stage: the lines under the desk and the pause corner.
+
+#include "engine/catalog.h"
+#include "stage/popups.h"
+#include "support/game_test.h"
+
+namespace ossuvel {
+namespace {
+
+struct Screen {
+    System system;
+    Vec2 display;
+};
+
+// A desktop, a tablet and phones from 16:9 to the longest, whose cameras are 960, 960, 720, 640 and 800 high.
+constexpr Screen screens[] = {
+    {System::gnu_linux, {1920, 1080}}, {System::ios, {2048, 1536}},     {System::android, {1920, 1080}},
+    {System::android, {2000, 1000}},   {System::android, {2400, 1080}},
+};
+
+void open_a_stage(TestGame& game) {
+    game.stage(8);
+    game.autoplay("hero_parent");
+}
+
+TEST(SmallScreens, TheLinesUnderTheDeskStayOnScreenOneBelowTheOther) {
+    for (const Screen& screen : screens) {
+        SCOPED_TRACE(testing::Message() << screen.display.x << " x " << screen.display.y);
+        TestGame game({.display = screen.display, .system = screen.system});
+        open_a_stage(game);
+        show_error("The file says you ran with scissors.");
+        show_door_health(Destination::purgatory);
+        game.wait();
+
+        double free_from = camera().top;
+        for (Kind line :
+             {"error_side_dialog"_kind, "error_side_dialog2"_kind, "purgatory_polise_dialog"_kind}) {
+            const Popup& popup = *first<Popup>(line);
+            EXPECT_GE(popup.position.y, free_from) << line.name();
+            free_from = popup.position.y + popup.text.lines() * popup.text.grid().line_height;
+        }
+        EXPECT_LE(free_from, camera().bottom);
+        if (camera().height() == 960) {
+            EXPECT_EQ(first("error_side_dialog"_kind)->position.y, 1300);
+        }
+    }
+}
+
+// The faint pause picture of a touch screen answers a press wherever it is drawn, and nowhere else.
+TEST(SmallScreens, ThePausePictureIsItsPressBox) {
+    for (const bool inside : {true, false}) {
+        TestGame game({.system = System::android});
+        open_a_stage(game);
+        const SpriteInfo& cross = *sprite_info("s_logo_cross_pause"_sprite);
+        const Vec2 anchor{camera().right - 30, camera().top + 15};
+        const Rect picture = Rect::sized(anchor - cross.origin * 2, cross.size * 2);
+        const std::vector<Vec2> points = inside ? std::vector{picture.top_left() + Vec2{1, 1}}
+                                                : std::vector{picture.top_left() - Vec2{2, 2},
+                                                              Vec2{picture.right + 2, picture.bottom + 2}};
+        for (Vec2 point : points) game.click(point);
+        game.wait();
+        EXPECT_EQ(current_room() != "playroom"_room, inside);
+    }
+}
+
+} // namespace
+} // namespace ossuvel
