@@ -3,17 +3,20 @@
 #include "catastrophes/horseman_walk.h"
 #include "catastrophes/themes.h"
 #include "engine/instance.h"
+#include "shell/depth.h"
 #include "stage/desk/countdown.h"
 
 namespace ossuvel {
 
 class Registry;
 
-// All in front of the stage and its pop-ups.
+// The intro is in front of the stage and its pop-ups. The particles that fall once the clients come stay
+// behind what the clients say and the verdict banners, so that no word is hidden.
 namespace catastrophe_depths {
 inline constexpr double curtain = -600;
 inline constexpr double particles = -610;
 inline constexpr double title = -620;
+inline constexpr double later_particles = depths::speech + 50;
 } // namespace catastrophe_depths
 
 // Runs a catastrophe in place of the stage: an intro, then the theme's clients, each on a short clock. Every

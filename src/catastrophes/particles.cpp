@@ -61,7 +61,9 @@ protected:
     void on_create() override {
         sprite = Sprite::named(std::string("s_").append(row_.kind.name()));
         frame = rng().integer(row_.variants - 1);
-        depth = catastrophe_depths::particles;
+        const auto* controller = first<opt_catast>();
+        const bool intro = controller && !controller->intro_time_over();
+        depth = intro ? catastrophe_depths::particles : catastrophe_depths::later_particles;
         alpha = 0;
         velocity = {motion().right.roll(), motion().down.roll()};
         gravity = motion().gravity;
