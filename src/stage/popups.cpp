@@ -11,8 +11,6 @@
 namespace ossuvel {
 namespace {
 
-constexpr TextGrid health_grid = TextGrid{26, 34}.centred();
-constexpr TextGrid second_line_grid = TextGrid{26, 32}.centred().spaced(30);
 constexpr int met_quota_frames = 135;
 constexpr double fade_step = 0.1;
 constexpr double banner_drop = 540; // below the desk's origin
@@ -62,7 +60,7 @@ Vec2 popup_spot(Destination door) {
 class HealthPopup : public Popup {
 public:
     explicit HealthPopup(Destination door, Shield shield = Shield::none)
-        : Popup(has_elevator(door) ? elevator_popup_grid() : health_grid), door_(door) {
+        : Popup(has_elevator(door) ? elevator_popup_grid() : guards_popup_grid), door_(door) {
         const DoorPopups& rows = door_popups[door];
         const int damage_row = stage_state().health[door] > 0 ? rows.hurt : rows.broken;
         text.set(tr_text_common(shield == Shield::none ? damage_row : rows.shielded));
@@ -94,7 +92,7 @@ private:
 // A banner's second line, which fades once the banner has gone.
 class SecondLine : public Popup {
 public:
-    SecondLine(Instance& banner, std::string line) : Popup(second_line_grid), banner_(banner) {
+    SecondLine(Instance& banner, std::string line) : Popup(banner_second_line_grid), banner_(banner) {
         depth = depths::popup + 1; // its shade must not fall on the guards' line below
         text.set(std::move(line));
     }
@@ -133,7 +131,7 @@ void Popup::on_update() {
 }
 
 TextGrid elevator_popup_grid() {
-    return health_grid.wrapped_at(settings().lang == Language::pt ? 11 : 10);
+    return guards_popup_grid.wrapped_at(settings().lang == Language::pt ? 11 : 10);
 }
 
 void show_praise(std::string explanation) {

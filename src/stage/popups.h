@@ -27,8 +27,10 @@ protected:
     void on_draw(Canvas& canvas) override { text.draw_on_shade(canvas, position, alpha); }
 };
 
-// As narrow as a cabin.
+// The guards' word on a line under the desk, and a cabin's, as narrow as the cabin.
+inline constexpr TextGrid guards_popup_grid = TextGrid{26, 34}.centred();
 TextGrid elevator_popup_grid();
+inline constexpr TextGrid banner_second_line_grid = TextGrid{26, 32}.centred().spaced(30);
 
 // A banner under the desk, which replaces the one before it. The explanation is its second line.
 void show_praise(std::string explanation);

@@ -16,6 +16,7 @@
 #include "shell/text_layout.h"
 #include "shell/texts.h"
 #include "stage/desk/calls.h"
+#include "stage/popups.h"
 #include "state/card.h"
 #include "state/settings.h"
 #include "state/stages.h"
@@ -107,7 +108,20 @@ std::vector<TextPlace> text_places() {
          }},
         {tr_text_common, 37, 37, any_field, [] { return Room{grids::small}; }},
         {tr_text_common, 40, 40, any_field, [] { return Room{grids::small}; }},
-        {tr_text_phrases_error, 1, last_row, any_field, [] { return Room{grids::small}; }},
+        // The desk's pop-ups and banners.
+        {tr_text_common, 0, 5, any_field,
+         [] {
+             return Room{elevator_popup_grid(), 3};
+         }},
+        {tr_text_common, 56, 57, any_field,
+         [] {
+             return Room{elevator_popup_grid(), 3};
+         }},
+        {tr_text_common, 6, 8, any_field, one_line(guards_popup_grid)},
+        {tr_text_common, 9, 22, any_field, one_line(grids::medium.centred())},
+        {tr_text_phrases_error, 0, 0, any_field, one_line(grids::large.centred())},
+        {tr_text_phrases_error, 1, last_row, any_field, one_line(banner_second_line_grid)},
+        {dlc_tr_text_phrases_error, 0, last_row, any_field, one_line(banner_second_line_grid)},
         {tr_text_helpstickers, 0, last_row, 0, one_line(menu_grid.wrapped_at(21))},
 
         // The options: titles, items, questions, the key rows and the hints under them.
