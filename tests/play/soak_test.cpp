@@ -105,6 +105,32 @@ TEST_P(Soak, EveryCalendarStageCanBeFinishedAfterRandomInput) {
     }
 }
 
+// After the final, whatever has been pressed at game select, the slot still switches to the fate mode and
+// back again, and each mode opens its own hub.
+TEST_P(Soak, GameSelectAfterRandomInputStillSwitchesModes) {
+    for (int seed = 1 + GetParam(); seed <= 40; seed += shards) {
+        SCOPED_TRACE(seed);
+        TestGame game({.seed = static_cast<std::uint64_t>(seed)});
+        game.load_slot();
+        store(saves::gamefinal, true);
+        game.restart();
+        if (seed % 2) game.use_pad();
+        game.autoplay("gameselectroom");
+        for (int frame = 0; frame < 600 && current_room() == "gameselectroom"_room; ++frame) game.monkey(1);
+        input() = {};
+        if (current_room() != "gameselectroom"_room || !load(saves::gamefinal.in_slot(save_slot_numbers[0])))
+            continue; // it left, or erased the slot
+
+        for (const bool fate : {true, false}) {
+            game.play_fate_mode(fate);
+            EXPECT_NO_THROW(game.autoplay(fate ? "reaper_room1" : "apocalypseroom", frames_for_a_day));
+            EXPECT_EQ(load(saves::fate_mode), fate);
+            game.restart();
+            if (seed % 2) game.use_pad();
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shard, Soak, testing::Range(0, shards));
 
 } // namespace

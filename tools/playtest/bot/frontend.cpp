@@ -6,6 +6,7 @@
 #include "frontend/slots.h"
 #include "playtest/bot/bot.h"
 #include "state/frame_clock.h"
+#include "state/saves.h"
 
 namespace ossuvel {
 namespace {
@@ -16,7 +17,16 @@ bool tap(const Bot& bot) {
     return bot.by_pad ? bot.pad(pad_x) : bot.click(camera().centre());
 }
 
+// The picker of languages closes on a flag only: the bot keeps the language that is set.
+bool close_flags(const Bot& bot) {
+    const int language = number_of(load(saves::language).value_or(Language::en));
+    for (const Instance& flag : each("gameselect_flags"_kind))
+        if (flag.frame == language) return flag.alpha < 1 || bot.click(flag);
+    return true;
+}
+
 bool play_a_slot(const Bot& bot) {
+    if (exists("opt_gameselect_flags"_kind)) return close_flags(bot);
     // A card that is on its way holds the screen, and a press meant for it would land on the row below.
     if (const auto* card = first<SlotCard>(SlotCard::probation_notice))
         return !card->at_rest() || (bot.by_pad ? bot.pad(pad_a) : bot.click(card->yes_place()));
