@@ -149,9 +149,7 @@ void opt_catast::on_draw(Canvas& canvas) {
 
 void register_controllers(Registry& registry) {
     registry.add<opt_catast, opt_catast_descr>();
-    for (const CatastropheTheme& theme : catastrophe_themes())
-        registry.add_kind(theme.controller, opt_catast::id,
-                          [&theme] { return std::make_unique<opt_catast>(theme); });
+    registry.add_rows<opt_catast>(catastrophe_themes(), &CatastropheTheme::controller, opt_catast::id);
 }
 
 } // namespace ossuvel

@@ -208,10 +208,8 @@ void register_special_clients(Registry& registry) {
                                       {speciclient_eye::id, eye_spot},
                                       {speciclient_plate::id, plate_spot},
                                       {speciclient_cage::id, cage_spot}};
-    for (const SkullRow& row : skull_rows) {
-        registry.add_kind(row.kind, {}, [&row] { return std::make_unique<HangingSkulls>(row); });
-        placements.push_back({row.kind, {}});
-    }
+    registry.add_rows<HangingSkulls>(skull_rows);
+    for (const SkullRow& row : skull_rows) placements.push_back({row.kind, {}});
     registry.add_room("speciclientsroom"_room, std::move(placements));
 }
 

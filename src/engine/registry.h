@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <ranges>
 #include <type_traits>
 #include <unordered_map>
 #include <vector>
@@ -35,8 +36,13 @@ public:
     void add(Kind parent = {}) {
         (add_kind(Classes::id, parent, factory_of<Classes>()), ...);
     }
-    // For kinds that are rows of a table, and without a factory for kinds that are only parents.
+    // Without a factory, for kinds that are only parents or made by their creator.
     void add_kind(Kind kind, Kind parent = {}, InstanceFactory make = {});
+    // A kind for each row of a table, each made as a `T` given its row. The rows outlast the registry.
+    template <class T, class Rows, class Row = std::ranges::range_value_t<Rows>>
+    void add_rows(const Rows& rows, Kind Row::*kind = &Row::kind, Kind parent = {}) {
+        for (const Row& row : rows) add_kind(row.*kind, parent, [&row] { return std::make_unique<T>(row); });
+    }
     // The instances are created in the order of the list.
     void add_room(Room room, std::vector<Placement> placements);
 

@@ -92,10 +92,8 @@ bool is_open(GreyBracket bracket) {
 }
 
 void register_grey_brackets(Registry& registry) {
-    for (const BracketRule& rule : rules) {
-        registry.add_kind(rule.start, {}, [&rule] { return std::make_unique<BracketStart>(rule); });
-        registry.add_kind(rule.end, {}, [&rule] { return std::make_unique<BracketEnd>(rule); });
-    }
+    registry.add_rows<BracketStart>(rules, &BracketRule::start);
+    registry.add_rows<BracketEnd>(rules, &BracketRule::end);
 }
 
 } // namespace ossuvel

@@ -243,8 +243,7 @@ private:
 void register_fate_scenery(Registry& registry) {
     registry.add<opt_fateroom_back, fateroom_terrace, fateroom_cloud, fateroom_fate, fateroom_fatesmoke,
                  fateroom_goldbeams>();
-    for (const GoldStripRow& row : gold_strips)
-        registry.add_kind(row.kind, {}, [&row] { return std::make_unique<GoldStrip>(row); });
+    registry.add_rows<GoldStrip>(gold_strips);
 }
 
 } // namespace ossuvel

@@ -103,8 +103,7 @@ private:
 
 void register_cavern(Registry& registry) {
     registry.add<back_cliffs, back_falling_man>();
-    for (const FogStyle& style : fog_styles)
-        registry.add_kind(style.kind, {}, [&style] { return std::make_unique<GroundFog>(style); });
+    registry.add_rows<GroundFog>(fog_styles);
 }
 
 } // namespace ossuvel

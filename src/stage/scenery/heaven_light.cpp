@@ -157,8 +157,7 @@ private:
 
 void register_heaven_light(Registry& registry) {
     registry.add<back_fly_dots1, back_heaven_superbeam>();
-    for (const RayStyle& style : ray_styles)
-        registry.add_kind(style.kind, {}, [&style] { return std::make_unique<LightRays>(style); });
+    registry.add_rows<LightRays>(ray_styles);
 }
 
 } // namespace ossuvel

@@ -132,8 +132,7 @@ private:
 } // namespace
 
 void register_other_reapers(Registry& registry) {
-    for (const Branch& branch : branches)
-        registry.add_kind(branch.kind, {}, [&branch] { return std::make_unique<OtherReaper>(branch); });
+    registry.add_rows<OtherReaper>(branches);
 }
 
 } // namespace ossuvel
