@@ -1,5 +1,6 @@
 #include "stage/popups.h"
 
+#include "clients/spy_agents.h"
 #include "engine/registry.h"
 #include "shell/prelude.h"
 #include "shell/texts.h"
@@ -15,8 +16,11 @@ constexpr int met_quota_frames = 135;
 constexpr double fade_step = 0.1;
 constexpr double banner_drop = 540; // below the desk's origin
 constexpr double guards_drop = 660;
-constexpr double under_guards = 60;  // the guards' line and a margin, above the camera's bottom
-constexpr double above_guards = 120; // a banner's two lines, above the guards' line
+constexpr double under_guards = 60;   // the guards' line and a margin, above the camera's bottom
+constexpr double above_guards = 120;  // a banner's two lines, above the guards' line
+constexpr double corner_rise = 130;   // how far the quota cards and the agents' pad peep up from the bottom
+constexpr double banner_height = 100; // its headline and its second line
+constexpr Kind quota_cards = "opt_fatecards_mainquest"_kind;
 constexpr Vec2 to_second_line{0, 60};
 constexpr int first_praise_row = 9;
 constexpr int last_praise_row = 22;
@@ -48,8 +52,12 @@ Vec2 guards_spot() {
     return {camera().centre().x, std::min(office::table.y + guards_drop, camera().bottom - under_guards)};
 }
 
+// A banner's long second line would also run into the quota cards and the agents' pad, which peep up from
+// the lower corners; while they are there it keeps above them.
 Vec2 banner_spot() {
-    return {camera().centre().x, std::min(office::table.y + banner_drop, guards_spot().y - above_guards)};
+    double y = std::min(office::table.y + banner_drop, guards_spot().y - above_guards);
+    if (exists(quota_cards) || next_agent()) y = std::min(y, camera().bottom - corner_rise - banner_height);
+    return {camera().centre().x, y};
 }
 
 Vec2 popup_spot(Destination door) {

@@ -1,7 +1,11 @@
 // What a phone's shorter camera does to the stage: the lines under the desk and the pause corner.
 
+#include "clients/desk.h"
 #include "engine/catalog.h"
+#include "fate/card_look.h"
+#include "shell/game_time.h"
 #include "stage/popups.h"
+#include "state/fate_cards.h"
 #include "support/game_test.h"
 
 namespace ossuvel {
@@ -43,6 +47,19 @@ TEST(SmallScreens, TheLinesUnderTheDeskStayOnScreenOneBelowTheOther) {
         if (camera().height() == 960) {
             EXPECT_EQ(first("error_side_dialog"_kind)->position.y, 1300);
         }
+    }
+}
+
+// The quota cards peep up from the lower corners on a fate day, and a long second line keeps above them.
+TEST(SmallScreens, ABannerOnAFateDayClearsTheQuotaCards) {
+    for (const Screen& screen : {screens[0], screens[2]}) {
+        TestGame game({.display = screen.display, .system = screen.system});
+        game.stage(fate_stage, {Card::no_cages, Card::no_stealers});
+        game.autoplay([] { return client_at_desk() && !frame_clock().paused(); });
+        show_error("The file says you ran with scissors, twice.");
+        game.wait();
+        const Popup& line = *first<Popup>("error_side_dialog2"_kind);
+        EXPECT_LE(line.position.y + line.text.grid().line_height, camera().bottom + 40 - card_half_size.y);
     }
 }
 
