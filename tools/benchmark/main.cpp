@@ -149,13 +149,16 @@ double status_mib(std::string_view field) {
     return 0;
 }
 
-// The bot plays from the logo through all fifty stages to the credits, and the frames are drawn as in the
-// game, though only one in `drawn_every`. Memory is counted as each tenth stage begins.
+// The bot plays from the logo through all fifty stages to the credits, twice over, and the frames are drawn
+// as in the game, though only one in `drawn_every`. Memory is counted as the tenth and the fortieth stage
+// begin: what the second game holds shows whether anything is left behind.
 void campaign_drawn(benchmark::State& state) {
-    constexpr int drawn_every = 30;
+    constexpr int drawn_every = 60;
     Screen& shown = screen();
+    int game_number = 0;
     for (auto _ : state) {
         Playtest game;
+        ++game_number;
         Room last_room;
         for (int stage = 1, frame = 0; stage <= final_stage + 1; ++stage) {
             const auto arrived = [&] {
@@ -169,13 +172,14 @@ void campaign_drawn(benchmark::State& state) {
                 shown.milliseconds_to_show(
                     [&] { shown.renderer.draw(game.engine().draw_list(), view(), Screen::size); });
             }
-            if (stage % 10 == 0)
-                state.counters[fmt::format("rss_mib_at_stage_{}", stage)] = status_mib("VmRSS:");
+            if (stage == 10 || stage == 40)
+                state.counters[fmt::format("game{}_stage{}_rss_mib", game_number, stage)] =
+                    status_mib("VmRSS:");
         }
     }
     state.counters["peak_mib"] = status_mib("VmHWM:");
 }
-BENCHMARK(campaign_drawn)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(campaign_drawn)->Iterations(2)->Unit(benchmark::kSecond);
 
 // The game from its first frame, drawn as the desktop draws it while the sprites are read ahead: sixty frames
 // a second, each of which copies into the atlas what the reading thread has ready, for at most as long as
