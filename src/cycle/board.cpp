@@ -12,7 +12,7 @@ namespace {
 
 constexpr Vec2 money_offset{782, 185};
 constexpr Vec2 skull_offset{250, 20};
-constexpr Vec2 prompt_offset{-36, 35};
+constexpr Vec2 prompt_offset{-56, 35}; // from the box, so that the glyph stands clear of the picture
 constexpr double button_depth = depths::prop - 20;
 
 class stageselect_pagemoney : public Instance {

@@ -156,6 +156,8 @@ private:
     static constexpr Vec2 digit_offset{16, 0};
     static constexpr double arrow_nudge = 5;
     static constexpr double prompt_gap = 72;
+    // Beside the first and the last day, clear of the selection's frame (60 to a side) by 8.
+    static constexpr double day_prompt_gap = 112;
     static constexpr int blank_sticker = 10;
 
     void on_create() override {
@@ -220,8 +222,8 @@ private:
         draw_arrow(canvas, -1, Pad::left_shoulder);
         draw_arrow(canvas, 1, Pad::right_shoulder);
         for (int day = 1; day <= days_per_week; ++day) draw_day(canvas, day);
-        draw_pad_prompt(canvas, Pad::left, day_zone(1).centre() - Vec2{prompt_gap, 0});
-        draw_pad_prompt(canvas, Pad::right, day_zone(days_per_week).centre() + Vec2{prompt_gap, 0});
+        draw_pad_prompt(canvas, Pad::left, day_zone(1).centre() - Vec2{day_prompt_gap, 0});
+        draw_pad_prompt(canvas, Pad::right, day_zone(days_per_week).centre() + Vec2{day_prompt_gap, 0});
     }
 
     static void draw_arrow(Canvas& canvas, int step, Pad shortcut) {
