@@ -55,8 +55,7 @@ private:
                           {piece.frame, {piece.scale, piece.scale}, piece.angle, colors::white, alpha});
         }
         title_.draw(canvas, centre - Vec2{0, 200}, alpha);
-        description_.draw_shade(canvas, centre + Vec2{0, 50}, alpha);
-        description_.draw(canvas, centre + Vec2{0, 50}, alpha);
+        description_.draw_on_shade(canvas, centre + Vec2{0, 50}, alpha);
     }
 
     Handle<opt_catast> parent_;

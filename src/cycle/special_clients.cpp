@@ -49,10 +49,7 @@ private:
 
     void on_update() override { ramp(alpha, 1, 2 * dt()); }
 
-    void on_draw(Canvas& canvas) override {
-        caption_.draw_shade(canvas, position, alpha);
-        caption_.draw(canvas, position, alpha);
-    }
+    void on_draw(Canvas& canvas) override { caption_.draw_on_shade(canvas, position, alpha); }
 
     Caption caption_{grids::huge.centred().wrapped_at(20),
                      styled(TextStyle::gold, dlc_tr_text_stageend(caption_row))};

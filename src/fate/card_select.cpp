@@ -31,10 +31,7 @@ public:
 
 private:
     void on_create() override { depth = depths::text; }
-    void on_draw(Canvas& canvas) override {
-        heading.draw_shade(canvas, position);
-        heading.draw(canvas, position);
-    }
+    void on_draw(Canvas& canvas) override { heading.draw_on_shade(canvas, position); }
 };
 
 class cardselect_descr1 : public Instance {
@@ -47,8 +44,7 @@ private:
     void on_create() override { depth = depths::text; }
     void on_draw(Canvas& canvas) override {
         description.set_grid(camera_wide_grid());
-        description.draw_shade(canvas, position);
-        description.draw(canvas, position);
+        description.draw_on_shade(canvas, position);
     }
 };
 

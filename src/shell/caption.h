@@ -50,6 +50,10 @@ public:
     void draw(Canvas& canvas, Vec2 at, double alpha = 1, int cutoff = std::numeric_limits<int>::max());
     // Darkens the place of the whole text, to keep it legible over lava and marble.
     void draw_shade(Canvas& canvas, Vec2 at, double alpha = 1) const;
+    void draw_on_shade(Canvas& canvas, Vec2 at, double alpha = 1) {
+        draw_shade(canvas, at, alpha);
+        draw(canvas, at, alpha);
+    }
 
 private:
     Vec2 cell_corner(const PlacedCharacter& placed, int advance) const;
