@@ -99,7 +99,7 @@ private:
 Epilogue epilogue() {
     const bool good = visit.ended_well();
     return {{{"s_hero_uniq25"_sprite, good ? armed : empty_handed}},
-            dlc_tr_text_herospeech(good ? good_epilogue : bad_epilogue)};
+            visit.closing_line(good_epilogue, bad_epilogue)};
 }
 
 constexpr ClientRow rows[] = {{"hero_uniq25", visitor.bound_for(Fate::heaven), behaving_as<Carpenter>}};

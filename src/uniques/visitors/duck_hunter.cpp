@@ -165,7 +165,7 @@ private:
 Epilogue epilogue() {
     const bool good = visit.ended_well();
     return {{{"s_hero_uniq30"_sprite, good ? aiming : at_ease}},
-            dlc_tr_text_herospeech(good ? good_epilogue : bad_epilogue)};
+            visit.closing_line(good_epilogue, bad_epilogue)};
 }
 
 constexpr ClientRow rows[] = {{"hero_uniq30", damned_visitor, behaving_as<DuckHunter>}};

@@ -158,7 +158,7 @@ void register_genie(Registry& registry) {
     registry.add<fatecard_704_item1>();
     add_after_scene(registry, "hero_uniq33_after"_kind, [] {
         return Epilogue{{{genie_body, 0, beside}, {"s_hero_uniq33"_sprite}},
-                        dlc_tr_text_herospeech(visit.ended_well() ? good_epilogue : bad_epilogue)};
+                        visit.closing_line(good_epilogue, bad_epilogue)};
     });
 }
 

@@ -113,9 +113,7 @@ private:
 
 Epilogue epilogue() {
     const bool good = visit.ended_well();
-    return {{{good ? stuffed : resting}},
-            dlc_tr_text_herospeech(good ? good_epilogue : bad_epilogue),
-            Race::demon};
+    return {{{good ? stuffed : resting}}, visit.closing_line(good_epilogue, bad_epilogue), Race::demon};
 }
 
 constexpr ClientRow rows[] = {

@@ -93,8 +93,7 @@ void register_gunman(Registry& registry) {
     add_clients(registry, rows);
     registry.add<fatecard_400_trigger>();
     add_after_scene(registry, "hero_uniq22_after"_kind, [] {
-        return Epilogue{{{"s_hero_uniq22"_sprite}},
-                        dlc_tr_text_herospeech(visit.ended_well() ? good_epilogue : bad_epilogue)};
+        return Epilogue{{{"s_hero_uniq22"_sprite}}, visit.closing_line(good_epilogue, bad_epilogue)};
     });
 }
 

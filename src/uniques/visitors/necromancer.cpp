@@ -114,7 +114,7 @@ private:
 Epilogue epilogue() {
     constexpr Sprite skeleton = "s_fatecard_303_skeleton"_sprite;
     return {{{skeleton, 2, {90, 0}}, {skeleton, 1, {-90, 0}}, {"s_hero_uniq23"_sprite}},
-            dlc_tr_text_herospeech(visit.ended_well() ? good_epilogue : bad_epilogue)};
+            visit.closing_line(good_epilogue, bad_epilogue)};
 }
 
 constexpr ClientRow rows[] = {{"hero_uniq23", visitor, behaving_as<Necromancer>}};

@@ -53,8 +53,7 @@ private:
 
 Epilogue epilogue() {
     const bool good = visit.ended_well();
-    return {{{"s_hero_uniq26_after"_sprite, good ? 1 : 0}},
-            dlc_tr_text_herospeech(good ? good_epilogue : bad_epilogue)};
+    return {{{"s_hero_uniq26_after"_sprite, good ? 1 : 0}}, visit.closing_line(good_epilogue, bad_epilogue)};
 }
 
 constexpr auto swordsman = damned_visitor.because(Explanation::kept_weapon);

@@ -141,8 +141,7 @@ void register_tenor(Registry& registry) {
     register_syllable_game(registry);
     registry.add<fatecard_220_item2, fatecard_220_item3>();
     add_after_scene(registry, "hero_uniq21_after"_kind, [] {
-        return Epilogue{{{"s_hero_uniq21"_sprite}},
-                        dlc_tr_text_herospeech(visit.ended_well() ? good_epilogue : bad_epilogue)};
+        return Epilogue{{{"s_hero_uniq21"_sprite}}, visit.closing_line(good_epilogue, bad_epilogue)};
     });
 }
 

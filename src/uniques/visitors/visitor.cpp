@@ -33,6 +33,10 @@ bool Visit::ended_well() const {
     return onstage().onstage_unique_lastscreen == good_key(*this);
 }
 
+std::string Visit::closing_line(int good_row, int bad_row) const {
+    return dlc_tr_text_herospeech(ended_well() ? good_row : bad_row);
+}
+
 std::string Visitor::opening_line(const Wardrobe& /*wardrobe*/) {
     return dlc_tr_text_herospeech(first_row_ + rng().integer(rows_ - 1));
 }

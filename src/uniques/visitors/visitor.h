@@ -2,6 +2,7 @@
 
 // The story clients whom a fate card brings. Their stories last one day and are not saved.
 
+#include <string>
 #include <string_view>
 
 #include "shell/leftovers.h"
@@ -26,6 +27,8 @@ struct Visit {
     void end_badly() const;
     // Whether the epilogue that is owed is this story's good one.
     bool ended_well() const;
+    // What the visitor says in the epilogue: the row of the ending owed.
+    std::string closing_line(int good_row, int bad_row) const;
 };
 
 class Visitor : public StoryClient {

@@ -165,7 +165,7 @@ void register_wanted_man(Registry& registry) {
     registry.add<fatecard_402_item0, fatecard_402_item1, hero_uniq24_dead>();
     registry.add_kind(stealer6::id, stealer_parent::id, [] { return std::make_unique<stealer6>(); });
     add_after_scene(registry, "hero_uniq24_after"_kind, [] {
-        return Epilogue{{{body}}, dlc_tr_text_herospeech(visit.ended_well() ? good_epilogue : bad_epilogue)};
+        return Epilogue{{{body}}, visit.closing_line(good_epilogue, bad_epilogue)};
     });
 }
 
