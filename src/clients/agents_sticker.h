@@ -7,6 +7,9 @@ namespace ossuvel {
 
 class hero_parent;
 
+// The door that the top sheet names.
+inline constexpr TextGrid agents_sticker_grid = TextGrid{26, 34, 10}.centred();
+
 // The pad of notes in the bottom-right corner, a sheet for each spy agent. The top one names the next agent's
 // true door, and slides up under the pointer to show their silhouette.
 class agents_sticker : public Instance {
@@ -33,7 +36,7 @@ private:
     void draw_pile(Canvas& canvas) const;
     void draw_top_sheet(Canvas& canvas, const hero_parent& agent);
 
-    Caption door_{TextGrid{26, 34, 10}.centred()};
+    Caption door_{agents_sticker_grid};
     bool open_ = false;
     double lift_ = 0; // how far the top sheet has slid up
 };

@@ -68,7 +68,7 @@ void Bubble::on_draw(Canvas& canvas) {
 }
 
 hero_dialog1::hero_dialog1(Speaker& speaker, std::string_view line)
-    : Bubble(speaker, line, wide_script() ? wide_line_cells : line_cells) {}
+    : Bubble(speaker, line, speech_grid().line_length) {}
 
 void hero_dialog1::on_create() {
     for (hero_dialog1& other : each<hero_dialog1>())
@@ -78,6 +78,10 @@ void hero_dialog1::on_create() {
 }
 
 RefusalBubble::RefusalBubble(Speaker& speaker, std::string_view line) : Bubble(speaker, line, line_cells) {}
+
+TextGrid speech_grid() {
+    return grids::small.centred().wrapped_at(wide_script() ? wide_line_cells : line_cells);
+}
 
 void RefusalBubble::raise(Speaker& speaker, Destination door) {
     const bool heaven = door == Destination::heaven;

@@ -9,6 +9,10 @@
 
 namespace ossuvel {
 
+// What a speaker says at the desk; above three lines it reaches the hats and help icons of others.
+TextGrid speech_grid();
+inline constexpr int speech_lines = 3;
+
 // Words that float over a speaker's head to a mumble in the voice of their race.
 class Bubble : public Instance {
 public:

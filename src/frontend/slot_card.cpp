@@ -21,13 +21,17 @@ SlotCard::SlotCard(std::string_view text, std::function<void()> confirm)
       confirm_(std::move(confirm)),
       drop_(camera().centre().y - rest_above_centre) {}
 
+TextGrid SlotCard::grid(bool erases) {
+    return grids::small.centred().wrapped_at(wide_script() ? 14 : erases ? 24 : 20);
+}
+
 void SlotCard::on_create() {
     const bool erases = kind() == erase_question;
     sprite = "s_gameselect_sticker"_sprite;
     frame = erases ? 0 : confirm_ ? 1 : 2;
     depth = depths::overlay;
     position.y = drop_.height();
-    message_.set_grid(grids::small.centred().wrapped_at(wide_script() ? 14 : erases ? 24 : 20));
+    message_.set_grid(grid(erases));
 }
 
 void SlotCard::on_update() {

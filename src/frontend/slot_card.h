@@ -20,6 +20,10 @@ public:
 
     SlotCard(std::string_view text, std::function<void()> confirm);
 
+    // Its text has five lines above the buttons; the question before an erase is set wider.
+    static TextGrid grid(bool erases);
+    static constexpr int lines = 5;
+
     Vec2 yes_place() const { return position + Vec2{confirm_ ? -100.0 : 0.0, 200}; }
     Vec2 no_place() const { return position + Vec2{100, 200}; }
     bool at_rest() const { return drop_.at_rest(); }

@@ -24,18 +24,19 @@ constexpr InfoNoteRow info_notes[] = {
     {"reaper_room5_sticker"_kind, 5, 200, 60},
 };
 
-constexpr int wide_script_line_length = 14;
-
 Vec2 resting_place() {
     return camera().centre() - Vec2{0, 150};
 }
 
 } // namespace
 
+TextGrid home_note_grid(int line_length) {
+    constexpr int wide_script_line_length = 14;
+    return grids::small.centred().wrapped_at(wide_script() ? wide_script_line_length : line_length);
+}
+
 HomeNote::HomeNote(std::string_view text, int line_length, double text_rise)
-    : drop_(resting_place().y),
-      text_(grids::small.centred().wrapped_at(wide_script() ? wide_script_line_length : line_length), text),
-      text_rise_(text_rise) {}
+    : drop_(resting_place().y), text_(home_note_grid(line_length), text), text_rise_(text_rise) {}
 
 void HomeNote::on_create() {
     frame_clock().gamepause = Pause::modal;
@@ -66,7 +67,7 @@ void HomeNote::draw_button(Canvas& canvas, const PictureButton& button, Vec2 off
 }
 
 InfoNote::InfoNote(int row, double button_drop, double text_rise)
-    : HomeNote(dlc_tr_text_reaperroom(row), 20, text_rise), ok_offset_(0, button_drop) {}
+    : HomeNote(dlc_tr_text_reaperroom(row), info_note_line_length, text_rise), ok_offset_(0, button_drop) {}
 
 void InfoNote::on_draw(Canvas& canvas) {
     draw_board(canvas);
@@ -81,9 +82,13 @@ void InfoNote::on_draw(Canvas& canvas) {
 }
 
 PurchaseNote::PurchaseNote(std::string_view question, int price, std::function<void()> deliver)
-    : HomeNote(fmt::format("{} \\6({})", question, price), 24, 60),
+    : HomeNote(purchase_text(question, price), purchase_note_line_length, 60),
       price_(price),
       deliver_(std::move(deliver)) {}
+
+std::string PurchaseNote::purchase_text(std::string_view question, int price) {
+    return fmt::format("{} \\6({})", question, price);
+}
 
 void PurchaseNote::on_draw(Canvas& canvas) {
     draw_board(canvas);

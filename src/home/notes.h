@@ -14,6 +14,14 @@ class Registry;
 
 void register_home_notes(Registry& registry);
 
+// The text of a note. Under an info note's text there is room for seven lines, under a purchase note's
+// question and price for six, above their buttons.
+TextGrid home_note_grid(int line_length);
+inline constexpr int info_note_line_length = 20;
+inline constexpr int info_note_lines = 7;
+inline constexpr int purchase_note_line_length = 24;
+inline constexpr int purchase_note_lines = 6;
+
 // A board that slides down over the darkened room and holds it until the player answers.
 class HomeNote : public Instance {
 public:
@@ -59,6 +67,8 @@ public:
     PurchaseNote(std::string_view question, int price, std::function<void()> deliver);
 
     int price() const { return price_; }
+    // What it asks: the question with the price after it.
+    static std::string purchase_text(std::string_view question, int price);
 
 private:
     void on_draw(Canvas& canvas) override;

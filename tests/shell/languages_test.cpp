@@ -1,5 +1,7 @@
 // Every language has all that English has, and every text fits the place that its screen has for it.
 
+#include "clients/agents_sticker.h"
+#include "clients/bubbles.h"
 #include "cycle/board.h"
 #include "cycle/calendar_room.h"
 #include "cycle/final_room.h"
@@ -12,6 +14,8 @@
 #include "frontend/options/help_pages.h"
 #include "frontend/options/menu.h"
 #include "frontend/screens.h"
+#include "frontend/slot_card.h"
+#include "home/notes.h"
 #include "shell/fonts.h"
 #include "shell/text_layout.h"
 #include "shell/texts.h"
@@ -72,8 +76,9 @@ TextPlace everywhere(TextTable table, std::function<Room()> room) {
 }
 
 std::vector<TextPlace> text_places() {
-    const auto speech = [] { return cells(20, 12, 3); };
+    const auto speech = [] { return Room{speech_grid(), speech_lines}; };
     const auto one_line = [](TextGrid grid) { return [grid] { return Room{grid}; }; };
+    const auto second_line = one_line(banner_second_line_grid);
     const auto key_label = [] { return within(624, grids::large); }; // the letters' column
     const auto sound_label = [] { return within(wide_script() ? 270 : 340, grids::large); }; // to the bar
     const auto question = [] { return Room{menu_grid.wrapped_at(20), 3}; }; // above the answers
@@ -104,10 +109,22 @@ std::vector<TextPlace> text_places() {
         {tr_text_common, 45, 53, any_field, [] { return Room{grids::small}; }},
         {tr_text_common, 54, 54, any_field,
          [] {
-             return Room{grids::small.wrapped_at(20), 2};
+             return Room{grids::huge.wrapped_at(20), 2};
          }},
+        {tr_text_common, 38, 38, any_field, speech},
+        {tr_text_common, 38, 38, 3, second_line},
+        {tr_text_common, 39, 39, any_field,
+         [] {
+             return Room{agents_sticker_grid, 2};
+         }},
+        {tr_text_common, 40, 40, any_field, second_line},
+        {tr_text_common, 55, 55, any_field, speech},
+        {dlc_tr_text_common, 3, 3, any_field,
+         [] {
+             return Room{elevator_popup_grid(), 3};
+         }},
+        {dlc_tr_text_common, 4, 4, any_field, speech},
         {tr_text_common, 37, 37, any_field, [] { return Room{grids::small}; }},
-        {tr_text_common, 40, 40, any_field, [] { return Room{grids::small}; }},
         // The desk's pop-ups and banners.
         {tr_text_common, 0, 5, any_field,
          [] {
@@ -226,12 +243,27 @@ std::vector<TextPlace> text_places() {
          }},
         {dlc_tr_text_common, 0, 2, any_field, [] { return Room{grids::small}; }},
         {dlc_tr_text_common, 5, 7, any_field, [] { return Room{grids::small}; }},
-        {dlc_tr_text_mainmenu, 0, 2, any_field, [] { return cells(20, 14, 5); }},
-        {dlc_tr_text_fatecards, 100, last_row, any_field,
+        {tr_text_mainmenu, 0, 0, any_field,
          [] {
-             return Room{camera_wide_grid(), 6};
+             return Room{grids::large.wrapped_at(15), 2};
          }},
-        {dlc_tr_text_reaperroom, 1, 9, any_field, [] { return cells(20, 14, 7); }},
+        {tr_text_mainmenu, 2, 2, any_field,
+         [] {
+             return Room{SlotCard::grid(true), SlotCard::lines};
+         }},
+        {dlc_tr_text_mainmenu, 0, 2, any_field,
+         [] {
+             return Room{SlotCard::grid(false), SlotCard::lines};
+         }},
+        {dlc_tr_text_fatecards, 0, 0, any_field, one_line(grids::large.wrapped_at(20))},
+        {dlc_tr_text_stageend, 0, 0, any_field, one_line(grids::small)},
+        {dlc_tr_text_stageend, 1, 1, any_field, one_line(grids::large.wrapped_at(15))},
+        {dlc_tr_text_stageend, 2, 2, any_field, one_line(grids::small)},
+        {dlc_tr_text_stageend, 20, 20, any_field, one_line(grids::huge.wrapped_at(20))},
+        {dlc_tr_text_reaperroom, 1, 9, any_field,
+         [] {
+             return Room{home_note_grid(info_note_line_length), info_note_lines};
+         }},
     };
 }
 
@@ -345,6 +377,18 @@ TEST_P(ContentOfLanguage, FitsUnderTheFateCards) {
     for (Card card : all_cards())
         EXPECT_TRUE(fits(card_description(card), {camera_wide_grid(), 6}))
             << "fatecards, row " << number_of(card) << ": " << card_description(card);
+}
+
+// The home offers a desk for the museum and records for the music room, each with its price.
+TEST_P(ContentOfLanguage, FitsThePurchaseNotes) {
+    const TextRows rows = rows_of(dlc_tr_text_reaperroom, GetParam());
+    constexpr int question_row = 10;
+    std::vector<std::string> questions{rows.at(0).at(0)};
+    for (std::size_t row = question_row + 1; row < rows.size(); ++row)
+        questions.push_back(rows[question_row].at(0) + " " + rows[row].at(0));
+    const Room room{home_note_grid(purchase_note_line_length), purchase_note_lines};
+    for (const std::string& question : questions)
+        EXPECT_TRUE(fits(PurchaseNote::purchase_text(question, 9999), room)) << "reaperroom: " << question;
 }
 
 INSTANTIATE_TEST_SUITE_P(, ContentOfLanguage, testing::ValuesIn(every<Language>),
