@@ -122,9 +122,13 @@ void leave_the_game(TestGame& game) {
 TEST(EveryRoom, IsEnteredAndDrawnByTheRenderer) {
     TestGame game;
     RoomSurvey survey(game);
-    play_the_whole_game(game);
-    look_through_the_options(game);
-    leave_the_game(game);
+    // Wherever the path breaks off, the rooms that it did reach are still judged.
+    const auto walk = [&] {
+        ASSERT_NO_FATAL_FAILURE(play_the_whole_game(game));
+        ASSERT_NO_FATAL_FAILURE(look_through_the_options(game));
+        leave_the_game(game);
+    };
+    EXPECT_NO_THROW(walk()) << "in " << current_room().name();
 
     for (Room room : game_registry().rooms()) {
         if (const auto reason = out_of_reach.find(room); reason != out_of_reach.end()) {

@@ -21,7 +21,7 @@ class Campaign : public testing::TestWithParam<bool> {};
 TEST_P(Campaign, GoesFromTheLogoThroughFiftyStagesAndTheCreditsToTenFateDays) {
     TestGame game;
     if (GetParam()) game.use_pad();
-    play_the_whole_game(game);
+    ASSERT_NO_FATAL_FAILURE(play_the_whole_game(game));
 
     // Game select shows the slot in the fate mode, at its fate level.
     game.restart();
