@@ -163,7 +163,7 @@ constexpr ClientRow rows[] = {
 void register_wanted_man(Registry& registry) {
     add_clients(registry, rows);
     registry.add<fatecard_402_item0, fatecard_402_item1, hero_uniq24_dead>();
-    registry.add_kind(stealer6::id, stealer_parent::id, [] { return std::make_unique<stealer6>(); });
+    registry.add<stealer6>(stealer_parent::id);
     add_after_scene(registry, "hero_uniq24_after"_kind, [] {
         return Epilogue{{{body}}, visit.closing_line(good_epilogue, bad_epilogue)};
     });
