@@ -206,6 +206,7 @@ std::vector<TextPlace> text_places() {
         {tr_text_stageend, 12, 12, any_field, beside_medal, " 999.9s"},
         {tr_text_stageend, 19, 19, any_field, one_line(grids::small)},
         {dlc_tr_text_stageend, 12, 14, any_field, beside_medal, " 99"},
+        {dlc_tr_text_stageend, 8, 8, any_field, beside_medal},
         {tr_text_stageend, 11, 11, any_field, [] { return on_plate(seats::middle); }},
         {tr_text_stageend, 14, 15, any_field, one_line(grids::small)},
         {tr_text_stageend, 16, 17, any_field, one_line(grids::huge.wrapped_at(20))},
@@ -229,6 +230,12 @@ std::vector<TextPlace> text_places() {
          }},
         {tr_text_credits, 12, 12, 0, one_line(credits_name_grid)},
 
+        // A catastrophe's title over its logo, and what happened under it.
+        {tr_text_catastrophes, 87, 87, any_field, one_line(grids::huge.wrapped_at(20))},
+        {tr_text_catastrophes, 88, 88, any_field,
+         [] {
+             return Room{grids::small.wrapped_at(20), 3};
+         }},
         {tr_text_catastrophes, 0, 33, any_field,
          [] {
              return Room{grids::small.wrapped_at(20), 3};
