@@ -15,12 +15,16 @@ bool press(const Bot& bot, Kind kind) {
     return button && (bot.by_pad ? bot.pad(pad_a) : bot.click(*button));
 }
 
+// The first day not yet done well; else the last day, or, where a damaged save has locked it, the last open
+// one.
 int stage_to_play() {
+    int last_open = 1;
     for (int stage = 1; stage < last_calendar_stage; ++stage) {
-        const bool completed = ss_calendar().of_stage(stage).ss_day_available == DayState::completed;
-        if (!completed && can_be_played(stage)) return stage;
+        if (!can_be_played(stage)) continue;
+        if (ss_calendar().of_stage(stage).ss_day_available != DayState::completed) return stage;
+        last_open = stage;
     }
-    return last_calendar_stage;
+    return can_be_played(last_calendar_stage) ? last_calendar_stage : last_open;
 }
 
 bool pick_a_day(const Bot& bot) {
