@@ -25,6 +25,13 @@ if(OSSUVEL_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# With clang: coverage for libFuzzer on every library, and the fuzzers of tools/fuzz. See scripts/fuzz.
+option(OSSUVEL_FUZZ "Build the fuzzers (clang only)" OFF)
+if(OSSUVEL_FUZZ)
+    add_compile_options(-g1 -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER

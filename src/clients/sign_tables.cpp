@@ -1,5 +1,6 @@
 #include "clients/sign_tables.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include <fmt/core.h>
@@ -45,7 +46,10 @@ struct HeroesStock {
     EnumTable<SignTable, IniDocument> tables;
 };
 
+// Digits only: a sign, a space or a letter makes the entry no number.
 int read_entry(std::string_view digits) {
+    if (!std::ranges::all_of(digits, [](char digit) { return digit >= '0' && digit <= '9'; }))
+        return no_entry;
     int number = no_entry;
     const char* const end = digits.data() + digits.size();
     return std::from_chars(digits.data(), end, number).ptr == end ? number : no_entry;

@@ -19,7 +19,7 @@ struct PadWiring {
 };
 
 // In the order of Pad.
-constexpr auto wirings = [] {
+const auto wirings = [] {
     using enum PadButton;
     return std::to_array<PadWiring>({
         {&InputState::gpA, face1, face2},
