@@ -47,6 +47,7 @@ std::string system_language() {
 class Desktop {
 public:
     explicit Desktop(const Program& program) : engine_(describe_host(), catalog_, program.registry) {
+        saves_.remove_abandoned_files();
         if (!program.takes_text) SDL_StopTextInput();
         program.start(engine_);
         window_.set_icon(program.icon);

@@ -1,11 +1,13 @@
 #include "platform/disk_storage.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <fstream>
 
 #include <fmt/core.h>
@@ -46,6 +48,22 @@ private:
 bool write_synced(const fs::path& path, std::string_view contents) {
     const OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
     return file.is_open() && file.write(contents) && file.sync();
+}
+
+// The writer's process number in a temporary name such as "settings.ini.4242.tmp".
+std::optional<pid_t> writer_of(std::string_view name) {
+    if (!name.ends_with(temporary_suffix)) return std::nullopt;
+    name.remove_suffix(temporary_suffix.size());
+    const auto dot = name.rfind('.');
+    if (dot == std::string_view::npos) return std::nullopt;
+    pid_t writer = 0;
+    const char* const end = name.data() + name.size();
+    const auto [stop, error] = std::from_chars(name.data() + dot + 1, end, writer);
+    return error == std::errc() && stop == end && writer > 0 ? std::optional(writer) : std::nullopt;
+}
+
+bool is_running(pid_t process) {
+    return ::kill(process, 0) == 0 || errno != ESRCH;
 }
 
 // Makes a rename or a removal outlast a power cut. Not every file system can, and the change stands anyway.
@@ -92,6 +110,14 @@ bool DiskStorage::remove(std::string_view name) {
     if (::unlink(path.c_str()) != 0) return errno == ENOENT;
     sync_folder(path.parent_path());
     return true;
+}
+
+void DiskStorage::remove_abandoned_files() {
+    std::error_code error;
+    for (fs::directory_iterator entry(folder_, error), end; entry != end; entry.increment(error)) {
+        const auto writer = writer_of(entry->path().filename().string());
+        if (writer && !is_running(*writer)) fs::remove(entry->path(), error);
+    }
 }
 
 std::vector<std::string> DiskStorage::list() const {

@@ -20,6 +20,10 @@ public:
     bool remove(std::string_view name) override;
     std::vector<std::string> list() const override;
 
+    // Removes the temporary files of writers that died before they could rename them. A running game's
+    // are left alone.
+    void remove_abandoned_files();
+
 private:
     std::filesystem::path folder_;
 };

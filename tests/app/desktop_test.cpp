@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "engine/ini.h"
+#include "engine/random.h"
 #include "platform/disk_storage.h"
 
 namespace ossuvel {
@@ -88,6 +91,62 @@ TEST(Desktop, TheInstalledGameRunsWithoutASoundCardAndAnswersItsKeys) {
     desktop.xdotool("keydown alt key Return sleep 0.2 keyup alt");
     EXPECT_TRUE(eventually([&] { return saves.read("settings.ini") != settings; }));
     EXPECT_EQ(game.end(), 0);
+}
+
+// Whole files only: a torn write would leave an empty file, a cut-off picture or a document that does not
+// read back as the one written.
+void expect_whole_files(const DiskStorage& saves) {
+    for (const std::string& name : saves.list()) {
+        const std::string contents = saves.read(name).value();
+        if (name.ends_with(".png")) {
+            EXPECT_TRUE(read_png(saves.folder() / name)) << name;
+        } else if (name.ends_with(".ini")) {
+            EXPECT_FALSE(contents.empty()) << name;
+            EXPECT_EQ(IniDocument(contents).text(), contents) << name;
+        }
+    }
+}
+
+bool holds_temporary_files(const DiskStorage& saves) {
+    for (const auto& entry : fs::directory_iterator(saves.folder()))
+        if (entry.path().extension() == ".tmp") return true;
+    return false;
+}
+
+// F12 takes a screenshot and counts it in a save file, so a held F12 keeps the game writing both while it is
+// killed at random moments, again and again.
+TEST(DesktopSoak, AGameKilledWhileItSavesLeavesWholeFilesAndLosesNoCount) {
+    const VirtualDesktop desktop(800, 600);
+    const DiskStorage saves(desktop.save_folder());
+    const auto screenshots = [&] {
+        const IniDocument counter(saves.read("scrsht.ini").value_or(""));
+        return parse_number(counter.get("scr", "sht").value_or("0")).value_or(0);
+    };
+    const auto start_writing = [&](Process& game) {
+        return eventually([&, before = screenshots()] {
+                   desktop.xdotool("mousemove 400 300 key F12 sleep 0.05");
+                   return screenshots() > before;
+               }) ||
+               (ADD_FAILURE() << game.output(), false);
+    };
+
+    Random random(7);
+    int torn_writes = 0;
+    for (int kill = 0; kill < 20; ++kill) {
+        Process game = desktop.start(build_folder() / "ossuvel");
+        ASSERT_TRUE(start_writing(game));
+        // The start swept away what the killed writer left, and the game's own writes are soon done.
+        EXPECT_TRUE(eventually([&] { return !holds_temporary_files(saves); }));
+        const double counted = screenshots();
+        const Process held(
+            fmt::format("env DISPLAY={} xdotool key --repeat 1000 --delay 5 F12", desktop.display()));
+        std::this_thread::sleep_for(std::chrono::milliseconds(random.integer(0, 300)));
+        EXPECT_EQ(game.kill(), -1);
+        expect_whole_files(saves);
+        EXPECT_GE(screenshots(), counted);
+        torn_writes += holds_temporary_files(saves);
+    }
+    std::cout << torn_writes << " of 20 kills fell in the middle of a write\n";
 }
 
 } // namespace

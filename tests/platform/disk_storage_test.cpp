@@ -11,6 +11,8 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <fstream>
+#include <set>
 
 namespace ossuvel {
 namespace {
@@ -102,6 +104,18 @@ TEST_F(DiskFolder, AWriterKilledAtAnyStepLeavesTheOldFile) {
     }
     EXPECT_EQ(save_in_child([] { return true; }), Writer::succeeded);
     EXPECT_EQ(disk.read("save.ini"), new_save);
+
+    // The killed writers' temporary files go at the next start, but not a running writer's, nor others.
+    const std::string running = fmt::format("save.ini.{}.tmp", getpid());
+    for (const auto& name : {running, std::string("notes.tmp")}) std::ofstream(disk.folder() / name) << "x";
+    const auto names = [&] {
+        std::set<std::string> all;
+        for (const auto& entry : fs::directory_iterator(disk.folder())) all.insert(entry.path().filename());
+        return all;
+    };
+    EXPECT_GT(names().size(), 3U);
+    disk.remove_abandoned_files();
+    EXPECT_EQ(names(), (std::set<std::string>{"notes.tmp", "save.ini", running}));
 }
 
 TEST_F(DiskFolder, ADiskThatFillsHalfwayThroughLeavesTheOldFile) {

@@ -66,7 +66,12 @@ int Process::wait() {
 }
 
 int Process::end() {
-    if (!status_) kill(id_, SIGTERM);
+    if (!status_) ::kill(id_, SIGTERM);
+    return wait();
+}
+
+int Process::kill() {
+    if (!status_) ::kill(id_, SIGKILL);
     return wait();
 }
 
@@ -93,6 +98,10 @@ Process VirtualDesktop::start(const std::filesystem::path& program) const {
 void VirtualDesktop::xdotool(const std::string& arguments) const {
     Process tool(fmt::format("env DISPLAY=:{} xdotool {}", display_, arguments));
     if (tool.wait() != 0) throw std::runtime_error("xdotool failed: " + tool.output());
+}
+
+std::string VirtualDesktop::display() const {
+    return ":" + display_;
 }
 
 Image VirtualDesktop::picture() const {

@@ -26,7 +26,8 @@ public:
 
     // Both give the exit status, or -1 if it died of a signal.
     int wait();
-    int end(); // by SIGTERM
+    int end();  // by SIGTERM
+    int kill(); // by SIGKILL, with no chance to finish anything
     // All that it has printed.
     std::string output() const;
 
@@ -45,6 +46,7 @@ public:
     // Real events, such as "key a" and "mousemove 10 20 click 1".
     void xdotool(const std::string& arguments) const;
     Image picture() const;
+    std::string display() const; // such as ":3"
     std::filesystem::path save_folder() const { return folder_.path() / "ossuvel"; }
 
 private:
