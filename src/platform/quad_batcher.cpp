@@ -45,6 +45,8 @@ void main() {
 constexpr const char* on_grid_source =
     "vec4 page_color() { return color_at(ivec2(floor(uv * vec2(textureSize(page, 0))))); }";
 
+constexpr const char* plain_source = "vec4 page_color() { return vec4(1); }";
+
 // Squeezes the blend of two texels into the one pixel that lies across their seam.
 constexpr const char* off_grid_source = R"(vec4 page_color() {
     vec2 texel = uv * vec2(textureSize(page, 0));
@@ -95,7 +97,7 @@ void QuadBatcher::Program::use(Grade grade) const {
     glUniform2f(grade_location_, grade.saturation, grade.brightness);
 }
 
-QuadBatcher::QuadBatcher() : on_grid_(on_grid_source), off_grid_(off_grid_source) {
+QuadBatcher::QuadBatcher() : on_grid_(on_grid_source), off_grid_(off_grid_source), plain_(plain_source) {
     glBindVertexArray(layout_.name());
     glBindBuffer(GL_ARRAY_BUFFER, buffer_.name());
     describe_attribute(0, 2, GL_FLOAT, offsetof(Vertex, x));
@@ -123,7 +125,7 @@ int QuadBatcher::flush(GLuint palette) {
     glBindTexture(GL_TEXTURE_2D, palette);
     glActiveTexture(GL_TEXTURE0 + page_unit);
     for (const auto& [material, first, count] : batches_) {
-        (material.on_pixel_grid ? on_grid_ : off_grid_).use(material.grade);
+        (material.texture == 0 ? plain_ : material.on_pixel_grid ? on_grid_ : off_grid_).use(material.grade);
         glBindTexture(GL_TEXTURE_2D, material.texture);
         glDrawArrays(GL_TRIANGLES, first, count);
     }

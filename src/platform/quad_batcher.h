@@ -23,7 +23,8 @@ struct Grade {
 
 // Quads of the same material are drawn together.
 struct Material {
-    GLuint texture = 0;
+    GLuint texture = 0; // none for a plain colour, which needs no texel
+
     // Whether each texel covers whole pixels. If not, a pixel that two texels share is a blend of both,
     // which keeps the texels sharp and makes them all look the same size.
     bool on_pixel_grid = true;
@@ -58,7 +59,7 @@ private:
         GLsizei count;
     };
 
-    Program on_grid_, off_grid_;
+    Program on_grid_, off_grid_, plain_;
     GlVertexArray layout_;
     GlBuffer buffer_;
     std::vector<Vertex> vertices_;

@@ -107,7 +107,8 @@ public:
         : quad_(quad), picture_(picture), projection_(projection), wanted_(wanted_part(quad, picture)) {
         std::ranges::transform(quad.corners, pixels_.begin(),
                                [&](Vec2 point) { return projection.pixel_of(point); });
-        on_grid_ = std::holds_alternative<SolidFill>(quad.fill) || fits_pixel_grid(pixels_, wanted_.size());
+        plain_ = std::holds_alternative<SolidFill>(quad.fill);
+        on_grid_ = plain_ || fits_pixel_grid(pixels_, wanted_.size());
         if (on_grid_) std::ranges::transform(pixels_, pixels_.begin(), rounded);
     }
 
@@ -121,7 +122,7 @@ public:
             std::array<Vertex, 4> vertices;
             std::ranges::transform(corners_of(drawn), vertices.begin(),
                                    [&](Vec2 texel) { return vertex_at(texel); });
-            batcher.add({picture_.texture, on_grid_, grade}, vertices);
+            batcher.add({plain_ ? 0 : picture_.texture, on_grid_, grade}, vertices);
         }
     }
 
@@ -140,6 +141,7 @@ private:
     const Projection& projection_;
     Rect wanted_;
     Corners pixels_;
+    bool plain_;
     bool on_grid_;
 };
 
@@ -172,9 +174,9 @@ void Renderer::draw(const DrawList& list, const View& view, Vec2 size) {
 }
 
 void Renderer::warm_up(Vec2 size) {
-    for (const bool on_pixel_grid : {true, false})
-        batcher_.add({pictures_.of(SolidFill{}).texture, on_pixel_grid},
-                     {{{0, 0}, {0.1F, 0}, {0.1F, 0.1F}, {0, 0.1F}}});
+    const GLuint page = pictures_.of(SolidFill{}).texture;
+    for (const Material material : {Material{page, true}, Material{page, false}, Material{0, true}})
+        batcher_.add(material, {{{0, 0}, {0.1F, 0}, {0.1F, 0.1F}, {0, 0.1F}}});
     draw({}, View(), size);
 }
 
