@@ -36,9 +36,9 @@ public:
     void add(Kind parent = {}) {
         (add_kind(Classes::id, parent, factory_of<Classes>()), ...);
     }
-    // Without a factory, for kinds that are only parents or made by their creator.
+    // With a factory of its own, or none for a kind that is only a parent or is made by its creator.
     void add_kind(Kind kind, Kind parent = {}, InstanceFactory make = {});
-    // A kind for each row of a table, each made as a `T` given its row. The rows outlast the registry.
+    // A kind for each row of a table, each made as a `T` given its row, which must outlive the registry.
     template <class T, class Rows, class Row = std::ranges::range_value_t<Rows>>
     void add_rows(const Rows& rows, Kind Row::*kind = &Row::kind, Kind parent = {}) {
         for (const Row& row : rows) add_kind(row.*kind, parent, [&row] { return std::make_unique<T>(row); });
