@@ -285,9 +285,13 @@ protected:
 };
 
 // A screen puts its own code before a text that has none, and two codes in a row show as characters.
+// A backslash is always a code: one before anything but a digit from 0 to 6 shows on screen.
 bool has_sound_codes(std::string_view text, std::string_view english) {
-    for (std::size_t at = 0; at + 2 < text.size(); ++at)
-        if (text[at] == '\\' && text[at + 2] == '\\') return false;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] != '\\') continue;
+        if (at + 1 == text.size() || text[at + 1] < '0' || text[at + 1] > '6') return false;
+        if (at + 2 < text.size() && text[at + 2] == '\\') return false;
+    }
     return text.starts_with('\\') == english.starts_with('\\');
 }
 
