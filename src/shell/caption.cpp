@@ -49,9 +49,10 @@ std::optional<Ink> ink_of(TextStyle style, int position, int line_length, double
 
 } // namespace
 
-TextGrid camera_wide_grid() {
+TextGrid camera_wide_grid(double kept_clear) {
     constexpr double margins = 96;
-    return grids::small.wrapped_at(whole((camera().width() - margins) / cell_width(grids::small.advance)));
+    const double width = camera().width() - margins - kept_clear;
+    return grids::small.wrapped_at(whole(width / cell_width(grids::small.advance)));
 }
 
 Caption::Caption(TextGrid grid, std::string_view text) : text_(text) {

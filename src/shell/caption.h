@@ -29,8 +29,9 @@ inline constexpr TextGrid large{36, 48};
 inline constexpr TextGrid huge{48, 60};
 } // namespace grids
 
-// Small text in lines as long as the camera allows, for talks along the top of the picture.
-TextGrid camera_wide_grid();
+// Small text in lines as long as the camera allows, for talks along the top of the picture; the lines end
+// `kept_clear` pixels sooner where something sits in the top right corner.
+TextGrid camera_wide_grid(double kept_clear = 0);
 
 // A text with style codes and a drop shadow, shown whole: a label, a headline, a speech.
 class Caption {

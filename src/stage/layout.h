@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/registry.h"
+#include "shell/caption.h"
 #include "shell/depth.h"
 
 namespace ossuvel {
@@ -36,6 +37,9 @@ inline constexpr double cabins = depths::elevator - 10;
 inline constexpr double debris = depths::lava + 2;
 inline constexpr double bubbles = depths::lava + 1;
 } // namespace office_depth
+
+// The lines typed along the top of the stage, kept off the pause picture of phones and tablets.
+TextGrid desk_talk_grid();
 
 // The cavern with its rock, plate, fires and lava, but without the desk and the elevators.
 std::vector<Placement> office_scenery();

@@ -62,10 +62,27 @@ void opt_playroom::on_late_update() {
     watch_end_conditions();
 }
 
+namespace {
+
+// The faint pause picture in the top right corner of phones and tablets, where a touch opens the options.
+constexpr Vec2 pause_picture_offset{-30, 15}; // from the camera's top right
+constexpr double pause_picture_scale = 2;
+constexpr double pause_picture_width = 32 * pause_picture_scale; // its art, to the left of its origin
+constexpr double pause_picture_gap = 8;
+constexpr double talk_right_margin = 32; // that the talk keeps anyway
+
+} // namespace
+
+TextGrid desk_talk_grid() {
+    if (!platform_flags().isdevice) return camera_wide_grid();
+    return camera_wide_grid(pause_picture_width - pause_picture_offset.x + pause_picture_gap -
+                            talk_right_margin);
+}
+
 void opt_playroom::on_draw(Canvas& canvas) {
     if (!platform_flags().isdevice) return;
-    canvas.sprite("s_logo_cross_pause"_sprite, {camera().right - 30, camera().top + 15},
-                  {.scale = {2, 2}, .alpha = 0.25});
+    canvas.sprite("s_logo_cross_pause"_sprite, Vec2{camera().right, camera().top} + pause_picture_offset,
+                  {.scale = {pause_picture_scale, pause_picture_scale}, .alpha = 0.25});
 }
 
 void opt_playroom::schedule_gag() {

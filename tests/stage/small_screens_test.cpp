@@ -3,9 +3,12 @@
 #include "clients/desk.h"
 #include "engine/catalog.h"
 #include "fate/card_look.h"
+#include "shell/fonts.h"
 #include "shell/game_time.h"
+#include "stage/layout.h"
 #include "stage/popups.h"
 #include "state/fate_cards.h"
+#include "state/platform_flags.h"
 #include "support/game_test.h"
 
 namespace ossuvel {
@@ -77,6 +80,22 @@ TEST(SmallScreens, ThePausePictureIsItsPressBox) {
         for (Vec2 point : points) game.click(point);
         game.wait();
         EXPECT_EQ(current_room() != "playroom"_room, inside);
+    }
+}
+
+// Death's briefing and the telephone type their full lines from 64 pixels in; the last cell ends clear of the
+// pause picture where there is one.
+TEST(SmallScreens, TalkAlongTheTopEndsBeforeThePausePicture) {
+    for (const Screen& screen : screens) {
+        SCOPED_TRACE(testing::Message() << screen.display.x << " x " << screen.display.y);
+        TestGame game({.display = screen.display, .system = screen.system});
+        open_a_stage(game);
+        const TextGrid grid = desk_talk_grid();
+        const double line_end = camera().left + 64 + grid.line_length * cell_width(grid.advance);
+        const SpriteInfo& cross = *sprite_info("s_logo_cross_pause"_sprite);
+        const double picture_left = camera().right - 30 - cross.origin.x * 2;
+        EXPECT_LE(line_end, platform_flags().isdevice ? picture_left : camera().right - 32);
+        EXPECT_GE(line_end, camera().right - 200) << "the lines use the camera's width";
     }
 }
 

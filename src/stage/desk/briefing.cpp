@@ -158,7 +158,7 @@ void opt_dialog1::on_draw(Canvas& canvas) {
         if (pressed(Pad::x)) destroy_all<help_gamepad_button>();
         text_.advance_on_press();
     }
-    text_.set_grid(camera_wide_grid());
+    text_.set_grid(desk_talk_grid());
     text_.draw_on_shade(canvas, camera().top_left() + text_margin);
 }
 

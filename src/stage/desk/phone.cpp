@@ -2,7 +2,9 @@
 
 #include "clients/desk.h"
 #include "engine/audio.h"
+#include "shell/pad_prompts.h"
 #include "shell/prelude.h"
+#include "stage/layout.h"
 #include "state/input_state.h"
 #include "state/stage_state.h"
 
@@ -17,6 +19,7 @@ constexpr double ring_silence = 1.9; // the end of each period, in which the tel
 constexpr double fade_rate = 5;
 constexpr double sway_step = 6; // degrees a frame
 constexpr Vec2 text_margin{64, 24};
+constexpr double answer_prompt_distance = 100; // from an answer's centre
 
 // Up to two pixels, to the other side than before.
 double next_rattle(double offset) {
@@ -86,7 +89,7 @@ void DeskPhone::on_draw(Canvas& canvas) {
     }
     draw_telephone(canvas);
     if (phase_ != Phase::talking || !fully_shown() || hanging_up()) return;
-    text_.set_grid(camera_wide_grid());
+    text_.set_grid(desk_talk_grid());
     text_.draw_on_shade(canvas, camera().top_left() + text_margin);
     on_talk(canvas);
 }
@@ -123,12 +126,14 @@ void DeskPhone::on_talk(Canvas& /*canvas*/) {
 }
 
 std::optional<DeskPhone::Choice> DeskPhone::offer_choice(Canvas& canvas, Sprite first, Sprite second) {
-    const auto draw = [&](Choice choice, Sprite button) {
+    // Each answer's pad glyph stands on its outer side, clear of the other answer.
+    const auto draw = [&](Choice choice, Sprite button, Pad shortcut, double outwards) {
         const Rect box = button_box(choice);
         canvas.sprite(button, box.centre(), {.frame = box.contains(input().pointer) ? 1 : 0});
+        draw_pad_prompt(canvas, shortcut, box.centre() + Vec2{outwards * answer_prompt_distance, 0});
     };
-    draw(Choice::first, first);
-    draw(Choice::second, second);
+    draw(Choice::first, first, Pad::a, -1);
+    draw(Choice::second, second, Pad::b, 1);
     if (stage_state().stage_end) return std::nullopt;
     if (take(Pad::a) || pointer_pressed_in(button_box(Choice::first))) return Choice::first;
     if (take(Pad::b) || pointer_pressed_in(button_box(Choice::second))) return Choice::second;

@@ -6,6 +6,7 @@
 #include "shell/texts.h"
 #include "stage/desk/call_description.h"
 #include "stage/desk/table.h"
+#include "stage/layout.h"
 #include "stage/stage_fixture.h"
 #include "state/saves.h"
 
@@ -135,7 +136,7 @@ TEST_F(Calls, TheLongestDescriptionsFitAboveTheButtons) {
     open(fate_stage, {Card::more_signs});
     for (int round = 0; round < 500; ++round) {
         reaper_phone& call = create<reaper_phone>();
-        const Caption page(camera_wide_grid(), call.text().pages().back());
+        const Caption page(desk_talk_grid(), call.text().pages().back());
         ASSERT_LE(camera().top + 24 + page.lines() * page.grid().line_height,
                   DeskPhone::button_box(Choice::first).top)
             << page.text();
