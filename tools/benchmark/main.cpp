@@ -237,6 +237,22 @@ void loading_every_sprite(benchmark::State& state) {
 }
 BENCHMARK(loading_every_sprite)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// Sounds are opened on the audio thread, never on the one that draws. `slowest_ms` is the most that opening
+// one and reading its first samples takes there, against the 23 ms that a buffer of the sound card lasts.
+void opening_every_sound(benchmark::State& state) {
+    const DiskStorage data(find_data_folder());
+    const Catalog catalog(data);
+    double slowest = 0;
+    for (auto _ : state)
+        for (const SoundInfo& sound : catalog.sounds())
+            slowest = std::max(slowest, milliseconds_for([&] {
+                                   if (const auto stream = open_sound(data.folder(), sound)) stream->read();
+                               }));
+    state.counters["sounds"] = static_cast<double>(catalog.sounds().size());
+    state.counters["slowest_ms"] = slowest;
+}
+BENCHMARK(opening_every_sound)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 // What the audio thread spends on a second of a streamed track and a burst of effects.
 void mixing_a_second(benchmark::State& state) {
     const DiskStorage data(find_data_folder());
