@@ -295,6 +295,17 @@ bool has_sound_codes(std::string_view text, std::string_view english) {
     return text.starts_with('\\') == english.starts_with('\\');
 }
 
+// Whether anything but codes and spaces is shown.
+bool shows_anything(std::string_view text) {
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == '\\')
+            ++at;
+        else if (text[at] != ' ')
+            return true;
+    }
+    return false;
+}
+
 // Lines break at spaces; a break anywhere else means a word that is longer than a line.
 bool fits(std::string_view text, const Room& room) {
     const TextLayout layout = lay_out(text, room.grid.line_length);
@@ -313,8 +324,10 @@ TEST_P(ContentOfLanguage, HasEveryRowAndFieldOfEnglish) {
         for (std::size_t row = 0; row < rows.size(); ++row) {
             EXPECT_EQ(rows[row].size(), english[row].size()) << table.path(GetParam()) << ", row " << row;
             for (std::size_t field = 0; field < std::min(rows[row].size(), english[row].size()); ++field) {
-                EXPECT_TRUE(has_sound_codes(rows[row][field], english[row][field]))
-                    << table.path(GetParam()) << ", row " << row << ", field " << field;
+                const std::string& text = rows[row][field];
+                EXPECT_TRUE(has_sound_codes(text, english[row][field]) &&
+                            shows_anything(text) >= shows_anything(english[row][field]))
+                    << table.path(GetParam()) << ", row " << row << ", field " << field << ": " << text;
             }
         }
     }
