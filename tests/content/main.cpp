@@ -135,16 +135,23 @@ TEST_F(Content, EverySoundLastsAsItsIndexSaysAndIsNeitherSilentNorClipped) {
     }
 }
 
+// Drawing takes a character from the other face when its own lacks it, so a character that neither has is a
+// hole in the text.
 TEST_F(Content, TheFontsHaveEveryCharacterOfTheTexts) {
-    namespace fs = std::filesystem;
     const Typefaces typefaces(data.folder() / "fonts");
-    for (const auto& file :
-         fs::recursive_directory_iterator(data.folder(), fs::directory_options::follow_directory_symlink)) {
-        if (file.path().extension() != ".txt") continue;
-        const std::string name = file.path().lexically_relative(data.folder());
-        for (const char32_t character : decode_utf8(data.read(name).value_or("")))
-            if (character >= U' ' && (character == U'\uFFFD' || !typefaces.has(character)))
-                ADD_FAILURE() << name << " has the character " << std::hex << static_cast<int>(character);
+    for (const Language language : every<Language>) {
+        for (const TextTable& table : all_text_tables()) {
+            const TextRows rows = csv_load(data.read(table.path(language)).value_or(""));
+            for (std::size_t row = 0; row < rows.size(); ++row) {
+                for (std::size_t field = 0; field < rows[row].size(); ++field) {
+                    for (const char32_t character : decode_utf8(rows[row][field]))
+                        if (character >= U' ' && (character == U'\uFFFD' || !typefaces.has(character)))
+                            ADD_FAILURE()
+                                << table.path(language) << ", row " << row << ", field " << field
+                                << " has the character U+" << std::hex << static_cast<int>(character);
+                }
+            }
+        }
     }
 }
 
