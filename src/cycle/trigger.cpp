@@ -120,7 +120,8 @@ private:
     }
 
     void on_draw(Canvas& canvas) override {
-        banner_.draw_on_shade(canvas, {camera().centre().x, camera().top + banner_drop});
+        // Wide cameras sit lower, which puts the banner across the elevators' bright arrows.
+        banner_.draw_on_shade(canvas, {camera().centre().x, camera().top + banner_drop}, 1, Shade::deep);
         if (flash_ > 0 && flash_ < quarter_turn)
             fill_screen(canvas, won() ? colors::white : failure_red, cos_degrees(flash_));
         if (fade_ > 0) fill_screen(canvas, colors::black, sin_degrees(fade_));

@@ -24,13 +24,14 @@ constexpr double shift_seconds = 31;
 constexpr double seconds_between_beings = 0.8;
 constexpr Kind phrase_kind = "hellstage_text1"_kind;
 
-// The instruction, until the plant runs or ten seconds have passed.
+// The instruction, until the plant runs or ten seconds have passed. It lies over the monsters' bright eyes.
 class hellstage_text2 : public Popup {
 public:
     static constexpr Kind id = "hellstage_text2"_kind;
 
     hellstage_text2() : Popup(grids::huge.centred().wrapped_at(20).spaced(60), 0, 600) {
         text.set(tr_text_common(54));
+        shade = Shade::deep;
     }
 
 private:

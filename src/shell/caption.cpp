@@ -10,6 +10,7 @@ constexpr Vec2 shadow_offset{2, 4};
 constexpr double phase_per_frame = pi / 60;
 constexpr Color shade_color{12, 8, 18};
 constexpr double shade_opacity = 0.42;
+constexpr double deep_shade_opacity = 0.8;
 constexpr char32_t blank = U'#';
 
 // How one character is drawn in one frame.
@@ -86,13 +87,14 @@ void Caption::draw(Canvas& canvas, Vec2 at, double alpha, int cutoff) {
 }
 
 // Two overlapping boxes make a soft edge.
-void Caption::draw_shade(Canvas& canvas, Vec2 at, double alpha) const {
+void Caption::draw_shade(Canvas& canvas, Vec2 at, double alpha, Shade shade) const {
     if (layout_.characters.empty()) return;
     const Vec2 size(std::ranges::max(layout_.lineWidth) * cell_width(grid_.advance),
                     (lines() - 1) * grid_.line_height + grid_.size * 4.0 / 3);
     const Vec2 centre = at + Vec2{size.x * (1 - number_of(grid_.align)) / 2, size.y / 2};
+    const double opacity = shade == Shade::deep ? deep_shade_opacity : shade_opacity;
     for (Vec2 margin : {Vec2{20, 0}, Vec2{12, 4}})
-        canvas.rectangle(Rect::around(centre, size * 0.5 + margin), shade_color, shade_opacity * alpha);
+        canvas.rectangle(Rect::around(centre, size * 0.5 + margin), shade_color, opacity * alpha);
 }
 
 Vec2 Caption::cell_corner(const PlacedCharacter& placed, int advance) const {

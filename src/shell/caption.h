@@ -33,6 +33,9 @@ inline constexpr TextGrid huge{48, 60};
 // `kept_clear` pixels sooner where something sits in the top right corner.
 TextGrid camera_wide_grid(double kept_clear = 0);
 
+// How dark the place behind a text is made: light over dark scenery, deep where bright art lies behind it.
+enum class Shade { light, deep };
+
 // A text with style codes and a drop shadow, shown whole: a label, a headline, a speech.
 class Caption {
 public:
@@ -50,9 +53,9 @@ public:
     // the waves on by a frame. Only the first `cutoff` characters are drawn.
     void draw(Canvas& canvas, Vec2 at, double alpha = 1, int cutoff = std::numeric_limits<int>::max());
     // Darkens the place of the whole text, to keep it legible over lava and marble.
-    void draw_shade(Canvas& canvas, Vec2 at, double alpha = 1) const;
-    void draw_on_shade(Canvas& canvas, Vec2 at, double alpha = 1) {
-        draw_shade(canvas, at, alpha);
+    void draw_shade(Canvas& canvas, Vec2 at, double alpha = 1, Shade shade = Shade::light) const;
+    void draw_on_shade(Canvas& canvas, Vec2 at, double alpha = 1, Shade shade = Shade::light) {
+        draw_shade(canvas, at, alpha, shade);
         draw(canvas, at, alpha);
     }
 

@@ -42,8 +42,8 @@ public:
 
     // Types on, then draws what has been typed.
     void draw(Canvas& canvas, Vec2 at, double alpha = 1);
-    void draw_on_shade(Canvas& canvas, Vec2 at, double alpha = 1) {
-        caption_.draw_shade(canvas, at, alpha);
+    void draw_on_shade(Canvas& canvas, Vec2 at, double alpha = 1, Shade shade = Shade::light) {
+        caption_.draw_shade(canvas, at, alpha, shade);
         draw(canvas, at, alpha);
     }
 

@@ -24,7 +24,9 @@ public:
 protected:
     virtual bool time_is_up() const;
     void on_update() override;
-    void on_draw(Canvas& canvas) override { text.draw_on_shade(canvas, position, alpha); }
+    void on_draw(Canvas& canvas) override { text.draw_on_shade(canvas, position, alpha, shade); }
+
+    Shade shade = Shade::light;
 };
 
 // The guards' word on a line under the desk, and a cabin's, as narrow as the cabin.
