@@ -1,3 +1,4 @@
+#include "engine/catalog.h"
 #include "engine/host.h"
 #include "frontend/office_room.h"
 #include "frontend/screens.h"
@@ -58,14 +59,32 @@ private:
         double offset = -1500;
     };
 
+    static constexpr double side_margin = 8;
+    static constexpr double lettering_width = 264; // of the word mark, outlines and all, in art pixels
+
     void on_create() override {
         depth = logo_depth;
         position.y += title_lowering();
+        fit_camera_width();
     }
 
+    // A camera narrower than the word mark, as on a tablet, gets the whole logo at the largest whole scale
+    // that fits, shrunk towards the word mark's middle.
+    void fit_camera_width() {
+        const SpriteInfo& word = *sprite_info("s_logo_word"_sprite);
+        const double middle = position.x + (word.mask.centre().x - word.origin.x) * scale.x;
+        double fitting = scale.x;
+        while (fitting > 1 && lettering_width * fitting > camera().width() - 2 * side_margin) --fitting;
+        position.x = middle - (middle - position.x) * fitting / scale.x;
+        set_scale(fitting);
+    }
+
+    Vec2 scaled(Vec2 offset) const { return offset * (scale.x / art_scale); }
+
     void on_update() override {
-        if (word_mark_.fall()) land({520, 696}, {780, 696}, effect_go_hell::id);
-        if (word_mark_.landed() && emblem_.fall()) land({600, 464}, {700, 464}, effect_go_heaven::id);
+        if (word_mark_.fall()) land(scaled({520, 696}), scaled({780, 696}), effect_go_hell::id);
+        if (word_mark_.landed() && emblem_.fall())
+            land(scaled({600, 464}), scaled({700, 464}), effect_go_heaven::id);
         if (emblem_.landed() && ramp(ornamentalpha_, 1, 0.03)) ramp(backalpha, 0, darkness_fade);
         frame += 0.1;
     }
@@ -79,10 +98,10 @@ private:
 
     void on_draw(Canvas& canvas) override {
         fill_screen(canvas, colors::black, backalpha);
-        canvas.sprite("s_logo_word"_sprite, position + Vec2{0, word_mark_.offset});
-        canvas.sprite("s_logo_emblem"_sprite, position + Vec2{0, emblem_.offset});
+        canvas.sprite("s_logo_word"_sprite, position + Vec2{0, word_mark_.offset}, {.scale = scale});
+        canvas.sprite("s_logo_emblem"_sprite, position + Vec2{0, emblem_.offset}, {.scale = scale});
         canvas.sprite("s_logo_ornament"_sprite, position,
-                      {.frame = frame, .alpha = ornamentalpha_, .loop = true});
+                      {.frame = frame, .scale = scale, .alpha = ornamentalpha_, .loop = true});
     }
 
     Piece word_mark_{.progress = 0.01};

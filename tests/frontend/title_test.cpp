@@ -66,5 +66,22 @@ TEST(TitleOnEveryScreen, ThePromptStandsAboveTheEmblem) {
     }
 }
 
+// The word mark is the widest piece of the logo: a tablet's narrow camera shows its letters whole, at a
+// smaller whole scale, and wider cameras keep the full size.
+TEST(TitleOnEveryScreen, TheWordMarkFitsTheCameraWidth) {
+    const std::tuple<System, Vec2, double> screens[] = {{System::gnu_linux, {1920, 1080}, 4},
+                                                        {System::ios, {1024, 768}, 3},
+                                                        {System::android, {2000, 1000}, 4}};
+    for (const auto& [system, display, scale] : screens) {
+        SCOPED_TRACE(testing::Message() << display.x << " x " << display.y);
+        TestGame game({.display = display, .system = system});
+        game.until("logo_press2play");
+        const Instance& logo = *first("mainmenu_logo"_kind);
+        const SpriteInfo& word = *sprite_info("s_logo_word"_sprite);
+        EXPECT_EQ(logo.scale, Vec2(scale, scale));
+        EXPECT_NEAR(logo.position.x + (word.size.x / 2 - word.origin.x) * scale, camera().centre().x, 8);
+    }
+}
+
 } // namespace
 } // namespace ossuvel
