@@ -1,10 +1,12 @@
 #include "clients/desk.h"
 #include "clients/pools.h"
+#include "cycle/board.h"
 #include "cycle/calendar_room.h"
 #include "engine/objects.h"
 #include "engine/rooms.h"
 #include "shell/achievements.h"
 #include "shell/caption.h"
+#include "shell/text_layout.h"
 #include "shell/texts.h"
 #include "state/onstage.h"
 #include "state/saves.h"
@@ -146,6 +148,19 @@ TEST_F(StageCycle, AnEpilogueComesBeforeTheResults) {
     until("afterplayroom", 230);
     EXPECT_TRUE(exists("hero_uniq26_after"_kind));
     EXPECT_EQ(until("stageendroom"), 300);
+}
+
+TEST_F(StageCycle, TheResultsSayHowTheDayEnded) {
+    const std::pair<StageEnd, int> reasons[] = {
+        {StageEnd::otpravka, 2},        {StageEnd::zdorovyelift, 3}, {StageEnd::vremya, 4},
+        {StageEnd::zdorovyaguards, 14}, {StageEnd::surrend, 15},     {StageEnd::porajenie, 19},
+    };
+    for (const auto& [why, row] : reasons) {
+        finish(1, why, 10, 60);
+        EXPECT_EQ(first<BoardText>("stageend_pagefinish2"_kind)->text(),
+                  styled(TextStyle::plain, tr_text_stageend(row)))
+            << row;
+    }
 }
 
 TEST_F(StageCycle, TheShopsDescriptionsEndAboveTheirButtons) {

@@ -64,6 +64,29 @@ TEST(OptionsHub, OffersWhatFitsTheRoomThatOpenedIt) {
     }
 }
 
+// Phones and tablets have no Esc key: the hub and Fate's room keep a corner that leads to the options.
+TEST(OptionsHub, OnAPhoneTheHubAndFatesRoomOpenItFromTheirCorner) {
+    const std::pair<Room, Kind> corners[] = {{"apocalypseroom"_room, "apoc_notemenu"_kind},
+                                             {"fateroom"_room, "fateroom_menu"_kind}};
+    for (const auto& [room, corner] : corners) {
+        TestGame game({.system = System::android});
+        game.load_slot();
+        store(saves::fate_helper(load(saves::quota_level)), true); // Fate has no lesson to give
+        game.enter(room);
+        game.wait(fade_frames);
+        ASSERT_TRUE(exists(corner)) << room.name();
+        game.click(*first(corner));
+        game.wait(fade_frames);
+        EXPECT_EQ(current_room(), options_hub_room) << room.name();
+        EXPECT_EQ(room_return().optmain_prevroom.name(), room.name());
+    }
+    TestGame desktop;
+    desktop.load_slot();
+    desktop.enter("apocalypseroom"_room);
+    desktop.wait(fade_frames);
+    EXPECT_FALSE(exists("apoc_notemenu"_kind));
+}
+
 TEST_F(Options, AStageStandsStillThroughEveryScreenAndResumes) {
     pause_a_stage();
     const double clock = stage_state().stagetimer;
