@@ -26,6 +26,7 @@ public:
     int cutoff() const { return cutoff_; }
     int lines() const { return caption_.lines(); }
     const TextGrid& grid() const { return caption_.grid(); }
+    const Caption& caption() const { return caption_; }
     bool typing() const { return cutoff_ < caption_.layout().length; }
     bool on_last_page() const { return message_current_ + 1 >= static_cast<int>(message_.size()); }
     // The last page stands whole.

@@ -1,7 +1,10 @@
 #include "stage/popups.h"
 
+#include <algorithm>
+
 #include "clients/spy_agents.h"
 #include "engine/registry.h"
+#include "shell/fonts.h"
 #include "shell/prelude.h"
 #include "shell/texts.h"
 #include "stage/elevators.h"
@@ -58,6 +61,19 @@ Vec2 banner_spot() {
     double y = std::min(office::table.y + banner_drop, guards_spot().y - above_guards);
     if (exists(quota_cards) || next_agent()) y = std::min(y, camera().bottom - corner_rise - banner_height);
     return {camera().centre().x, y};
+}
+
+// The heaven cabin's word, centred on the cabin, would start over the right rim of the desk clock; it is
+// moved right just as far as it takes to keep clear of it.
+constexpr double desk_clock_right = office::table.x + 326;
+constexpr double clock_gap = 24; // the shade reaches past the letters
+
+void keep_clear_of_desk_clock(Popup& popup) {
+    const TextLayout& layout = popup.text.caption().layout();
+    if (layout.lineWidth.empty()) return;
+    const int cells = *std::ranges::max_element(layout.lineWidth);
+    const double half_width = cells * cell_width(popup.text.grid().advance) / 2;
+    popup.position.x = std::max(popup.position.x, desk_clock_right + clock_gap + half_width);
 }
 
 Vec2 popup_spot(Destination door) {
@@ -160,7 +176,8 @@ void show_error(std::string headline, std::string explanation) {
 
 void show_door_health(Destination door, Shield shield) {
     destroy_all(door_popups[door].health);
-    create_as<HealthPopup>(door_popups[door].health, popup_spot(door), door, shield);
+    Popup& popup = create_as<HealthPopup>(door_popups[door].health, popup_spot(door), door, shield);
+    if (door == Destination::heaven) keep_clear_of_desk_clock(popup);
 }
 
 void remind_of_broken_door(Destination door) {
@@ -169,7 +186,8 @@ void remind_of_broken_door(Destination door) {
 
 void show_quota(Destination door) {
     destroy_all(door_popups[door].quota);
-    create_as<QuotaPopup>(door_popups[door].quota, popup_spot(door), door);
+    Popup& popup = create_as<QuotaPopup>(door_popups[door].quota, popup_spot(door), door);
+    if (door == Destination::heaven) keep_clear_of_desk_clock(popup);
 }
 
 void register_popups(Registry& registry) {
