@@ -154,7 +154,7 @@ private:
         angle = first_angle * (1 - alpha);
         if (!stamped) return;
         create<effect_screenshake2>();
-        scrSoundPlay("sound_grade_stamp"_sound);
+        scrSoundPlay("sound_endgame_stamp"_sound);
     }
 };
 

@@ -71,7 +71,7 @@ private:
         if (position.y + velocity.y < floor_y) return;
         position.y = floor_y;
         velocity.y = 0;
-        scrSoundPlay("sound_fatecard702_pot"_sound);
+        scrSoundPlay("sound_purgatory_feet"_sound);
     }
 
     void be_lifted() {

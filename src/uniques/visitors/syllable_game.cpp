@@ -13,7 +13,7 @@ namespace {
 constexpr int syllables = 3;
 constexpr int passes = 2;
 constexpr int decoy = 0; // the syllables count from 1
-constexpr Sound sounds[] = {"sound_grade_stamp"_sound, "sound_syllable1"_sound, "sound_syllable2"_sound,
+constexpr Sound sounds[] = {"sound_endgame_stamp"_sound, "sound_syllable1"_sound, "sound_syllable2"_sound,
                             "sound_syllable3"_sound};
 constexpr Pad pad_buttons[] = {Pad::a, Pad::b, Pad::x, Pad::y};
 constexpr int notes_for_pointer = 6;
