@@ -23,6 +23,8 @@ namespace {
 constexpr double shift_seconds = 31;
 constexpr double seconds_between_beings = 0.8;
 constexpr Kind phrase_kind = "hellstage_text1"_kind;
+constexpr double monster_y = 1040;
+constexpr double boards_top = monster_y - 248; // the monsters' countdown boards, with a gap above them
 
 // The instruction, until the plant runs or ten seconds have passed. It lies over the monsters' bright eyes.
 class hellstage_text2 : public Popup {
@@ -32,6 +34,13 @@ public:
     hellstage_text2() : Popup(grids::huge.centred().wrapped_at(20).spaced(60), 0, 600) {
         text.set(tr_text_common(54));
         shade = Shade::deep;
+    }
+
+    // A short wide camera would put it over the countdown boards: it rises to end above them.
+    void keep_above_the_boards() {
+        const TextGrid& grid = text.grid();
+        const double height = (text.lines() - 1) * grid.line_height + grid.size * 4.0 / 3 + 4;
+        position.y = std::min(position.y, boards_top - height);
     }
 
 private:
@@ -56,7 +65,7 @@ void opt_hellstage::on_create() {
     scrScreenConfig();
     create<effect_screenwhite>();
     scrSoundPlay("sound_send"_sound);
-    create<hellstage_text2>({camera().centre().x, camera().top + 100});
+    create<hellstage_text2>({camera().centre().x, camera().top + 100}).keep_above_the_boards();
 
     const bool lone_monster = active(Card::long_hell_stage);
     stage_state().hellstage_timer = shift_seconds + (lone_monster ? fate_cards().long_hell_stage.seconds : 0);
@@ -64,8 +73,8 @@ void opt_hellstage::on_create() {
     stage_mode_ = std::exchange(stage_state().mode_catastrofa, CatastropheMode::running);
 
     const double left_x = lone_monster ? 860 : 700;
-    if (!lone_monster) create<hellstage_monster1>({1080, 1040}, hellstage_monster1::Side::right);
-    create<hellstage_monster1>({left_x, 1040}, hellstage_monster1::Side::left);
+    if (!lone_monster) create<hellstage_monster1>({1080, monster_y}, hellstage_monster1::Side::right);
+    create<hellstage_monster1>({left_x, monster_y}, hellstage_monster1::Side::left);
     create<hellstage_client_sin_starter>({left_x, conveyor_y});
 }
 

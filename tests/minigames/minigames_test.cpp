@@ -4,6 +4,7 @@
 #include "minigames/hell_monsters.h"
 #include "minigames/hell_stage.h"
 #include "minigames/lockpick.h"
+#include "stage/popups.h"
 #include "stage/stage_fixture.h"
 #include "state/frame_clock.h"
 #include "state/onstage.h"
@@ -156,6 +157,26 @@ TEST_P(Minigame, TheBureaucratWaitsOutAPause) {
 
 INSTANTIATE_TEST_SUITE_P(By, Minigame, testing::Bool(),
                          [](const auto& run) { return run.param ? "Pad" : "Mouse"; });
+
+// The instruction is read over the monsters: inside the camera, and clear of their countdown boards, on a
+// tall screen and on a short wide one.
+TEST(HellStage, TheInstructionStandsInViewAboveTheBoards) {
+    for (System system : {System::gnu_linux, System::xbox_one}) {
+        TestGame game({.system = system});
+        game.stage(36);
+        game.next("hero_burocrat"_kind);
+        game.autoplay("hellstageroom", 4000);
+        game.wait(2);
+        const auto* instruction = dynamic_cast<const Popup*>(first("hellstage_text2"_kind));
+        ASSERT_NE(instruction, nullptr);
+        const TextGrid& grid = instruction->text.grid();
+        const double bottom = instruction->position.y + (instruction->text.lines() - 1) * grid.line_height +
+                              grid.size * 4.0 / 3;
+        EXPECT_GT(instruction->position.y, camera().top) << static_cast<int>(system);
+        for (const hellstage_monster1& monster : each<hellstage_monster1>())
+            EXPECT_LT(bottom, monster.position.y - 240) << static_cast<int>(system);
+    }
+}
 
 TEST(Lock, VentsTurnClockwiseAndNoKeyStartsAtHome) {
     Lock lock;
