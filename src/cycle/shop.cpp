@@ -22,7 +22,6 @@ struct Department {
     TextStyle name_style;
     Sprite pictures;
     int button_row; // the row after it is for a line that is settled
-    Rect press_box;
     Sound sound;
 };
 
@@ -33,7 +32,6 @@ constexpr Department bonuses{"stagebonus_bonus"_kind,
                              TextStyle::blue_wave,
                              "s_stagebonus_bonuses"_sprite,
                              1,
-                             {-20, -50, 500, 50},
                              "sound_shop_buy"_sound};
 constexpr Department penalties{"stagebonus_penalty"_kind,
                                "stagebonus_penaltydescr"_kind,
@@ -42,7 +40,6 @@ constexpr Department penalties{"stagebonus_penalty"_kind,
                                TextStyle::fiery,
                                "s_stagebonus_penalties"_sprite,
                                3,
-                               {-20, -10, 500, 60},
                                "sound_shop_pay_off"_sound};
 
 struct Shelf {
@@ -65,15 +62,21 @@ struct Goods {
 // The button of a line, with its picture and its price.
 class ShopButton : public Instance {
 public:
+    // Its plate's picture, shadow and all: it stands clear of the description's third line above it, and of
+    // the panel's edge and the back button below the second line.
+    static constexpr Rect press_box{-20, -4, 504, 52};
+
     ShopButton(Goods goods, Pad shortcut) : goods_(goods), shortcut_(shortcut) {}
 
-    std::optional<Rect> bounds() const override { return goods_.department.press_box.moved(position); }
+    std::optional<Rect> bounds() const override { return press_box.moved(position); }
 
 private:
-    static constexpr Rect highlight_box{-20, -10, 800, 60};
+    static constexpr Rect highlight_box{press_box.left, press_box.top, 800, press_box.bottom};
     static constexpr Vec2 picture_offset{-84, -100};
     static constexpr Vec2 price_offset{shop_price_left, 0};
-    static constexpr Vec2 prompt_offset{-40, 20};
+    // The pad's glyph stands left of the plate, clear of its end, and hangs over the board's edge as the
+    // pictures above it do; it stays above the panel's foot on the second line.
+    static constexpr Vec2 prompt_offset{-68, 10};
     static constexpr double skull_tilt = 6;
 
     enum Plate { idle, highlighted, settled, too_dear };

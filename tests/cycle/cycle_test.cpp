@@ -2,6 +2,9 @@
 #include "clients/pools.h"
 #include "cycle/board.h"
 #include "cycle/calendar_room.h"
+#include "cycle/shop.h"
+#include "engine/canvas.h"
+#include "engine/catalog.h"
 #include "engine/objects.h"
 #include "engine/rooms.h"
 #include "shell/achievements.h"
@@ -169,6 +172,28 @@ TEST_F(StageCycle, TheShopsDescriptionsEndAboveTheirButtons) {
         for (int row = 0; row < table.height(); ++row)
             EXPECT_LE(Caption(grids::small, styled(TextStyle::plain, table(row, 1))).lines(), 3)
                 << table(row);
+}
+
+// A press lands where the plate is seen: the press box of each line's button is its picture's, below the
+// description's last line and above the back button.
+TEST_F(StageCycle, TheShopsButtonsArePressedWhereTheirPlatesAre) {
+    load_slot();
+    store(saves::bonus1, Bonus{0});
+    store(saves::penalty1, Penalty{3});
+    enter("stagebonusroom"_room);
+    const SpriteInfo& plate = *sprite_info("s_stagebonus_button"_sprite);
+    for (const Kind kind : {"stagebonus_buybutton"_kind, "stagebonus_buy2button"_kind}) {
+        const Instance& button = *first(kind);
+        const Vec2 corner = button.position - plate.origin * art_scale;
+        const Rect picture{corner.x + plate.mask.left * art_scale, corner.y + plate.mask.top * art_scale,
+                           corner.x + plate.mask.right * art_scale, corner.y + plate.mask.bottom * art_scale};
+        EXPECT_EQ(button.bounds(), picture);
+    }
+    const double description_foot = first("stagebonus_bonusdescr"_kind)->position.y +
+                                    shop_description_lines * shop_description_grid().line_height;
+    EXPECT_LT(description_foot, first("stagebonus_buybutton"_kind)->bounds()->top);
+    EXPECT_LT(first("stagebonus_buy2button"_kind)->bounds()->bottom,
+              first("stagebonus_playback"_kind)->bounds()->top);
 }
 
 TEST(CalendarDays, FollowOneAnotherByMouseAndByPad) {
