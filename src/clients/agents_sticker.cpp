@@ -14,19 +14,22 @@ namespace {
 
 constexpr Sprite sheet = "s_agents_sticker"_sprite; // its origin is its bottom-right corner
 constexpr double full_lift = 350;
+// The sheet is taller than the lift, so that it may hold the tallest figure clear of the door's name: it
+// slides this far while the lift runs its course, and shows no more of itself when down than a sheet as high
+// as the lift would.
+constexpr double sheet_travel = 446;
 constexpr double desktop_depth = -300;
 constexpr double phone_depth = -990;
 
 // From the camera's corner.
 constexpr Rect tab{-400, -100, 0, 0};
 constexpr Rect open_note{-400, -400, 0, 0};
-constexpr Vec2 second_sheet{-30, 380};
-constexpr Vec2 third_sheet{-60, 400};
+constexpr Vec2 second_sheet{-30, 380 + sheet_travel - full_lift};
+constexpr Vec2 third_sheet{-60, 400 + sheet_travel - full_lift};
 constexpr Vec2 prompt_place{-80, -160};
 
-// From the sheet's corner.
-constexpr Vec2 silhouette_place{-200, -300};
-constexpr Vec2 door_place{-200, -420};
+using agents_sheet::door_place;
+using agents_sheet::silhouette_place;
 
 constexpr int door_row = 39;
 constexpr PerDestination<int> door_field{1, 0, 2};
@@ -89,7 +92,7 @@ bool agents_sticker::asked_to_close() const {
 }
 
 Vec2 agents_sticker::sheet_corner() const {
-    return position + Vec2{0, full_lift - lift_};
+    return position + Vec2{0, (full_lift - lift_) * sheet_travel / full_lift};
 }
 
 void agents_sticker::on_draw(Canvas& canvas) {

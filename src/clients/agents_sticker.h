@@ -7,8 +7,18 @@ namespace ossuvel {
 
 class hero_parent;
 
-// The door that the top sheet names.
+// The door that the top sheet names, on one line.
 inline constexpr TextGrid agents_sticker_grid = TextGrid{26, 34, 10}.centred();
+
+// The top sheet, from its bottom-right corner: the silhouette, from the top of the tallest hat to the blood
+// on the floor, stands between the header and the plate at its feet, which names the door, so that neither
+// covers the other.
+namespace agents_sheet {
+inline constexpr Vec2 silhouette_place{-200, -356};
+inline constexpr Vec2 door_place{-200, -57};
+inline constexpr double header_bottom = -528;
+inline constexpr double plate_top = -68;
+} // namespace agents_sheet
 
 // The pad of notes in the bottom-right corner, a sheet for each spy agent. The top one names the next agent's
 // true door, and slides up under the pointer to show their silhouette.

@@ -4,6 +4,8 @@
 #include "clients/bubbles.h"
 #include "clients/client_test.h"
 #include "clients/pools.h"
+#include "clients/sign_drawing.h"
+#include "engine/catalog.h"
 #include "state/frame_clock.h"
 #include "state/hero_pools.h"
 
@@ -100,6 +102,38 @@ TEST_F(SpyAgents, TheNoteOpensAtItsTabAndStaysOpenUnderThePointer) {
         point_at(note.position - Vec2(200, height));
         EXPECT_EQ(note.is_open(), open) << height;
     }
+}
+
+// The silhouette, from the top of a hat to the blood on the floor, stays between the sheet's header
+// and the plate that names the door.
+TEST_F(SpyAgents, TheSilhouetteLeavesTheDoorNameClear) {
+    int seen = 0;
+    for (int stage : {22, 29, 36, 43, 50}) {
+        for (int round = 0; round < 8; ++round) {
+            set_up(stage, 5);
+            for (const auto& agent : stage_state().target_spyagent) {
+                if (!agent.get()) continue;
+                double top = 0, bottom = 0;
+                auto reach = [&](Sprite sprite, Vec2 offset) {
+                    const SpriteInfo* info = sprite_info(sprite);
+                    ASSERT_NE(info, nullptr);
+                    top = std::min(top, offset.y - info->origin.y * art_scale);
+                    bottom = std::max(bottom, offset.y + (info->size.y - info->origin.y) * art_scale);
+                };
+                reach(agent->sprite, {});
+                for (Sign sign : sign_layers::standing) {
+                    if (agent->signs.visible(sign))
+                        reach(agent->signs[sign].sprite, sign_offset(sign, agent->sex));
+                }
+                EXPECT_GE(agents_sheet::silhouette_place.y + top, agents_sheet::header_bottom)
+                    << agent->kind().name();
+                EXPECT_LE(agents_sheet::silhouette_place.y + bottom, agents_sheet::plate_top)
+                    << agent->kind().name();
+                ++seen;
+            }
+        }
+    }
+    EXPECT_GT(seen, 100);
 }
 
 } // namespace

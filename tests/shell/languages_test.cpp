@@ -115,7 +115,7 @@ std::vector<TextPlace> text_places() {
         {tr_text_common, 38, 38, 3, second_line},
         {tr_text_common, 39, 39, any_field,
          [] {
-             return Room{agents_sticker_grid, 2};
+             return Room{agents_sticker_grid, 1};
          }},
         {tr_text_common, 40, 40, any_field, second_line},
         {tr_text_common, 55, 55, any_field, speech},
