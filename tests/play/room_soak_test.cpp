@@ -65,6 +65,13 @@ void finish(TestGame& game) {
     game.autoplay(at_results, frames_for_a_day);
 }
 
+// Opens a new slot switched to the fate mode, which starts with its prologue.
+void open_fate_prologue(TestGame& game) {
+    game.load_slot();
+    store(saves::fate_mode, true);
+    game.load_slot();
+}
+
 void open_fate_slot(TestGame& game) {
     game.load_slot();
     store(saves::fate_mode, true);
@@ -99,44 +106,51 @@ void bring(TestGame& game, Kind visitor) {
     game.autoplay([&] { return exists(visitor); }, 2000);
 }
 
+using Reach = std::function<void(TestGame&)>;
+
+// Goes where `first` goes, then straight into `room`, as a button there does.
+Reach then_enter(Reach first, Room room) {
+    return [=](TestGame& game) {
+        first(game);
+        game.enter(room);
+    };
+}
+
+// Goes where `first` goes, then lets the bot play on until `room`.
+Reach then_play_to(Reach first, std::string_view room, int max_frames = frames_for_a_day) {
+    return [=](TestGame& game) {
+        first(game);
+        game.autoplay(room, max_frames);
+    };
+}
+
+void load_slot(TestGame& game) {
+    game.load_slot();
+}
+
+Reach open_day_of(int stage) {
+    return [=](TestGame& game) { open_day(game, stage); };
+}
+
 struct Visit {
     std::string_view room;
-    std::function<void(TestGame&)> reach;
+    Reach reach;
 };
 
 const Visit visits[] = {
     {"init_room", [](TestGame&) {}},
     {"mainmenuroom", [](TestGame& game) { game.until("mainmenuroom"); }},
     {"gameselectroom", [](TestGame& game) { game.autoplay("gameselectroom"); }},
-    {"prologueroom", [](TestGame& game) { game.load_slot(); }},
-    {"prologueroom2",
-     [](TestGame& game) {
-         game.load_slot();
-         store(saves::fate_mode, true);
-         game.load_slot();
-     }},
+    {"prologueroom", load_slot},
+    {"prologueroom2", open_fate_prologue},
     {"prologueroom3",
      [](TestGame& game) {
-         game.load_slot();
-         store(saves::fate_mode, true);
-         game.load_slot();
+         open_fate_prologue(game);
          game.until("prologueroom3");
      }},
-    {"apocalypseroom",
-     [](TestGame& game) {
-         game.load_slot();
-         game.autoplay("apocalypseroom");
-     }},
-    {"stageselectroom",
-     [](TestGame& game) {
-         game.load_slot();
-         game.autoplay("stageselectroom");
-     }},
-    {"stagebonusroom",
-     [](TestGame& game) {
-         game.load_slot();
-         game.enter("stagebonusroom"_room);
-     }},
+    {"apocalypseroom", then_play_to(load_slot, "apocalypseroom")},
+    {"stageselectroom", then_play_to(load_slot, "stageselectroom")},
+    {"stagebonusroom", then_enter(load_slot, "stagebonusroom"_room)},
     {"playroom", [](TestGame& game) { open_day(game, 1); }},
     {"playroom", [](TestGame& game) { open_day(game, final_stage); }},
     {"playroom",
@@ -153,11 +167,7 @@ const Visit visits[] = {
          bring(game, "hero_burocrat"_kind);
          game.autoplay("hellstageroom", 2000);
      }},
-    {"stageendroom",
-     [](TestGame& game) {
-         open_day(game, 2);
-         game.autoplay("stageendroom", frames_for_a_day);
-     }},
+    {"stageendroom", then_play_to(open_day_of(2), "stageendroom")},
     {"afterplayroom",
      [](TestGame& game) {
          open_day(game, 36);
@@ -172,88 +182,24 @@ const Visit visits[] = {
          open_day(game, 7);
          game.autoplay("speciclientsroom", frames_for_a_day);
      }},
-    {"gamefinalroom",
-     [](TestGame& game) {
-         open_day(game, final_stage);
-         game.autoplay("gamefinalroom", frames_for_a_day);
-     }},
-    {"creditsroom",
-     [](TestGame& game) {
-         open_day(game, final_stage);
-         game.autoplay("creditsroom", frames_for_a_day);
-     }},
+    {"gamefinalroom", then_play_to(open_day_of(final_stage), "gamefinalroom")},
+    {"creditsroom", then_play_to(open_day_of(final_stage), "creditsroom")},
     {"optionsmainroom", open_options},
-    {"optionsSFXroom",
-     [](TestGame& game) {
-         open_options(game);
-         game.enter(settings_room);
-     }},
-    {"optionsCONTROLroom",
-     [](TestGame& game) {
-         open_options(game);
-         game.enter(controls_room);
-     }},
-    {"optionshelproom",
-     [](TestGame& game) {
-         open_options(game);
-         game.enter(help_book_room);
-     }},
-    {"optionsmainmenugoroom",
-     [](TestGame& game) {
-         open_options(game);
-         game.enter(main_menu_question_room);
-     }},
-    {"optionsreallyexitroom",
-     [](TestGame& game) {
-         open_options(game);
-         game.enter(exit_question_room);
-     }},
-    {"optionssurrendroom",
-     [](TestGame& game) {
-         open_options(game);
-         game.enter(surrender_question_room);
-     }},
+    {"optionsSFXroom", then_enter(open_options, settings_room)},
+    {"optionsCONTROLroom", then_enter(open_options, controls_room)},
+    {"optionshelproom", then_enter(open_options, help_book_room)},
+    {"optionsmainmenugoroom", then_enter(open_options, main_menu_question_room)},
+    {"optionsreallyexitroom", then_enter(open_options, exit_question_room)},
+    {"optionssurrendroom", then_enter(open_options, surrender_question_room)},
     {"reaper_room1", open_fate_slot},
-    {"reaper_room2",
-     [](TestGame& game) {
-         open_fate_slot(game);
-         game.enter("reaper_room2"_room);
-     }},
-    {"reaper_room3",
-     [](TestGame& game) {
-         open_fate_slot(game);
-         game.enter("reaper_room3"_room);
-     }},
-    {"reaper_room4",
-     [](TestGame& game) {
-         open_fate_slot(game);
-         game.enter("reaper_room4"_room);
-     }},
-    {"reaper_room5",
-     [](TestGame& game) {
-         open_fate_slot(game);
-         game.enter("reaper_room5"_room);
-     }},
-    {"reaper_room6",
-     [](TestGame& game) {
-         open_fate_slot(game);
-         game.enter("reaper_room6"_room);
-     }},
-    {"fateroom",
-     [](TestGame& game) {
-         open_fate_slot(game);
-         game.autoplay("fateroom");
-     }},
-    {"cardselectroom",
-     [](TestGame& game) {
-         open_fate_slot(game);
-         game.autoplay("cardselectroom");
-     }},
-    {"fatestageendroom",
-     [](TestGame& game) {
-         open_fate_slot(game);
-         game.autoplay("fatestageendroom", frames_for_a_day);
-     }},
+    {"reaper_room2", then_enter(open_fate_slot, "reaper_room2"_room)},
+    {"reaper_room3", then_enter(open_fate_slot, "reaper_room3"_room)},
+    {"reaper_room4", then_enter(open_fate_slot, "reaper_room4"_room)},
+    {"reaper_room5", then_enter(open_fate_slot, "reaper_room5"_room)},
+    {"reaper_room6", then_enter(open_fate_slot, "reaper_room6"_room)},
+    {"fateroom", then_play_to(open_fate_slot, "fateroom")},
+    {"cardselectroom", then_play_to(open_fate_slot, "cardselectroom")},
+    {"fatestageendroom", then_play_to(open_fate_slot, "fatestageendroom")},
 };
 
 void soak(std::uint64_t seed, bool by_pad, std::string_view room,
