@@ -4,7 +4,10 @@
 
 #include <sstream>
 
+#include "engine/input.h"
+#include "engine/names.h"
 #include "platform/image.h"
+#include "playtest/playtest.h"
 #include "support/temporary_folder.h"
 
 namespace ossuvel {
@@ -38,7 +41,8 @@ TEST(PlaytestScript, EachInputIsOneFrameAndTheReportsKeepTheirForm) {
 TEST(PlaytestScript, AnErrorNamesItsLineAndEndsTheRun) {
     for (const std::string line :
          {"dance", "wait", "wait 1x", "wait -1", "wait 1 2", "key nope", "until nothing",
-          "until loadingroom 5", "load 7", "stage 51", "stage 100 9", "next nobody"}) {
+          "until loadingroom 5", "load 7", "stage 51", "stage 100 9", "next nobody", "room nowhere",
+          "hold pad z 3", "hold nose 3", "hold key a"}) {
         const Outcome outcome = run("wait 1\n" + line + "\nstate\n");
         EXPECT_EQ(outcome.status, 1) << line;
         EXPECT_TRUE(outcome.errors.starts_with("playtest: line 2: ")) << outcome.errors;
@@ -57,6 +61,23 @@ TEST(PlaytestScript, AShotIsAsLargeAsTheSystemsScreenAndSavesGoWhereTheyAreTold)
     EXPECT_EQ(shot_width("linux"), 640);
     EXPECT_EQ(shot_width("android"), 800);
     EXPECT_TRUE(std::filesystem::exists(folder.path() / "settings.ini"));
+
+    const std::string wide = folder.path() / "wide.png";
+    EXPECT_EQ(run("room apocalypseroom\nwait 2\nshot " + wide, {"--fullscreen"}).status, 0);
+    const Image picture = read_png(wide).value();
+    EXPECT_EQ(std::pair(picture.width, picture.height), std::pair(1920, 1080));
+}
+
+// A held button is down at the end of each of its frames, and up in the next.
+TEST(PlaytestScript, AHeldButtonStaysDownForItsFrames) {
+    Playtest game;
+    game.wait();
+    std::vector<bool> held;
+    game.watch_frames(
+        [&](Room) { held.push_back(input().standard_pad.buttons.held(PadButton::right_shoulder)); });
+    game.hold(PadButton::right_shoulder, 3);
+    game.wait();
+    EXPECT_EQ(held, (std::vector{true, true, true, false}));
 }
 
 } // namespace

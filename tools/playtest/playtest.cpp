@@ -16,6 +16,7 @@
 #include "platform/renderer.h"
 #include "playtest/monkey.h"
 #include "state/input_state.h"
+#include "state/saves.h"
 
 namespace ossuvel {
 namespace {
@@ -81,6 +82,7 @@ void Playtest::restart() {
                     .audio_output = options_.audio_output};
     engine_ = std::make_unique<Engine>(host, shipped_data().catalog,
                                        options_.registry ? *options_.registry : game_registry());
+    if (options_.fullscreen) store(saves::fullscreen, true);
     engine_->start(first_room);
 }
 
@@ -128,6 +130,27 @@ void Playtest::click(const Instance& instance) {
 void Playtest::point_at(Vec2 point) {
     bot_.point_at(point);
     run_frame();
+}
+
+template <class Button>
+void Playtest::hold(Buttons<Button>& buttons, Button button, int frames) {
+    buttons.press(button);
+    wait(frames);
+    buttons.release(button);
+}
+
+void Playtest::hold(Key key, int frames) {
+    hold(input().keys, key, frames);
+}
+
+void Playtest::hold(PadButton button, int frames) {
+    input().standard_pad.connected = true;
+    hold(input().standard_pad.buttons, button, frames);
+}
+
+void Playtest::hold(Vec2 point, int frames) {
+    bot_.point_at(point);
+    hold(input().mouse, MouseButton::left, frames);
 }
 
 void Playtest::set_focus(bool has_focus) {

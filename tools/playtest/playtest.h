@@ -31,6 +31,7 @@ struct PlaytestOptions {
     Date date;
     Vec2 display{1920, 1080};
     System system = System::gnu_linux;
+    bool fullscreen = false;     // starts in full screen, as the settings leave it, and stores that choice
     std::string language = "en"; // the system's
     bool shaders_usable = true;
     AudioOutput* audio_output = nullptr;
@@ -66,6 +67,11 @@ public:
     void click(Vec2 point, MouseButton button = MouseButton::left);
     void click(const Instance& instance);
     void point_at(Vec2 point);
+    // Holds a key, a pad button or the left button at a point down for that many frames, and lets it go
+    // in the frame after.
+    void hold(Key key, int frames);
+    void hold(PadButton button, int frames);
+    void hold(Vec2 point, int frames);
 
     void set_focus(bool has_focus);
     // Goes into gamepad mode, as if the title had been left with a pad. The bot plays by pad from now on.
@@ -85,6 +91,8 @@ public:
 
     // Short cuts past the menus.
     void enter(Room room);
+    // Goes to a room as a room change does, after opening the first slot if none has been opened.
+    void visit(Room room);
     // Opens a slot as game select does, and runs until the loading room is left.
     void load_slot(int slot = 100);
     // Starts a stage as its play button does, after opening the first slot if none has been opened.
@@ -106,6 +114,8 @@ private:
     struct Screen;
 
     void run_frame();
+    template <class Button>
+    void hold(Buttons<Button>& buttons, Button button, int frames);
     void serve_window_requests();
     Vec2 screen_size() const;
     int run_until(const Condition& done, int max_frames, bool with_bot, std::string_view goal);

@@ -13,7 +13,8 @@ namespace ossuvel {
 namespace {
 
 constexpr std::string_view usage =
-    "usage: playtest [--saves DIR] [--seed N] [--date YYYY-MM-DD] [--display WxH] [--system NAME] < script";
+    "usage: playtest [--saves DIR] [--seed N] [--date YYYY-MM-DD] [--display WxH] [--system NAME] "
+    "[--fullscreen] < script";
 constexpr int max_display_side = 8192;
 
 constexpr Named<System> systems[] = {{"windows", System::windows},  {"linux", System::gnu_linux},
@@ -67,6 +68,8 @@ PlaytestOptions read_options(Words words, std::optional<DiskStorage>& saves) {
             options.date = read_date({words.word(), "-"});
         } else if (option == "--display") {
             options.display = read_display({words.word(), "x"});
+        } else if (option == "--fullscreen") {
+            options.fullscreen = true;
         } else if (option == "--system") {
             options.system = look_up(systems, words.word(), "system");
         } else {
@@ -113,6 +116,26 @@ void run_auto(Line& line) {
     line.game.autoplay(what, line.max_frames());
 }
 
+PadButton pad_button(Line& line) {
+    return look_up(pad_buttons, line.word(), "pad button");
+}
+
+void hold(Line& line) {
+    const std::string& what = line.word();
+    if (what == "key") {
+        const Key key = line.key();
+        line.game.hold(key, line.frames());
+    } else if (what == "pad") {
+        const PadButton button = pad_button(line);
+        line.game.hold(button, line.frames());
+    } else if (what == "click") {
+        const Vec2 point = line.point();
+        line.game.hold(point, line.frames());
+    } else {
+        throw PlaytestError(fmt::format("cannot hold {}: key, pad or click", what));
+    }
+}
+
 void start_stage(Line& line) {
     const int number = line.number<int>();
     line.game.stage(number, line.cards());
@@ -121,16 +144,19 @@ void start_stage(Line& line) {
 constexpr Named<void (*)(Line&)> commands[] = {
     {"wait", [](Line& line) { line.game.wait(line.frames()); }},
     {"key", [](Line& line) { line.game.key(line.key()); }},
-    {"pad", [](Line& line) { line.game.pad(look_up(pad_buttons, line.word(), "pad button")); }},
+    {"pad", [](Line& line) { line.game.pad(pad_button(line)); }},
     {"click", [](Line& line) { line.game.click(line.point()); }},
     {"rclick", [](Line& line) { line.game.click(line.point(), MouseButton::right); }},
     {"move", [](Line& line) { line.game.point_at(line.point()); }},
+    {"hold", hold},
+    {"gamepad", [](Line& line) { line.game.use_pad(); }},
     {"focus", [](Line& line) { line.game.set_focus(look_up(switches, line.word(), "focus")); }},
     {"until", run_until},
     {"auto", run_auto},
     {"monkey", [](Line& line) { line.game.monkey(line.frames()); }},
     {"load", [](Line& line) { line.game.load_slot(line.number<int>()); }},
     {"stage", start_stage},
+    {"room", [](Line& line) { line.game.visit(Room::named(line.word())); }},
     {"next", [](Line& line) { line.game.next(Kind::named(line.word())); }},
     {"surrender", [](Line& line) { line.game.surrender(); }},
     {"state", [](Line& line) { line.out << state_report() << std::flush; }},

@@ -50,6 +50,11 @@ void Playtest::enter(Room room) {
     world().change_room(room);
 }
 
+void Playtest::visit(Room room) {
+    if (!slot_opened_) load_slot();
+    enter(room);
+}
+
 void Playtest::load_slot(int slot) {
     if (std::ranges::count(save_slot_numbers, slot) == 0)
         throw PlaytestError(fmt::format("no slot {}", slot));
