@@ -17,6 +17,11 @@ float limited(float sample) {
     return std::copysign(knee + (1 - knee) * std::tanh(excess / (1 - knee)), sample);
 }
 
+// A gain or level beyond full, below nothing or not a number at all is a caller's slip, not a wish.
+double sane(double gain) {
+    return gain > 0 ? std::min(gain, 1.0) : 0;
+}
+
 } // namespace
 
 void Mixer::Glide::head_for(double level, double seconds) {
@@ -35,7 +40,7 @@ Mixer::Voice::Voice(Sound sound, std::unique_ptr<SampleStream> stream, Playback 
       stream_(std::move(stream)),
       loop_(playback.loop),
       step_(playback.pitch * stream_->samples_per_second() / samples_per_second),
-      gain_{playback.gain, playback.gain} {}
+      gain_{sane(playback.gain), sane(playback.gain)} {}
 
 StereoSample Mixer::Voice::next_in_stream() {
     if (unread_.empty()) unread_ = stream_->read();
@@ -81,7 +86,7 @@ void Mixer::stop(Sound sound) {
 }
 
 void Mixer::fade(Sound sound, double level, double seconds) {
-    levels_[sound].head_for(level, seconds);
+    levels_[sound].head_for(sane(level), seconds);
 }
 
 void Mixer::mix(std::span<StereoSample> out) {

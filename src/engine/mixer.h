@@ -25,7 +25,8 @@ public:
     virtual void rewind() = 0;
 };
 
-// Adds the playing sounds up into one signal. It knows neither files nor devices nor threads.
+// Adds the playing sounds up into one signal. It knows neither files nor devices nor threads. Gains and
+// levels are held between 0 and 1.
 class Mixer : public AudioOutput {
 public:
     static constexpr int samples_per_second = 44100;

@@ -6,8 +6,9 @@
 
 namespace ossuvel {
 
-void scrSoundPlay(Sound effect, double pitch) {
-    if (settings().sound) audio().play(effect, {.gain = settings().sound_vol, .pitch = pitch});
+void scrSoundPlay(Sound effect, EffectPlayback playback) {
+    if (settings().sound)
+        audio().play(effect, {.gain = playback.gain * settings().sound_vol, .pitch = playback.pitch});
 }
 
 void play_menu_click() {

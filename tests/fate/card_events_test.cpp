@@ -1,4 +1,5 @@
 #include "clients/desk.h"
+#include "engine/audio.h"
 #include "engine/prelude.h"
 #include "stage/stage_fixture.h"
 #include "state/onstage.h"
@@ -85,6 +86,34 @@ TEST_P(CardEvent, AShardCannotBeThrownOnceTheDayIsOver) {
     first(shard)->position = junk.position + Vec2{0, 200};
     GetParam() ? pad(pad_x) : click(*first(shard));
     EXPECT_EQ(junk.frame, 0);
+}
+
+// Hears what the game asks for, and how loud.
+class Recorder : public AudioOutput {
+public:
+    void play(Sound sound, Playback playback) override { played.emplace_back(sound, playback.gain); }
+    void stop(Sound) override {}
+    void fade(Sound, double, double) override {}
+
+    std::vector<std::pair<Sound, double>> played;
+};
+
+TEST_F(QuietStage, EachPotOfTheRaidLandsWithASoftKnock) {
+    Recorder heard;
+    restart({.audio_output = &heard});
+    settings().sound_vol = 0.5;
+    open(fate_stage);
+    next(raid);
+    std::vector<double> knocks;
+    autoplay(
+        [&] {
+            knocks.clear();
+            for (const auto& [sound, gain] : heard.played)
+                if (sound == "sound_purgatory_feet"_sound) knocks.push_back(gain);
+            return knocks.size() == 8;
+        },
+        600);
+    EXPECT_EQ(knocks, std::vector<double>(8, 0.1));
 }
 
 INSTANTIATE_TEST_SUITE_P(By, CardEvent, testing::Bool(),

@@ -49,6 +49,7 @@ public:
 
 private:
     static constexpr double hook_length = 200;
+    static constexpr double landing_gain = 0.2; // eight pots land one after another: a soft knock each
 
     bool forbidden() const { return kind() == forbidden_plant; }
     Pad button() const { return forbidden() ? Pad::b : Pad::a; }
@@ -71,7 +72,7 @@ private:
         if (position.y + velocity.y < floor_y) return;
         position.y = floor_y;
         velocity.y = 0;
-        scrSoundPlay("sound_purgatory_feet"_sound);
+        scrSoundPlay("sound_purgatory_feet"_sound, {.gain = landing_gain});
     }
 
     void be_lifted() {
