@@ -40,7 +40,7 @@ public:
 
 private:
     void on_create() override {
-        depth = catastrophe_depths::title;
+        depth = catastrophe_depths::banner;
         alpha = 0;
         velocity.x = 1;
         create<effect_screenshake>();

@@ -17,6 +17,9 @@ inline constexpr double curtain = -600;
 inline constexpr double particles = -610;
 inline constexpr double title = -620;
 inline constexpr double later_particles = depths::speech + 50;
+// The end banner lies along the bottom of the view, where the pop-up of the last verdict stands: that one
+// stays readable in front of it.
+inline constexpr double banner = depths::popup + 10;
 } // namespace catastrophe_depths
 
 // Runs a catastrophe in place of the stage: an intro, then the theme's clients, each on a short clock. Every

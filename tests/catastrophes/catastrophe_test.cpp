@@ -92,6 +92,14 @@ TEST_F(Catastrophes, ALossByTheClockPleasesTheHorsemanAndLeavesTheClientToBeJudg
     EXPECT_EQ(count(particle_kind) + count(banner) + count("opt_catast_descr"_kind), 0);
 }
 
+TEST_F(Catastrophes, TheBannerLeavesTheLastVerdictReadable) {
+    open(9);
+    win(theme_of(medieval));
+    const Instance* praise = first("fine_side_dialog"_kind);
+    ASSERT_TRUE(praise) << "the last client of a won catastrophe was judged right";
+    EXPECT_LT(praise->depth, first(banner)->depth) << "the pop-up stands in front of the banner";
+}
+
 TEST_F(Catastrophes, CardsSetTheClockAndTheLength) {
     open(fate_stage, {Card::fast_catastrophe, Card::long_catastrophe});
     begin(theme_of(medieval));
