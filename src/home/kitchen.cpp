@@ -47,7 +47,8 @@ private:
 
     void on_update() override {
         if (!frame_clock().paused() && take(Pad::a)) use();
-        alpha = is_open() || under_pointer() ? 1 : 0.8 + 0.2 * clock_sine(300);
+        // The shut fridge stays solid and breathes a shine instead, full while it is pointed at.
+        shine_ = is_open() ? 0 : under_pointer() ? 1 : 0.5 + 0.5 * clock_sine(300);
         hop_.update();
     }
 
@@ -66,6 +67,7 @@ private:
     void on_draw(Canvas& canvas) override {
         const Vec2 at = position + hop_.offset();
         canvas.sprite(sprite, at, look());
+        if (shine_ > 0) canvas.sprite("s_reaper_room1_holodilnik_shine"_sprite, at, {.alpha = shine_});
         const int stocked = whole(dishes * fate_state().onstage_food / fate_state().onstage_foodmax());
         for (int dish = 0; is_open() && dish < std::min(stocked, dishes); ++dish)
             canvas.sprite(sprite, at, {.frame = 2 + dish});
@@ -73,6 +75,7 @@ private:
     }
 
     Hop hop_;
+    double shine_ = 0; // opacity of the shine
 };
 
 class reaper_room1_price : public PriceTag {

@@ -65,6 +65,15 @@ TEST_F(Home, TheFridgeExplainsItselfThenSellsUpToItsCapacity) {
     EXPECT_EQ(load(saves::food), 0);
 }
 
+TEST_F(Home, TheShutFridgeStaysSolidWhileItCallsToBeOpened) {
+    visit("reaper_room1"_room, 0);
+    const Instance& fridge = *first("reaper_room1_holodilnik"_kind);
+    for (int frame = 0; frame < 120; ++frame) { // longer than one swell of its shine
+        wait(1);
+        ASSERT_EQ(fridge.alpha, 1) << "frame " << frame;
+    }
+}
+
 TEST_F(Home, AMonumentCostsItsExactPriceAndDressesTheFateDay) {
     visit("reaper_room2"_room, 599);
     const Instance& greece = nth("reaper_room2_monuments"_kind, 1);
