@@ -87,14 +87,35 @@ void Caption::draw(Canvas& canvas, Vec2 at, double alpha, int cutoff) {
 }
 
 // Two overlapping boxes make a soft edge.
-void Caption::draw_shade(Canvas& canvas, Vec2 at, double alpha, Shade shade) const {
-    if (layout_.characters.empty()) return;
+namespace {
+
+// The shade is two boxes, one wider and one taller than the text, so that its corners look rounded.
+constexpr Vec2 shade_margins[] = {{20, 0}, {12, 4}};
+constexpr Vec2 shade_reach{20, 4};
+
+} // namespace
+
+std::optional<Rect> Caption::text_box(Vec2 at) const {
+    if (layout_.characters.empty()) return std::nullopt;
     const Vec2 size(std::ranges::max(layout_.lineWidth) * cell_width(grid_.advance),
                     (lines() - 1) * grid_.line_height + grid_.size * 4.0 / 3);
     const Vec2 centre = at + Vec2{size.x * (1 - number_of(grid_.align)) / 2, size.y / 2};
+    return Rect::around(centre, size * 0.5);
+}
+
+std::optional<Rect> Caption::box(Vec2 at) const {
+    const std::optional<Rect> text = text_box(at);
+    if (!text) return std::nullopt;
+    return Rect::around(text->centre(), text->size() * 0.5 + shade_reach);
+}
+
+void Caption::draw_shade(Canvas& canvas, Vec2 at, double alpha, Shade shade) const {
+    const std::optional<Rect> text = text_box(at);
+    if (!text) return;
     const double opacity = shade == Shade::deep ? deep_shade_opacity : shade_opacity;
-    for (Vec2 margin : {Vec2{20, 0}, Vec2{12, 4}})
-        canvas.rectangle(Rect::around(centre, size * 0.5 + margin), shade_color, opacity * alpha);
+    for (Vec2 margin : shade_margins)
+        canvas.rectangle(Rect::around(text->centre(), text->size() * 0.5 + margin), shade_color,
+                         opacity * alpha);
 }
 
 Vec2 Caption::cell_corner(const PlacedCharacter& placed, int advance) const {

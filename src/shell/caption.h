@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -52,6 +53,8 @@ public:
     // `at` is the top of the first line: its left end or its middle, as the grid aligns it. Each call moves
     // the waves on by a frame. Only the first `cutoff` characters are drawn.
     void draw(Canvas& canvas, Vec2 at, double alpha = 1, int cutoff = std::numeric_limits<int>::max());
+    // The place of the whole text drawn at `at`, with the margin of its shade; nothing while it is empty.
+    std::optional<Rect> box(Vec2 at) const;
     // Darkens the place of the whole text, to keep it legible over lava and marble.
     void draw_shade(Canvas& canvas, Vec2 at, double alpha = 1, Shade shade = Shade::light) const;
     void draw_on_shade(Canvas& canvas, Vec2 at, double alpha = 1, Shade shade = Shade::light) {
@@ -60,6 +63,7 @@ public:
     }
 
 private:
+    std::optional<Rect> text_box(Vec2 at) const;
     Vec2 cell_corner(const PlacedCharacter& placed, int advance) const;
 
     TextGrid grid_;

@@ -18,6 +18,7 @@ inline constexpr Vec2 plate{980, 1110};
 inline constexpr Vec2 table{900, 760};
 inline constexpr Vec2 reaper{1072, 880};
 inline constexpr Vec2 counter{1190, 1092};
+inline constexpr double counter_foot = counter.y + 26; // the lowest row of the counter's cells
 inline constexpr Vec2 lava{1000, 1480};
 } // namespace office
 

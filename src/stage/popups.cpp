@@ -25,6 +25,9 @@ constexpr double corner_rise = 130;   // how far the quota cards and the agents'
 constexpr double banner_height = 100; // its headline and its second line
 constexpr Kind quota_cards = "opt_fatecards_mainquest"_kind;
 constexpr Vec2 to_second_line{0, 60};
+constexpr double counter_gap = 6;     // between the counter's cells and a banner's shade
+constexpr double quota_corner = 400;  // how far the quota cards reach in from the left
+constexpr double agents_corner = 470; // how far the agents' pad and its pile reach in from the right
 constexpr int first_praise_row = 9;
 constexpr int last_praise_row = 22;
 
@@ -55,12 +58,21 @@ Vec2 guards_spot() {
     return {camera().centre().x, std::min(office::table.y + guards_drop, camera().bottom - under_guards)};
 }
 
-// A banner's long second line would also run into the quota cards and the agents' pad, which peep up from
-// the lower corners; while they are there it keeps above them.
+// The quota cards peep up from the lower left corner, the agents' pad from the lower right.
+bool quota_cards_up() {
+    return exists(quota_cards);
+}
+
+bool agents_pad_up() {
+    return next_agent() != nullptr;
+}
+
+// A banner's long second line would also run into the quota cards and the agents' pad; while they are
+// there it keeps above them, but never so high that it covers the desk counter.
 Vec2 banner_spot() {
     double y = std::min(office::table.y + banner_drop, guards_spot().y - above_guards);
-    if (exists(quota_cards) || next_agent()) y = std::min(y, camera().bottom - corner_rise - banner_height);
-    return {camera().centre().x, y};
+    if (quota_cards_up() || agents_pad_up()) y = std::min(y, camera().bottom - corner_rise - banner_height);
+    return {camera().centre().x, std::max(y, office::counter_foot + counter_gap)};
 }
 
 // The heaven cabin's word, centred on the cabin, would start over the right rim of the desk clock; it is
@@ -74,6 +86,22 @@ void keep_clear_of_desk_clock(Popup& popup) {
     const int cells = *std::ranges::max_element(layout.lineWidth);
     const double half_width = cells * cell_width(popup.text.grid().advance) / 2;
     popup.position.x = std::max(popup.position.x, desk_clock_right + clock_gap + half_width);
+}
+
+// A line that reaches down among the quota cards or the agents' pad is wrapped to the width that they
+// leave free, and centred in it.
+void keep_out_of_corners(Popup& popup) {
+    const std::optional<Rect> box = popup.text.caption().box(popup.position);
+    if (!box || box->bottom <= camera().bottom - corner_rise) return;
+    const double free_left = camera().left + (quota_cards_up() ? quota_corner : 0);
+    const double free_right = camera().right - (agents_pad_up() ? agents_corner : 0);
+    if (box->left >= free_left && box->right <= free_right) return;
+    const TextLayout& layout = popup.text.caption().layout();
+    const double cell = cell_width(popup.text.grid().advance);
+    const double shade_margin = box->width() - *std::ranges::max_element(layout.lineWidth) * cell;
+    const int cells = static_cast<int>((free_right - free_left - shade_margin) / cell);
+    popup.text.set_grid(popup.text.grid().wrapped_at(cells));
+    popup.position.x = (free_left + free_right) / 2;
 }
 
 Vec2 popup_spot(Destination door) {
@@ -131,8 +159,10 @@ void replace_banner(Kind kind, TextGrid grid, std::string headline, std::string 
     for (Kind old : {praise_banner, error_banner, praise_line, error_line}) destroy_all(old);
     Popup& banner = create_as<Popup>(kind, banner_spot(), grid.centred());
     banner.text.set(std::move(headline));
-    create_as<SecondLine>(kind == error_banner ? error_line : praise_line, banner.position + to_second_line,
-                          banner, std::move(second_line));
+    Popup& line = create_as<SecondLine>(kind == error_banner ? error_line : praise_line,
+                                        banner.position + to_second_line, banner, std::move(second_line));
+    keep_out_of_corners(line);
+    banner.position.x = line.position.x; // the two stay one above the other
 }
 
 } // namespace
@@ -178,6 +208,7 @@ void show_door_health(Destination door, Shield shield) {
     destroy_all(door_popups[door].health);
     Popup& popup = create_as<HealthPopup>(door_popups[door].health, popup_spot(door), door, shield);
     if (door == Destination::heaven) keep_clear_of_desk_clock(popup);
+    if (door == Destination::purgatory) keep_out_of_corners(popup);
 }
 
 void remind_of_broken_door(Destination door) {

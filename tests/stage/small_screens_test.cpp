@@ -1,6 +1,7 @@
 // What a phone's shorter camera does to the stage: the lines under the desk and the pause corner.
 
 #include "clients/desk.h"
+#include "clients/spy_agents.h"
 #include "engine/catalog.h"
 #include "fate/card_look.h"
 #include "shell/fonts.h"
@@ -50,6 +51,46 @@ TEST(SmallScreens, TheLinesUnderTheDeskStayOnScreenOneBelowTheOther) {
         if (camera().height() == 960) {
             EXPECT_EQ(first("error_side_dialog"_kind)->position.y, 1300);
         }
+    }
+}
+
+Rect box_of(Kind kind) {
+    const auto* popup = dynamic_cast<const Popup*>(first(kind));
+    if (!popup) return {};
+    return popup->text.caption().box(popup->position).value_or(Rect{});
+}
+
+bool within(const Rect& inner, const Rect& outer) {
+    return inner.left >= outer.left && inner.right <= outer.right && inner.top >= outer.top &&
+           inner.bottom <= outer.bottom;
+}
+
+// With the agents' pad resting in the lower right corner, a two-line explanation and the guards' word stand
+// under the counter, on screen, clear of the pad and of each other.
+TEST(SmallScreens, AVerdictBannerClearsTheCounterThePadAndTheGuards) {
+    for (const Screen& screen : screens) {
+        SCOPED_TRACE(testing::Message() << screen.display.x << " x " << screen.display.y);
+        TestGame game({.display = screen.display, .system = screen.system});
+        game.stage(30);
+        game.autoplay([] { return client_at_desk() && !frame_clock().paused(); });
+        ASSERT_NE(next_agent(), nullptr);
+        show_error("Nice people have no horns, and he had two.");
+        show_door_health(Destination::purgatory);
+        game.wait();
+
+        const Rect pad{camera().right - 460, camera().bottom - 130, camera().right, camera().bottom};
+        const Rect headline = box_of("error_side_dialog"_kind);
+        const Rect line = box_of("error_side_dialog2"_kind);
+        const Rect guards = box_of("purgatory_polise_dialog"_kind);
+        EXPECT_GT(headline.top, office::counter_foot);
+        for (const Rect& box : {headline, line, guards}) {
+            EXPECT_TRUE(within(box, camera()))
+                << box.left << " " << box.top << " " << box.right << " " << box.bottom;
+            EXPECT_FALSE(box.overlaps(pad))
+                << box.left << " " << box.top << " " << box.right << " " << box.bottom;
+        }
+        EXPECT_FALSE(headline.overlaps(line));
+        EXPECT_FALSE(line.overlaps(guards));
     }
 }
 
