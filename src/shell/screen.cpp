@@ -55,6 +55,12 @@ ScreenLayout present_layout() {
     return window().fullscreen ? fullscreen_layout(host().display) : ScreenLayout{};
 }
 
+// The mini-games are each one picture, as tall as the desktop camera: a safe, two monsters. A camera
+// shorter than that, as on a wide phone or a console, would cut them at top and bottom.
+bool shows_one_whole_picture(Room room) {
+    return room == "lockpickroom"_room || room == "hellstageroom"_room;
+}
+
 } // namespace
 
 Vec2 window_size_for(Vec2 display) {
@@ -78,12 +84,18 @@ ScreenLayout device_layout(Vec2 display) {
     return {of_height(aspect <= 1.5 ? 760 : 640, display)};
 }
 
+Rect grown_to_whole_picture(const Rect& camera) {
+    const double growth = std::min(full_height / camera.height(), backdrop_width / camera.width());
+    return growth > 1 ? centred(camera.size() * growth) : camera;
+}
+
 void scrScreenConfig() {
     if (sizes_window_now()) {
         platform_flags().screenconfig = true;
         window().size = window_size_for(host().display);
     }
-    const ScreenLayout layout = present_layout();
+    ScreenLayout layout = present_layout();
+    if (shows_one_whole_picture(current_room())) layout.camera = grown_to_whole_picture(layout.camera);
     view().camera = layout.camera;
     view().port = layout.port;
 }

@@ -1,3 +1,4 @@
+#include "engine/catalog.h"
 #include "engine/prelude.h"
 #include "minigames/crate.h"
 #include "minigames/hell_beings.h"
@@ -175,6 +176,51 @@ TEST(HellStage, TheInstructionStandsInViewAboveTheBoards) {
         EXPECT_GT(instruction->position.y, camera().top) << static_cast<int>(system);
         for (const hellstage_monster1& monster : each<hellstage_monster1>())
             EXPECT_LT(bottom, monster.position.y - 240) << static_cast<int>(system);
+    }
+}
+
+// Where a sprite is drawn at a point, at the game's scale.
+Rect drawn_box(Sprite sprite, Vec2 at) {
+    const SpriteInfo& info = *sprite_info(sprite);
+    return Rect::sized(at - info.origin * art_scale, info.size * art_scale);
+}
+
+bool within(const Rect& inner, const Rect& outer) {
+    return inner.left >= outer.left && inner.right <= outer.right && inner.top >= outer.top &&
+           inner.bottom <= outer.bottom;
+}
+
+// The safe and the monsters' eyes are the pictures of the two rooms; no screen cuts them: not a desktop's,
+// not a console's or a phone's wide one, not the 2:1 phone's.
+TEST(Minigames, ShowTheSafeAndTheMonstersEyesWholeOnEveryScreen) {
+    const struct {
+        System system;
+        Vec2 display;
+    } screens[] = {{System::gnu_linux, {1920, 1080}},
+                   {System::xbox_one, {1920, 1080}},
+                   {System::android, {1920, 1080}},
+                   {System::android, {2000, 1000}}};
+    for (const auto& [system, display] : screens) {
+        SCOPED_TRACE(testing::Message()
+                     << static_cast<int>(system) << ": " << display.x << " x " << display.y);
+        TestGame game({.display = display, .system = system});
+        game.stage(36);
+        game.next("crate_lockpick"_kind);
+        game.autoplay("lockpickroom", 4000);
+        // The safe's steel rim within the room's picture, which reaches as far as the backdrops.
+        const Rect safe{455, 575, 1545, 1415};
+        EXPECT_TRUE(within(safe, camera())) << camera().top << " " << camera().bottom;
+        EXPECT_TRUE(within(first<opt_lockpick>()->exit_button(), camera()));
+
+        game.autoplay("playroom", 6000);
+        game.next("hero_burocrat"_kind);
+        game.autoplay("hellstageroom", 4000);
+        game.wait(2);
+        ASSERT_GT(count<hellstage_monster1>(), 0);
+        for (const hellstage_monster1& monster : each<hellstage_monster1>())
+            for (Vec2 eye : {Vec2{-60, -432}, Vec2{48, -432}})
+                EXPECT_TRUE(
+                    within(drawn_box("s_hellstage_monstereye"_sprite, monster.position + eye), camera()));
     }
 }
 
