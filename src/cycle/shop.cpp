@@ -71,7 +71,6 @@ public:
     std::optional<Rect> bounds() const override { return press_box.moved(position); }
 
 private:
-    static constexpr Rect highlight_box{press_box.left, press_box.top, 800, press_box.bottom};
     static constexpr Vec2 picture_offset{-84, -100};
     static constexpr Vec2 price_offset{shop_price_left, 0};
     // The pad's glyph stands left of the plate, clear of its end, and hangs over the board's edge as the
@@ -95,7 +94,8 @@ private:
 
     void on_draw(Canvas& canvas) override {
         const Department& department = goods_.department;
-        const bool lit = bought() || highlight_box.moved(position).contains(input().pointer);
+        // It lights up exactly where a press buys, and nowhere beside it.
+        const bool lit = bought() || under_pointer();
         const Plate plate = bought() ? settled : !affordable() ? too_dear : lit ? highlighted : idle;
         canvas.sprite(department.pictures, position + picture_offset, {.frame = goods_.number});
         canvas.sprite("s_stagebonus_button"_sprite, position, {.frame = plate});

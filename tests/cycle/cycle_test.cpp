@@ -5,6 +5,7 @@
 #include "cycle/shop.h"
 #include "engine/canvas.h"
 #include "engine/catalog.h"
+#include "engine/engine.h"
 #include "engine/objects.h"
 #include "engine/rooms.h"
 #include "shell/achievements.h"
@@ -194,6 +195,40 @@ TEST_F(StageCycle, TheShopsButtonsArePressedWhereTheirPlatesAre) {
     EXPECT_LT(description_foot, first("stagebonus_buybutton"_kind)->bounds()->top);
     EXPECT_LT(first("stagebonus_buy2button"_kind)->bounds()->bottom,
               first("stagebonus_playback"_kind)->bounds()->top);
+}
+
+// The frame of the button plate drawn over a point in the last frame.
+int drawn_plate_frame(const Engine& engine, Vec2 over) {
+    const SpriteInfo* plate = sprite_info("s_stagebonus_button"_sprite);
+    for (const auto& entry : engine.draw_list()) {
+        const auto* quad = std::get_if<Quad>(&entry);
+        const auto* fill = quad ? std::get_if<SpriteFill>(&quad->fill) : nullptr;
+        if (fill && fill->sprite == plate &&
+            Rect(quad->corners[0].x, quad->corners[0].y, quad->corners[2].x, quad->corners[2].y)
+                .contains(over))
+            return fill->frame;
+    }
+    return -1;
+}
+
+// The plate lights up under the pointer just where a press would buy: inside its press box, and not beside
+// it over the price.
+TEST_F(StageCycle, TheShopsPlateLightsUpJustWhereItIsPressed) {
+    load_slot();
+    save_slot().money = 1000;
+    store(saves::bonus1, Bonus{0});
+    store(saves::penalty1, Penalty{3});
+    enter("stagebonusroom"_room);
+    wait(60);
+    const Rect box = *first("stagebonus_buybutton"_kind)->bounds();
+    const int idle = 0, lit = 1;
+    for (const auto& [point, frame] : {std::pair{box.centre(), lit},
+                                       {Vec2{box.right - 1, box.centre().y}, lit},
+                                       {Vec2{box.right + 40, box.centre().y}, idle},
+                                       {Vec2{box.left + 1, box.bottom + 8}, idle}}) {
+        point_at(point);
+        EXPECT_EQ(drawn_plate_frame(engine(), box.centre()), frame) << point.x << " " << point.y;
+    }
 }
 
 TEST(CalendarDays, FollowOneAnotherByMouseAndByPad) {
