@@ -40,6 +40,7 @@ private:
     static constexpr int levels_per_look = 5;
     static constexpr int finest_look = 6;
     static constexpr int fill_frame = 7;
+    static constexpr int inside_frame = 8;                             // the velvet behind the cards
     static constexpr Rect full_fill = Rect::sized({40, 20}, {72, 40}); // in that frame
 
     void on_create() override {
@@ -53,6 +54,9 @@ private:
     }
 
     void on_draw(Canvas& canvas) override {
+        Look inside = look();
+        inside.frame = inside_frame;
+        canvas.sprite(sprite, position, inside);
         const double height = full_fill.height() * dt_fakedraw.value_or(fill_);
         if (height > 0)
             canvas.sprite_part(sprite, Rect::sized(full_fill.top_left(), {full_fill.width(), height}),
