@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "bake/audio/bake_audio.h"
+#include "bake/audio/decoding.h"
 #include "bake/audio/loudness.h"
 #include "bake/audio/patch_reader.h"
 #include "bake/audio/player.h"
 #include "bake/audio/song.h"
-#include "bake/audio_files.h"
 #include "bake/support/files.h"
 #include "support/temporary_folder.h"
 

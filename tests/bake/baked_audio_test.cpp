@@ -3,8 +3,8 @@
 
 #include <numeric>
 
+#include "bake/audio/decoding.h"
 #include "bake/audio/loudness.h"
-#include "bake/audio_files.h"
 #include "platform/folders.h"
 
 namespace ossuvel::synth {

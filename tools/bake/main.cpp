@@ -4,6 +4,7 @@
 #include <span>
 
 #include "bake/audio/bake_audio.h"
+#include "bake/listen.h"
 #include "bake/sheet.h"
 #include "bake/sprites/bake_sprites.h"
 #include "bake/support/files.h"
@@ -16,7 +17,8 @@ using Arguments = std::span<const std::string>;
 
 constexpr std::string_view usage = R"(usage: bake all CHECKOUT OUT
        bake sheet OUT.png PATTERN... [--scale N] [--frame N] [--width PIXELS] [--bg RRGGBB] [--marks]
-Run `bake sheet` from the top of the checkout. See docs/sprites.md.)";
+       bake listen DATA OUT.png [PATTERN...]
+Run `bake sheet` from the top of the checkout. See docs/sprites.md and docs/sound.md.)";
 
 void bake_all(const fs::path& checkout, const fs::path& out) {
     link_entries(checkout / "data", out);
@@ -57,10 +59,19 @@ void write_sheet(const fs::path& out, Arguments arguments) {
     write_file(out, contact_sheet(library, read_sheet_options(arguments)));
 }
 
+// Measures what the build baked into DATA, and draws it, for a developer who cannot listen.
+void listen(const fs::path& data, const fs::path& out, Arguments patterns) {
+    const std::vector<HeardSound> sounds = hear_baked(data, {patterns.begin(), patterns.end()});
+    fmt::print("{}", hearing_table(sounds));
+    write_file(out, hearing_sheet(sounds));
+}
+
 void run(Arguments arguments) {
     if (arguments.size() == 3 && arguments[0] == "all") return bake_all(arguments[1], arguments[2]);
     if (arguments.size() >= 3 && arguments[0] == "sheet")
         return write_sheet(arguments[1], arguments.subspan(2));
+    if (arguments.size() >= 3 && arguments[0] == "listen")
+        return listen(arguments[1], arguments[2], arguments.subspan(3));
     throw std::runtime_error(std::string(usage));
 }
 
