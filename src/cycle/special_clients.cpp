@@ -21,7 +21,8 @@ namespace {
 
 constexpr Vec2 cage_spot{1000, 882};
 constexpr Vec2 plate_spot{1000, 1118};
-constexpr Vec2 eye_spot{1000, 856};
+// High enough that its pupil stands clear above the freed client, where it would pass for a hat.
+constexpr Vec2 eye_spot{1000, 730};
 
 class opt_speciclientsroom : public Instance {
 public:
