@@ -55,10 +55,12 @@ ScreenLayout present_layout() {
     return window().fullscreen ? fullscreen_layout(host().display) : ScreenLayout{};
 }
 
-// The mini-games are each one picture, as tall as the desktop camera: a safe, two monsters. A camera
-// shorter than that, as on a wide phone or a console, would cut them at top and bottom.
+// Only the stage is laid out for the short cameras of consoles and wide phones: its lines and corners
+// move to their edges. Every other room is one picture composed for the desktop camera's height (a safe,
+// two monsters, the board of horsemen above the skull counter), which a shorter camera would cut at top
+// and bottom.
 bool shows_one_whole_picture(Room room) {
-    return room == "lockpickroom"_room || room == "hellstageroom"_room;
+    return room != "playroom"_room;
 }
 
 } // namespace

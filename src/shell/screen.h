@@ -12,8 +12,9 @@ inline constexpr Rect reference_camera{360, 520, 1640, 1480};
 // How far the backdrops reach across the room: from x 120 to 1880.
 inline constexpr double backdrop_width = 1760;
 
-// The camera of a room that is one picture composed for the desktop camera: one that is shorter grows, in
-// its own shape, until it is as tall as that or as wide as the backdrops.
+// The camera of a room that is one picture composed for the desktop camera (every room but the stage):
+// one that is shorter, as on a console, a wide phone or a small tablet, grows in its own shape until it
+// is as tall as that or as wide as the backdrops.
 Rect grown_to_whole_picture(const Rect& camera);
 
 struct ScreenLayout {

@@ -66,11 +66,12 @@ TEST(TitleOnEveryScreen, ThePromptStandsAboveTheEmblem) {
     }
 }
 
-// The word mark is the widest piece of the logo: a tablet's narrow camera shows its letters whole, at a
-// smaller whole scale, and wider cameras keep the full size.
+// The word mark is the widest piece of the logo: a narrow camera would show its letters whole at a smaller
+// whole scale, but the title grows a small tablet's camera to the desktop picture, so every screen keeps the
+// full size.
 TEST(TitleOnEveryScreen, TheWordMarkFitsTheCameraWidth) {
     const std::tuple<System, Vec2, double> screens[] = {{System::gnu_linux, {1920, 1080}, 4},
-                                                        {System::ios, {1024, 768}, 3},
+                                                        {System::ios, {1024, 768}, 4},
                                                         {System::android, {2000, 1000}, 4}};
     for (const auto& [system, display, scale] : screens) {
         SCOPED_TRACE(testing::Message() << display.x << " x " << display.y);
