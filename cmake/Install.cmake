@@ -7,7 +7,15 @@ install(DIRECTORY data/ DESTINATION ${installed_data})
 foreach(folder fonts music sounds sprites)
     install(DIRECTORY ${PROJECT_BINARY_DIR}/data/${folder} DESTINATION ${installed_data} PATTERN ".*" EXCLUDE)
 endforeach()
-install(FILES packaging/ossuvel.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The desktop entry names the program by its full path under the prefix given at install time, as a prefix
+# such as ~/.local need not be on the desktop's PATH. The icon goes where the icon theme looks under every
+# prefix, ~/.local/share included.
+install(CODE "
+    set(program \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/ossuvel\")
+    configure_file(${PROJECT_SOURCE_DIR}/packaging/ossuvel.desktop.in
+        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications/ossuvel.desktop\" @ONLY)
+    message(STATUS \"Installing: \${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications/ossuvel.desktop\")
+")
 install(FILES ${PROJECT_BINARY_DIR}/data/sprites/s_window_icon.png
-    DESTINATION ${CMAKE_INSTALL_DATADIR}/pixmaps RENAME ossuvel.png)
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps RENAME ossuvel.png)
 install(FILES README.md TYPE DOC)

@@ -78,6 +78,14 @@ TEST(Desktop, TheInstalledGameRunsWithoutASoundCardAndAnswersItsKeys) {
         fmt::format("cmake --install '{}' --prefix '{}'", build_folder().string(), prefix.path().string()));
     ASSERT_EQ(install.wait(), 0) << install.output();
 
+    // The desktop's menu starts the installed program and finds its icon in the icon theme.
+    const std::string entry =
+        DiskStorage(prefix.path() / "share/applications").read("ossuvel.desktop").value();
+    const std::string program = (prefix.path() / "bin/ossuvel").string();
+    EXPECT_NE(entry.find(fmt::format("\nExec=\"{}\"\n", program)), std::string::npos) << entry;
+    EXPECT_NE(entry.find("\nIcon=ossuvel\n"), std::string::npos) << entry;
+    EXPECT_TRUE(read_png(prefix.path() / "share/icons/hicolor/32x32/apps/ossuvel.png"));
+
     const VirtualDesktop desktop(800, 600);
     Process game = desktop.start(prefix.path() / "bin/ossuvel");
     const DiskStorage saves(desktop.save_folder());
