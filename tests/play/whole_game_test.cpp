@@ -6,6 +6,7 @@
 #include "engine/prelude.h"
 #include "frontend/slots.h"
 #include "play/whole_game.h"
+#include "state/input_state.h"
 
 namespace ossuvel {
 namespace {
@@ -20,8 +21,9 @@ class Campaign : public testing::TestWithParam<bool> {};
 
 TEST_P(Campaign, GoesFromTheLogoThroughFiftyStagesAndTheCreditsToTenFateDays) {
     TestGame game;
-    if (GetParam()) game.use_pad();
+    if (GetParam()) game.plug_in_pad();
     ASSERT_NO_FATAL_FAILURE(play_the_whole_game(game));
+    EXPECT_EQ(input_state().egamepad, GetParam()); // the pad's game left the title with it
 
     // Game select shows the slot in the fate mode, at its fate level.
     game.restart();

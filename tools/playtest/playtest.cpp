@@ -157,10 +157,14 @@ void Playtest::set_focus(bool has_focus) {
     input().has_focus = has_focus;
 }
 
-void Playtest::use_pad() {
+void Playtest::plug_in_pad() {
     input().standard_pad.connected = true;
-    input_state().egamepad = input_state().egamepadOK = true;
     bot_.by_pad = true;
+}
+
+void Playtest::use_pad() {
+    plug_in_pad();
+    input_state().egamepad = input_state().egamepadOK = true;
 }
 
 void Playtest::play_fate_mode(bool fate) {

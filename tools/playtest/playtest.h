@@ -74,7 +74,10 @@ public:
     void hold(Vec2 point, int frames);
 
     void set_focus(bool has_focus);
-    // Goes into gamepad mode, as if the title had been left with a pad. The bot plays by pad from now on.
+    // Plugs in the standard pad, and the bot plays by it from now on. The game goes into gamepad mode once
+    // the title has been left with the pad, as a player leaves it.
+    void plug_in_pad();
+    // The same, and gamepad mode at once, as if the title had already been left with the pad.
     void use_pad();
     // The bot plays its slot in the fate mode from now on, or in the base game, and switches the slot at
     // game select as a player does.
