@@ -93,9 +93,17 @@ class Recorder : public AudioOutput {
 public:
     void play(Sound sound, Playback playback) override { played.emplace_back(sound, playback.gain); }
     void stop(Sound) override {}
-    void fade(Sound, double, double) override {}
+    void fade(Sound sound, double level, double seconds) override {
+        faded.push_back({sound, level, seconds});
+    }
 
+    struct Fade {
+        Sound sound;
+        double level, seconds;
+        bool operator==(const Fade&) const = default;
+    };
     std::vector<std::pair<Sound, double>> played;
+    std::vector<Fade> faded;
 };
 
 TEST_F(QuietStage, EachPotOfTheRaidLandsWithASoftKnock) {
@@ -114,6 +122,21 @@ TEST_F(QuietStage, EachPotOfTheRaidLandsWithASoftKnock) {
         },
         600);
     EXPECT_EQ(knocks, std::vector<double>(8, 0.1));
+}
+
+TEST_F(QuietStage, EachHitOnThePinataBurstsOutLoudAndDiesAwayOverTwoSeconds) {
+    constexpr Sound burst = "sound_fatecard403_pinjata"_sound;
+    Recorder heard;
+    restart({.audio_output = &heard});
+    open(fate_stage);
+    next(pinata);
+    autoplay([&] { return std::ranges::count(heard.played, burst, &std::pair<Sound, double>::first) == 2; },
+             2000);
+    std::vector<Recorder::Fade> fades;
+    std::ranges::copy_if(heard.faded, std::back_inserter(fades),
+                         [&](const auto& fade) { return fade.sound == burst; });
+    const Recorder::Fade loud{burst, 1, 0}, away{burst, 0, 2};
+    EXPECT_EQ(fades, (std::vector{loud, away, loud, away}));
 }
 
 INSTANTIATE_TEST_SUITE_P(By, CardEvent, testing::Bool(),

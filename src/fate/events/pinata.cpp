@@ -1,6 +1,7 @@
 #include "fate/events/pinata.h"
 
 #include "clients/desk.h"
+#include "engine/audio.h"
 #include "engine/registry.h"
 #include "fate/events/card_events.h"
 #include "shell/prelude.h"
@@ -151,7 +152,10 @@ void fatecard_403_item1::raise_mark() const {
 }
 
 void fatecard_403_item1::shed_skulls() {
-    scrSoundPlay("sound_fatecard403_pinjata"_sound);
+    constexpr Sound burst = "sound_fatecard403_pinjata"_sound;
+    audio().set_level(burst, 1);
+    scrSoundPlay(burst);
+    audio().fade(burst, 0, 2);
     shake_ = 1;
     onstage().onstage_b2skulls += ++hits_;
     for (int count = 0; count < hits_; ++count) {
