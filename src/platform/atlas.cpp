@@ -38,10 +38,13 @@ Image bordered(const Image& image, PixelBox part) {
     return result;
 }
 
-std::vector<PixelBox> pieces_of(const Image& image, PixelBox part, PixelBox visible) {
+std::vector<Piece> pieces_of(const Image& image, PixelBox part, PixelBox visible) {
     if (visible.width * visible.height < large_area) return {};
-    std::vector<PixelBox> pieces = visible_pieces(image, visible);
-    for (PixelBox& piece : pieces) piece = {piece.x - part.x, piece.y - part.y, piece.width, piece.height};
+    std::vector<Piece> pieces = visible_pieces(image, visible);
+    for (Piece& piece : pieces) {
+        PixelBox& box = piece.box;
+        box = {box.x - part.x, box.y - part.y, box.width, box.height};
+    }
     return pieces;
 }
 
@@ -143,6 +146,7 @@ PreparedPicture Atlas::prepare(const Image& image, PixelBox part) {
     if (visible.empty()) return picture;
     const Image block = bordered(image, visible);
     picture.visible = {visible.x - part.x, visible.y - part.y, visible.width, visible.height};
+    picture.opaque = is_opaque(image, visible);
     picture.pieces = pieces_of(image, part, visible);
     picture.block = block.bounds();
     picture.colors = palette_.numbers_of(block.pixels);
@@ -164,6 +168,7 @@ AtlasPicture Atlas::add(const PreparedPicture& picture) {
             .width = picture.width,
             .height = picture.height,
             .visible = picture.visible,
+            .opaque = picture.opaque,
             .pieces = picture.pieces};
 }
 

@@ -18,8 +18,9 @@ struct AtlasPicture {
     int page_x = 0, page_y = 0; // where the visible part lies on its page
     int width = 0, height = 0;  // of the whole picture
     PixelBox visible;           // the visible part within it
+    bool opaque = false;        // whether every texel of the visible part is
     // Of a large picture: the same, cut up so as to leave out its holes.
-    std::vector<PixelBox> pieces;
+    std::vector<Piece> pieces;
 };
 
 // The number of a colour on the palette, which is what a page stores of each texel.
@@ -56,7 +57,8 @@ private:
 struct PreparedPicture {
     int width = 0, height = 0;
     PixelBox visible;
-    std::vector<PixelBox> pieces;
+    bool opaque = false;
+    std::vector<Piece> pieces;
     PixelBox block;                  // its size: the visible part and a border
     std::vector<ColorNumber> colors; // of the block, by their numbers on the palette
 };

@@ -55,17 +55,28 @@ PixelBox visible_part(const Image& image, PixelBox part) {
     return left < right ? PixelBox{left, top, right - left, bottom - top} : PixelBox{};
 }
 
-std::vector<PixelBox> visible_pieces(const Image& image, PixelBox part) {
+bool is_opaque(const Image& image, PixelBox part) {
+    for (int y = part.y; y < part.y + part.height; ++y)
+        for (int x = part.x; x < part.x + part.width; ++x)
+            if (image.at(x, y).a != 255) return false;
+    return true;
+}
+
+std::vector<Piece> visible_pieces(const Image& image, PixelBox part) {
     constexpr int tile = 16;
-    std::vector<PixelBox> pieces;
+    std::vector<Piece> pieces;
     for (int top = 0; top < part.height; top += tile) {
         bool in_run = false;
         for (int left = 0; left < part.width; left += tile) {
             const PixelBox box{part.x + left, part.y + top, std::min(tile, part.width - left),
                                std::min(tile, part.height - top)};
             const bool was_in_run = std::exchange(in_run, !visible_part(image, box).empty());
-            if (in_run && was_in_run) pieces.back().width += box.width;
-            if (in_run && !was_in_run) pieces.push_back(box);
+            if (!in_run) continue;
+            const bool opaque = is_opaque(image, box);
+            if (was_in_run && pieces.back().opaque == opaque)
+                pieces.back().box.width += box.width;
+            else
+                pieces.push_back({box, opaque});
         }
     }
     return pieces;

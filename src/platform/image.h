@@ -17,6 +17,7 @@ struct Rgba {
 struct PixelBox {
     int x = 0, y = 0, width = 0, height = 0;
     bool empty() const { return width <= 0 || height <= 0; }
+    bool operator==(const PixelBox&) const = default;
 };
 
 // A picture in memory, top row first.
@@ -42,7 +43,17 @@ std::string encode_png(const Image& image);
 Image magnified(const Image& image, PixelBox part, int scale);
 // The smallest box around the pixels of `part` that are not wholly transparent.
 PixelBox visible_part(const Image& image, PixelBox part);
-// Boxes that do not overlap and cover those pixels, leaving out the larger transparent areas between them.
-std::vector<PixelBox> visible_pieces(const Image& image, PixelBox part);
+// Whether every pixel of `part` is wholly opaque.
+bool is_opaque(const Image& image, PixelBox part);
+
+// A part of a picture. What lies under an opaque piece need not be blended with it.
+struct Piece {
+    PixelBox box;
+    bool opaque = false;
+    bool operator==(const Piece&) const = default;
+};
+// Pieces that do not overlap and cover those pixels, leaving out the larger transparent areas between them.
+// Where the picture turns from wholly opaque to not, a new piece begins.
+std::vector<Piece> visible_pieces(const Image& image, PixelBox part);
 
 } // namespace ossuvel

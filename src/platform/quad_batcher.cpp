@@ -21,11 +21,10 @@ void main() {
     tint = color;
 })";
 
-// Each program adds its own page_color() to this.
+// Each program adds its own page_color() and a main() to this.
 constexpr const char* fragment_source = R"(#version 330 core
 uniform usampler2D page;   // the numbers of colours on the palette
 uniform sampler2D palette; // the colours, multiplied by their alpha
-uniform vec2 grade;        // saturation, brightness
 in vec2 uv;
 in vec4 tint;
 out vec4 pixel;
@@ -35,12 +34,17 @@ vec4 color_at(ivec2 texel) {
     return texelFetch(palette, ivec2(number & 255u, number >> 8), 0);
 }
 vec4 page_color();
+)";
+
+// Nearly every picture is drawn as it is, which saves the grade's sums on every pixel.
+constexpr const char* ungraded_source = "void main() { pixel = page_color() * tint; }";
+
+constexpr const char* graded_source = R"(uniform vec2 grade; // saturation, brightness
 void main() {
     vec4 color = page_color() * tint;
     float grey = dot(color.rgb, vec3(0.299, 0.587, 0.114));
     pixel = vec4(mix(vec3(grey), color.rgb, grade.x) * grade.y, color.a);
-}
-)";
+})";
 
 constexpr const char* on_grid_source =
     "vec4 page_color() { return color_at(ivec2(floor(uv * vec2(textureSize(page, 0))))); }";
@@ -58,7 +62,7 @@ constexpr const char* off_grid_source = R"(vec4 page_color() {
                mix(color_at(corner + ivec2(0, 1)), color_at(corner + ivec2(1, 1)), share.x), share.y);
 })";
 
-GLuint linked_program(const char* page_point_source) {
+GLuint linked_program(const char* page_color_source, bool graded) {
     const GLuint program = glCreateProgram();
     const auto attach = [&](GLenum stage, std::initializer_list<const char*> sources) {
         const GLuint shader = glCreateShader(stage);
@@ -68,7 +72,8 @@ GLuint linked_program(const char* page_point_source) {
         glDeleteShader(shader);
     };
     attach(GL_VERTEX_SHADER, {vertex_source});
-    attach(GL_FRAGMENT_SHADER, {fragment_source, page_point_source});
+    attach(GL_FRAGMENT_SHADER,
+           {fragment_source, page_color_source, graded ? graded_source : ungraded_source});
     glLinkProgram(program);
 
     GLint linked = GL_FALSE;
@@ -85,8 +90,9 @@ void describe_attribute(GLuint location, GLint components, GLenum type, std::siz
 
 } // namespace
 
-QuadBatcher::Program::Program(const char* page_color_source)
-    : name_(linked_program(page_color_source)), grade_location_(glGetUniformLocation(name_, "grade")) {
+QuadBatcher::Program::Program(const char* page_color_source, bool graded)
+    : name_(linked_program(page_color_source, graded)),
+      grade_location_(glGetUniformLocation(name_, "grade")) {
     glUseProgram(name_);
     glUniform1i(glGetUniformLocation(name_, "page"), page_unit);
     glUniform1i(glGetUniformLocation(name_, "palette"), palette_unit);
@@ -94,7 +100,11 @@ QuadBatcher::Program::Program(const char* page_color_source)
 
 void QuadBatcher::Program::use(Grade grade) const {
     glUseProgram(name_);
-    glUniform2f(grade_location_, grade.saturation, grade.brightness);
+    if (grade_location_ >= 0) glUniform2f(grade_location_, grade.saturation, grade.brightness);
+}
+
+void QuadBatcher::Shading::use(Grade grade) const {
+    (grade == Grade{} ? ungraded_ : graded_).use(grade);
 }
 
 QuadBatcher::QuadBatcher() : on_grid_(on_grid_source), off_grid_(off_grid_source), plain_(plain_source) {
@@ -119,13 +129,16 @@ int QuadBatcher::flush(GLuint palette) {
     glBindBuffer(GL_ARRAY_BUFFER, buffer_.name());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
                  vertices_.data(), GL_STREAM_DRAW);
-    glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glActiveTexture(GL_TEXTURE0 + palette_unit);
     glBindTexture(GL_TEXTURE_2D, palette);
     glActiveTexture(GL_TEXTURE0 + page_unit);
     for (const auto& [material, first, count] : batches_) {
         (material.texture == 0 ? plain_ : material.on_pixel_grid ? on_grid_ : off_grid_).use(material.grade);
+        if (material.blended)
+            glEnable(GL_BLEND);
+        else
+            glDisable(GL_BLEND);
         glBindTexture(GL_TEXTURE_2D, material.texture);
         glDrawArrays(GL_TRIANGLES, first, count);
     }

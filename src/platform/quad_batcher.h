@@ -29,6 +29,8 @@ struct Material {
     // which keeps the texels sharp and makes them all look the same size.
     bool on_pixel_grid = true;
     Grade grade;
+    // Whether what is under it shows through. A material that covers it all is cheaper to draw.
+    bool blended = true;
     bool operator==(const Material&) const = default;
 };
 
@@ -45,13 +47,23 @@ public:
 private:
     class Program {
     public:
-        explicit Program(const char* page_color_source);
+        Program(const char* page_color_source, bool graded);
         ~Program() { glDeleteProgram(name_); }
         void use(Grade grade) const;
 
     private:
         GLuint name_;
-        GLint grade_location_;
+        GLint grade_location_; // none if ungraded
+    };
+    // One way of finding a texel's colour, in a program that grades it and one that need not.
+    class Shading {
+    public:
+        explicit Shading(const char* page_color_source)
+            : graded_(page_color_source, true), ungraded_(page_color_source, false) {}
+        void use(Grade grade) const;
+
+    private:
+        Program graded_, ungraded_;
     };
     struct Batch {
         Material material;
@@ -59,7 +71,7 @@ private:
         GLsizei count;
     };
 
-    Program on_grid_, off_grid_, plain_;
+    Shading on_grid_, off_grid_, plain_;
     GlVertexArray layout_;
     GlBuffer buffer_;
     std::vector<Vertex> vertices_;

@@ -110,23 +110,39 @@ public:
         plain_ = std::holds_alternative<SolidFill>(quad.fill);
         on_grid_ = plain_ || fits_pixel_grid(pixels_, wanted_.size());
         if (on_grid_) std::ranges::transform(pixels_, pixels_.begin(), rounded);
+        const Vec2 size = pixels_[2] - pixels_[0];
+        pixels_per_texel_ = std::abs(size.x * size.y) / (wanted_.width() * wanted_.height());
     }
 
     // Adds as much of it as its picture has pixels for. Only upright pieces join without cracks.
     void add_to(QuadBatcher& batcher, Grade grade) const {
         const bool in_pieces = !picture_.pieces.empty() && is_upright(pixels_);
-        for (const PixelBox& piece :
-             in_pieces ? std::span(picture_.pieces) : std::span(&picture_.visible, 1)) {
-            const Rect drawn = cut_to(wanted_, piece);
-            if (drawn.width() <= 0 || drawn.height() <= 0) continue;
-            std::array<Vertex, 4> vertices;
-            std::ranges::transform(corners_of(drawn), vertices.begin(),
-                                   [&](Vec2 texel) { return vertex_at(texel); });
-            batcher.add({plain_ ? 0 : picture_.texture, on_grid_, grade}, vertices);
+        const Piece whole{picture_.visible, picture_.opaque};
+        const auto pieces = in_pieces ? std::span(picture_.pieces) : std::span(&whole, 1);
+        // The pieces overlap nowhere, so the ones that hide what is under them may all go first.
+        for (const bool hiding : {true, false}) {
+            for (const Piece& piece : pieces) {
+                const Rect drawn = cut_to(wanted_, piece.box);
+                if (drawn.width() <= 0 || drawn.height() <= 0 || hides_under(piece, drawn) != hiding)
+                    continue;
+                std::array<Vertex, 4> vertices;
+                std::ranges::transform(corners_of(drawn), vertices.begin(),
+                                       [&](Vec2 texel) { return vertex_at(texel); });
+                batcher.add({plain_ ? 0 : picture_.texture, on_grid_, grade, !hiding}, vertices);
+            }
         }
     }
 
 private:
+    // Whether the piece covers what is under it wholly, and so needs no blending. A small one is left
+    // blended, as it would cost a draw call of its own for little. Texels that are blended with their
+    // neighbours off the pixel grid may take in those beyond the piece.
+    bool hides_under(const Piece& piece, const Rect& drawn) const {
+        constexpr double large_pixels = 64 * 64;
+        return piece.opaque && on_grid_ && vertex_color(quad_, {}).a == 255 &&
+               drawn.width() * drawn.height() * pixels_per_texel_ >= large_pixels;
+    }
+
     Vertex vertex_at(Vec2 texel) const {
         const Vec2 share = over(texel - wanted_.top_left(), wanted_.size());
         const Vec2 at = projection_.clip_point_of(between_corners(pixels_, share, lerp));
@@ -143,6 +159,7 @@ private:
     Corners pixels_;
     bool plain_;
     bool on_grid_;
+    double pixels_per_texel_;
 };
 
 void turn_upside_down(Image& image) {
@@ -175,8 +192,12 @@ void Renderer::draw(const DrawList& list, const View& view, Vec2 size) {
 
 void Renderer::warm_up(Vec2 size) {
     const GLuint page = pictures_.of(SolidFill{}).texture;
-    for (const Material material : {Material{page, true}, Material{page, false}, Material{0, true}})
-        batcher_.add(material, {{{0, 0}, {0.1F, 0}, {0.1F, 0.1F}, {0, 0.1F}}});
+    for (const Grade grade : {Grade{}, Grade{.saturation = 0}})
+        for (const bool blended : {true, false})
+            for (const Material material :
+                 {Material{page, true, grade, blended}, Material{page, false, grade, blended},
+                  Material{0, true, grade, blended}})
+                batcher_.add(material, {{{0, 0}, {0.1F, 0}, {0.1F, 0.1F}, {0, 0.1F}}});
     draw({}, View(), size);
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "engine/canvas.h"
 #include "engine/utf8.h"
 #include "platform/disk_storage.h"
@@ -25,6 +27,14 @@ Image many_colors() {
     return image;
 }
 
+// A 96 x 96 picture, large enough to be drawn in pieces: green, and half transparent right of column 60.
+Image half_veiled() {
+    Image image(96, 96, {0, 255, 0, 255});
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 60; x < image.width; ++x) image.at(x, y).a = 128;
+    return image;
+}
+
 // The data is a sprite of two 4 x 2 frames and the one of many colours above. The first frame has red and
 // blue upright stripes; the second is empty but for a white pixel at (2, 1).
 class Rendering : public testing::Test {
@@ -39,6 +49,8 @@ protected:
         std::filesystem::create_symlink(find_data_folder() / "fonts", data.path() / "fonts");
         catalog.add(SpriteInfo{.sprite = Sprite::named("stripes"), .size = {4, 2}, .frames = 2});
         catalog.add(SpriteInfo{.sprite = Sprite::named("colors"), .size = {32, 32}});
+        DiskStorage(data.path()).write("sprites/veiled.png", encode_png(half_veiled()));
+        catalog.add(SpriteInfo{.sprite = Sprite::named("veiled"), .size = {96, 96}});
         renderer.emplace(data.path(), catalog);
     }
 
@@ -109,6 +121,28 @@ TEST_F(Rendering, DrawsTheSameWhetherSpritesAreReadAheadOrWhenAskedFor) {
     EXPECT_EQ(ahead_then_asked.capture(list, view, {64, 64}), asked);
 }
 
+TEST_F(Rendering, HidesWhatIsUnderOpaquePiecesAndBlendsTheRest) {
+    view = {.camera = {0, 0, 384, 384}};
+    const Quad veiled{
+        SpriteFill{&catalog.sprites()[2], 0, {0, 0, 96, 96}}, placed({0, 0, 96, 96}, {}, {4, 4}), {}, 1};
+    Quad faded = veiled;
+    faded.alpha = 0.5;
+    for (const auto& [list, opaque_part, veiled_part] :
+         {std::tuple{DrawList{box({0, 0, 384, 384}, colors::red), veiled}, Rgba{0, 255, 0, 255},
+                     Rgba{127, 128, 0, 255}},
+          {DrawList{box({0, 0, 384, 384}, colors::red), faded}, Rgba{127, 128, 0, 255},
+           Rgba{191, 64, 0, 255}}}) {
+        const Image image = renderer->capture(list, view, {384, 384});
+        for (const int y : {0, 100, 383}) {
+            for (const int x : {0, 100, 239}) EXPECT_EQ(image.at(x, y), opaque_part) << x << ", " << y;
+            for (const int x : {240, 300, 383}) {
+                EXPECT_NEAR(image.at(x, y).r, veiled_part.r, 1) << x << ", " << y;
+                EXPECT_NEAR(image.at(x, y).g, veiled_part.g, 1) << x << ", " << y;
+            }
+        }
+    }
+}
+
 TEST_F(Rendering, ShowsTheShakenCameraInItsPortAndNothingOutside) {
     view = {.camera = {100, 100, 132, 116}, .shake = {2, 1}, .port = {0, 0.125, 1, 0.625}};
     EXPECT_EQ(lit_part(picture({box({0, 0, 2000, 2000}, colors::white)})), Rect(0, 8, 64, 40));
@@ -160,13 +194,22 @@ TEST(VisiblePieces, CoverEveryVisiblePixelOnceAndLeaveAHoleOut) {
     for (int y = part.y; y < part.y + part.height; ++y) frame.at(7, y) = frame.at(106, y) = white;
 
     Image covered(frame.width, frame.height);
-    for (const PixelBox piece : visible_pieces(frame, part))
+    for (const auto& [piece, opaque] : visible_pieces(frame, part)) {
+        EXPECT_FALSE(opaque);
         for (int y = piece.y; y < piece.y + piece.height; ++y)
             for (int x = piece.x; x < piece.x + piece.width; ++x) ++covered.at(x, y).a;
+    }
     for (int y = part.y; y < part.y + part.height; ++y)
         EXPECT_EQ((std::array<int, 4>{covered.at(7, y).a, covered.at(50, y).a, covered.at(106, y).a,
                                       covered.at(107, y).a}),
                   (std::array{1, 0, 1, 0}));
+}
+
+TEST(VisiblePieces, BeginAnewWhereThePictureStopsBeingWhollyOpaque) {
+    Image frame(40, 20, white);
+    frame.at(35, 5).a = 254;
+    EXPECT_EQ(visible_pieces(frame, frame.bounds()),
+              (std::vector<Piece>{{{0, 0, 32, 16}, true}, {{32, 0, 8, 16}, false}, {{0, 16, 40, 4}, true}}));
 }
 
 } // namespace
