@@ -47,9 +47,37 @@ const AtlasPicture& Pictures::of(const GlyphFill& fill) {
     return glyph->second;
 }
 
+// The loading thread takes them from the first, and this one from the last, so that they meet in the middle.
+void Pictures::read_first(const DrawList& list) {
+    if (!loader_.joinable() || added_ == sprite_frames_.size()) return;
+    std::vector<const SpriteInfo*> wanted;
+    for (const auto& entry : list) {
+        const Quad* quad = std::get_if<Quad>(&entry);
+        const SpriteFill* fill = quad ? std::get_if<SpriteFill>(&quad->fill) : nullptr;
+        if (fill && progress_[fill->sprite->index] == waiting) wanted.push_back(fill->sprite);
+    }
+    if (wanted.empty()) return;
+    {
+        const std::lock_guard lock(ready_mutex_);
+        wanted_.insert(wanted_.end(), wanted.begin(), wanted.end());
+    }
+    for (auto sprite = wanted.rbegin(); sprite != wanted.rend(); ++sprite) frames_of(**sprite);
+}
+
+const SpriteInfo* Pictures::next_wanted() {
+    const std::lock_guard lock(ready_mutex_);
+    if (wanted_.empty()) return nullptr;
+    const SpriteInfo* sprite = wanted_.front();
+    wanted_.pop_front();
+    return sprite;
+}
+
+// Those that a frame wants first, then the rest, tallest first.
 void Pictures::read_each(const std::stop_token& stop) {
-    for (const SpriteInfo* sprite : by_height_) {
-        if (stop.stop_requested()) return;
+    for (auto in_line = by_height_.begin(); !stop.stop_requested();) {
+        const SpriteInfo* sprite = next_wanted();
+        if (!sprite && in_line == by_height_.end()) return;
+        if (!sprite) sprite = *in_line++;
         int expected = waiting;
         if (!progress_[sprite->index].compare_exchange_strong(expected, in_hand)) continue;
         PreparedSprite ready = prepared(*sprite);

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <deque>
 #include <filesystem>
 #include <mutex>
 #include <thread>
@@ -38,6 +39,10 @@ public:
     const AtlasPicture& of(const SpriteFill& fill) { return frames_of(*fill.sprite)[fill.frame]; }
     const AtlasPicture& of(const GlyphFill& fill);
 
+    // Puts into the atlas the sprites of a frame that are not in it yet, with the loading thread's help:
+    // they are read before any others, and the frame waits for no more than the one that it has in hand.
+    void read_first(const DrawList& list);
+
     // Puts into the atlas, for about that long, sprites that nobody has asked for yet: those that have been
     // read ahead, or else those that it reads itself. False once every sprite is in.
     bool load_ahead(std::chrono::microseconds time);
@@ -57,6 +62,7 @@ private:
 
     const std::vector<AtlasPicture>& frames_of(const SpriteInfo& sprite);
     PreparedSprite prepared(const SpriteInfo& sprite);
+    const SpriteInfo* next_wanted();
     void add(const PreparedSprite& sprite);
     void read_each(const std::stop_token& stop);
 
@@ -75,6 +81,7 @@ private:
     std::mutex ready_mutex_;
     std::condition_variable ready_changed_;
     std::vector<PreparedSprite> ready_;
+    std::deque<const SpriteInfo*> wanted_; // asked for by a frame, to be read before the rest
     std::jthread loader_;
 };
 

@@ -170,6 +170,7 @@ void turn_upside_down(Image& image) {
 } // namespace
 
 void Renderer::draw(const DrawList& list, const View& view, Vec2 size) {
+    pictures_.read_first(list);
     const Projection projection(view, size);
     Grade grade;
     for (const auto& entry : list) {

@@ -183,20 +183,23 @@ BENCHMARK(campaign_drawn)->Iterations(2)->Unit(benchmark::kSecond);
 
 // The game from its first frame, drawn as the desktop draws it while the sprites are read ahead: sixty frames
 // a second, each of which copies into the atlas what the reading thread has ready, for at most as long as
-// the desktop allows.
+// the desktop allows. With 1, the second frame is already the title's, which asks for many sprites at once,
+// long before the reading thread would have reached them.
 void loading_while_drawn(benchmark::State& state) {
+    const bool title_at_once = state.range(0) == 1;
     Screen& shown = screen();
     std::vector<double> frames;
     double most_copying = 0;
-    int waited_later = 0;
+    int waited_at_first = 0, waited_later = 0;
     for (auto _ : state) {
         Playtest game;
         Renderer renderer(find_data_folder(), catalog(), Pictures::Reading::ahead);
-        int waited_at_first = -1;
+        waited_at_first = -1;
         auto next_frame = std::chrono::steady_clock::now();
         for (bool loading = true; loading;) {
             std::this_thread::sleep_until(next_frame);
             next_frame += std::chrono::microseconds(1'000'000 / frames_per_second);
+            if (title_at_once && frames.size() == 1) game.enter("mainmenuroom"_room);
             play_frame(game);
             frames.push_back(shown.milliseconds_to_show(
                 [&] { renderer.draw(game.engine().draw_list(), view(), Screen::size); }));
@@ -214,9 +217,10 @@ void loading_while_drawn(benchmark::State& state) {
     state.counters["first_frame_ms"] = frames.front();
     state.counters["worst_later_frame_ms"] = *std::max_element(frames.begin() + 1, frames.end());
     state.counters["most_copying_ms"] = most_copying;
+    state.counters["waited_for_on_first"] = waited_at_first;
     state.counters["waited_for_after_first"] = waited_later;
 }
-BENCHMARK(loading_while_drawn)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(loading_while_drawn)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // All of them into the atlas, each when it is asked for. `slowest_ms` is the most that one sprite would add
 // to the frame that asks for it first, were it not read ahead.
