@@ -12,6 +12,7 @@
 #include "platform/pictures.h"
 #include "platform/sound_files.h"
 #include "shell/texts.h"
+#include "support/text_rules.h"
 
 namespace ossuvel {
 namespace {
@@ -132,6 +133,18 @@ TEST_F(Content, EverySoundLastsAsItsIndexSaysAndIsNeitherSilentNorClipped) {
         EXPECT_NEAR(count / stream->samples_per_second(), sound.seconds, 0.002);
         EXPECT_GT(peak, 0.01);
         EXPECT_LT(peak, 0.999);
+    }
+}
+
+TEST_F(Content, EveryLanguageKeepsTheRowsFieldsAndStyleCodesOfEnglish) {
+    for (const Language language : every<Language>) {
+        for (const TextTable& table : all_text_tables()) {
+            const auto rows_in = [&](Language of) {
+                return csv_load(data.read(table.path(of)).value_or(""));
+            };
+            for (const std::string& fault : breaks_of_english(rows_in(language), rows_in(Language::en)))
+                ADD_FAILURE() << table.path(language) << ", " << fault;
+        }
     }
 }
 

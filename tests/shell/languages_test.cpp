@@ -25,6 +25,7 @@
 #include "state/settings.h"
 #include "state/stages.h"
 #include "support/game_test.h"
+#include "support/text_rules.h"
 
 namespace ossuvel {
 namespace {
@@ -284,28 +285,6 @@ protected:
     }
 };
 
-// A screen puts its own code before a text that has none, and two codes in a row show as characters.
-// A backslash is always a code: one before anything but a digit from 0 to 6 shows on screen.
-bool has_sound_codes(std::string_view text, std::string_view english) {
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if (text[at] != '\\') continue;
-        if (at + 1 == text.size() || text[at + 1] < '0' || text[at + 1] > '6') return false;
-        if (at + 2 < text.size() && text[at + 2] == '\\') return false;
-    }
-    return text.starts_with('\\') == english.starts_with('\\');
-}
-
-// Whether anything but codes and spaces is shown.
-bool shows_anything(std::string_view text) {
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if (text[at] == '\\')
-            ++at;
-        else if (text[at] != ' ')
-            return true;
-    }
-    return false;
-}
-
 // Lines break at spaces; a break anywhere else means a word that is longer than a line.
 bool fits(std::string_view text, const Room& room) {
     const TextLayout layout = lay_out(text, room.grid.line_length);
@@ -316,21 +295,26 @@ bool fits(std::string_view text, const Room& room) {
            std::ranges::adjacent_find(layout.characters, splits_word) == layout.characters.end();
 }
 
+TEST(TextRules, FindAFieldThatBreaksTheEnglishCodesOrRows) {
+    const TextRows english{{"\\5Go", "Stay"}, {"Rest"}};
+    for (const auto& [rows, breaks] : std::initializer_list<std::pair<TextRows, int>>{
+             {{{"\\5Va", "Reste"}, {"Repos"}, {"extra"}}, 0},
+             {{{"\\5Va", "Re\\1ste"}, {"Repos \\0"}}, 0},
+             {{{"Va", "Reste"}, {"Repos"}}, 1},       // the English starts with a code
+             {{{"\\5Va", "\\1Reste"}, {"Repos"}}, 1}, // and this one does not
+             {{{"\\5Va", "Re\\ste"}, {"Repos\\"}}, 2},
+             {{{"\\5Va", "Re\\7ste"}, {"\\1\\2Repos"}}, 2},
+             {{{"\\5Va", " \\0 "}, {"Repos"}}, 1}, // shows nothing
+             {{{"\\5Va"}}, 2},                     // a field and a row are missing
+         })
+        EXPECT_EQ(std::ssize(breaks_of_english(rows, english)), breaks) << testing::PrintToString(rows);
+}
+
 TEST_P(ContentOfLanguage, HasEveryRowAndFieldOfEnglish) {
-    for (const TextTable& table : all_text_tables()) {
-        const TextRows english = rows_of(table, Language::en);
-        TextRows rows = rows_of(table, GetParam());
-        rows.resize(english.size());
-        for (std::size_t row = 0; row < rows.size(); ++row) {
-            EXPECT_EQ(rows[row].size(), english[row].size()) << table.path(GetParam()) << ", row " << row;
-            for (std::size_t field = 0; field < std::min(rows[row].size(), english[row].size()); ++field) {
-                const std::string& text = rows[row][field];
-                EXPECT_TRUE(has_sound_codes(text, english[row][field]) &&
-                            shows_anything(text) >= shows_anything(english[row][field]))
-                    << table.path(GetParam()) << ", row " << row << ", field " << field << ": " << text;
-            }
-        }
-    }
+    for (const TextTable& table : all_text_tables())
+        for (const std::string& fault :
+             breaks_of_english(rows_of(table, GetParam()), rows_of(table, Language::en)))
+            ADD_FAILURE() << table.path(GetParam()) << ", " << fault;
 }
 
 TEST_P(ContentOfLanguage, FitsItsScreens) {
