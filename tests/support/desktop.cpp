@@ -90,9 +90,14 @@ VirtualDesktop::VirtualDesktop(int width, int height)
 }
 
 Process VirtualDesktop::start(const std::filesystem::path& program) const {
+#ifdef OSSUVEL_GAME_PRELOAD
+    const std::string preload = "LD_PRELOAD='" OSSUVEL_GAME_PRELOAD "'";
+#else
+    const std::string preload;
+#endif
     return Process(
-        fmt::format("env DISPLAY=:{} SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=none XDG_DATA_HOME='{}' '{}'",
-                    display_, folder_.path().string(), program.string()));
+        fmt::format("env {} DISPLAY=:{} SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=none XDG_DATA_HOME='{}' '{}'",
+                    preload, display_, folder_.path().string(), program.string()));
 }
 
 void VirtualDesktop::xdotool(const std::string& arguments) const {
