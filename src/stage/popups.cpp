@@ -25,6 +25,7 @@ constexpr double corner_rise = 130;   // how far the quota cards and the agents'
 constexpr double banner_height = 100; // its headline and its second line
 constexpr Kind quota_cards = "opt_fatecards_mainquest"_kind;
 constexpr Vec2 to_second_line{0, 60};
+constexpr double guards_shade = 4;    // how far the guards' shade reaches above their line
 constexpr double counter_gap = 6;     // between the counter's cells and a banner's shade
 constexpr double quota_corner = 400;  // how far the quota cards reach in from the left
 constexpr double agents_corner = 470; // how far the agents' pad and its pile reach in from the right
@@ -67,12 +68,20 @@ bool agents_pad_up() {
     return next_agent() != nullptr;
 }
 
+bool corners_up() {
+    return quota_cards_up() || agents_pad_up();
+}
+
+double lowest_banner_top() {
+    return office::counter_foot + counter_gap;
+}
+
 // A banner's long second line would also run into the quota cards and the agents' pad; while they are
 // there it keeps above them, but never so high that it covers the desk counter.
 Vec2 banner_spot() {
     double y = std::min(office::table.y + banner_drop, guards_spot().y - above_guards);
-    if (quota_cards_up() || agents_pad_up()) y = std::min(y, camera().bottom - corner_rise - banner_height);
-    return {camera().centre().x, std::max(y, office::counter_foot + counter_gap)};
+    if (corners_up()) y = std::min(y, camera().bottom - corner_rise - banner_height);
+    return {camera().centre().x, std::max(y, lowest_banner_top())};
 }
 
 // The heaven cabin's word, centred on the cabin, would start over the right rim of the desk clock; it is
@@ -89,19 +98,23 @@ void keep_clear_of_desk_clock(Popup& popup) {
 }
 
 // A line that reaches down among the quota cards or the agents' pad is wrapped to the width that they
-// leave free, and centred in it.
-void keep_out_of_corners(Popup& popup) {
+// leave free, and centred in it, unless the lines that it gains would reach below `lowest`; what they would
+// push below the camera lifts it.
+void keep_out_of_corners(Popup& popup, double lowest) {
     const std::optional<Rect> box = popup.text.caption().box(popup.position);
     if (!box || box->bottom <= camera().bottom - corner_rise) return;
     const double free_left = camera().left + (quota_cards_up() ? quota_corner : 0);
     const double free_right = camera().right - (agents_pad_up() ? agents_corner : 0);
     if (box->left >= free_left && box->right <= free_right) return;
-    const TextLayout& layout = popup.text.caption().layout();
-    const double cell = cell_width(popup.text.grid().advance);
-    const double shade_margin = box->width() - *std::ranges::max_element(layout.lineWidth) * cell;
-    const int cells = static_cast<int>((free_right - free_left - shade_margin) / cell);
-    popup.text.set_grid(popup.text.grid().wrapped_at(cells));
+    const TextGrid grid = popup.text.grid();
+    const double cell = cell_width(grid.advance);
+    const double shade_margin =
+        box->width() - *std::ranges::max_element(popup.text.caption().layout().lineWidth) * cell;
+    popup.text.set_grid(grid.wrapped_at(static_cast<int>((free_right - free_left - shade_margin) / cell)));
+    const Rect wrapped = *popup.text.caption().box(popup.position);
+    if (wrapped.bottom > lowest) return popup.text.set_grid(grid);
     popup.position.x = (free_left + free_right) / 2;
+    popup.position.y -= std::max(0.0, wrapped.bottom - camera().bottom);
 }
 
 Vec2 popup_spot(Destination door) {
@@ -161,7 +174,15 @@ void replace_banner(Kind kind, TextGrid grid, std::string headline, std::string 
     banner.text.set(std::move(headline));
     Popup& line = create_as<SecondLine>(kind == error_banner ? error_line : praise_line,
                                         banner.position + to_second_line, banner, std::move(second_line));
-    keep_out_of_corners(line);
+    // A second line that wraps rises with its banner above the corners, as far as the counter allows, and
+    // only what still reaches among them is wrapped narrower.
+    if (const std::optional<Rect> box = line.text.caption().box(line.position); box && corners_up()) {
+        const double overflow = box->bottom - (camera().bottom - corner_rise);
+        const double rise = std::clamp(overflow, 0.0, banner.position.y - lowest_banner_top());
+        banner.position.y -= rise;
+        line.position.y -= rise;
+    }
+    keep_out_of_corners(line, guards_spot().y - guards_shade);
     banner.position.x = line.position.x; // the two stay one above the other
 }
 
@@ -208,7 +229,8 @@ void show_door_health(Destination door, Shield shield) {
     destroy_all(door_popups[door].health);
     Popup& popup = create_as<HealthPopup>(door_popups[door].health, popup_spot(door), door, shield);
     if (door == Destination::heaven) keep_clear_of_desk_clock(popup);
-    if (door == Destination::purgatory) keep_out_of_corners(popup);
+    if (door == Destination::purgatory)
+        keep_out_of_corners(popup, camera().bottom + guards_popup_grid.line_height);
 }
 
 void remind_of_broken_door(Destination door) {

@@ -65,32 +65,42 @@ bool within(const Rect& inner, const Rect& outer) {
            inner.bottom <= outer.bottom;
 }
 
-// With the agents' pad resting in the lower right corner, a two-line explanation and the guards' word stand
-// under the counter, on screen, clear of the pad and of each other.
-TEST(SmallScreens, AVerdictBannerClearsTheCounterThePadAndTheGuards) {
-    for (const Screen& screen : screens) {
-        SCOPED_TRACE(testing::Message() << screen.display.x << " x " << screen.display.y);
-        TestGame game({.display = screen.display, .system = screen.system});
-        game.stage(30);
-        game.autoplay([] { return client_at_desk() && !frame_clock().paused(); });
-        ASSERT_NE(next_agent(), nullptr);
-        show_error("Nice people have no horns, and he had two.");
-        show_door_health(Destination::purgatory);
-        game.wait();
+// With the agents' pad resting in the lower right corner, and on a fate day the quota cards in the lower
+// left, a two-line explanation and the guards' word stand under the counter, on screen, clear of both and of
+// each other. (Between the cards and the pad of a 2:1 phone there is too little room for both lines.)
+TEST(SmallScreens, AVerdictBannerClearsTheCounterTheCornersAndTheGuards) {
+    for (const bool fate_day : {false, true}) {
+        for (const Screen& screen : screens) {
+            SCOPED_TRACE(testing::Message()
+                         << (fate_day ? "fate day, " : "") << screen.display.x << " x " << screen.display.y);
+            TestGame game({.display = screen.display, .system = screen.system});
+            fate_day ? game.stage(fate_stage, {Card::no_cages, Card::no_stealers}) : game.stage(30);
+            game.autoplay([] { return client_at_desk() && !frame_clock().paused(); });
+            ASSERT_NE(next_agent(), nullptr);
+            if (fate_day && camera().height() < 960) continue;
+            show_error("Nice people have no horns, and he had two.");
+            show_door_health(Destination::purgatory);
+            game.wait();
 
-        const Rect pad{camera().right - 460, camera().bottom - 130, camera().right, camera().bottom};
-        const Rect headline = box_of("error_side_dialog"_kind);
-        const Rect line = box_of("error_side_dialog2"_kind);
-        const Rect guards = box_of("purgatory_polise_dialog"_kind);
-        EXPECT_GT(headline.top, office::counter_foot);
-        for (const Rect& box : {headline, line, guards}) {
-            EXPECT_TRUE(within(box, camera()))
-                << box.left << " " << box.top << " " << box.right << " " << box.bottom;
-            EXPECT_FALSE(box.overlaps(pad))
-                << box.left << " " << box.top << " " << box.right << " " << box.bottom;
+            const Rect pad{camera().right - 460, camera().bottom - 130, camera().right, camera().bottom};
+            const Rect cards{camera().left, camera().bottom - 130, camera().left + (fate_day ? 350 : 0),
+                             camera().bottom};
+            const Rect headline = box_of("error_side_dialog"_kind);
+            const Rect line = box_of("error_side_dialog2"_kind);
+            const Rect guards = box_of("purgatory_polise_dialog"_kind);
+            EXPECT_GT(headline.top, office::counter_foot);
+            for (const Rect& box : {headline, line, guards}) {
+                const auto where = testing::Message()
+                                   << box.left << " " << box.top << " " << box.right << " " << box.bottom;
+                EXPECT_TRUE(within(box, camera())) << where;
+                EXPECT_FALSE(box.overlaps(pad)) << where;
+                if (fate_day) {
+                    EXPECT_FALSE(box.overlaps(cards)) << where;
+                }
+            }
+            EXPECT_FALSE(headline.overlaps(line));
+            EXPECT_FALSE(line.overlaps(guards));
         }
-        EXPECT_FALSE(headline.overlaps(line));
-        EXPECT_FALSE(line.overlaps(guards));
     }
 }
 
