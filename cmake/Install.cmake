@@ -19,3 +19,5 @@ install(CODE "
 install(FILES ${PROJECT_BINARY_DIR}/data/sprites/s_window_icon.png
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps RENAME ossuvel.png)
 install(FILES README.md TYPE DOC)
+# The README shows these.
+install(DIRECTORY docs/screenshots DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)
