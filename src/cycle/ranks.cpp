@@ -2,6 +2,7 @@
 
 #include "shell/caption.h"
 #include "shell/texts.h"
+#include "state/settings.h"
 
 namespace ossuvel {
 namespace {
@@ -27,7 +28,12 @@ void draw_rank(Canvas& canvas, Sprite portraits, int level, Vec2 at, double alph
 
 std::string rank_name(int level) {
     std::string name = tr_text_ranks(level);
-    std::ranges::replace(name, rank_line_break, ' ');
+    // Chinese writes no space between words, so the two halves of a name simply join.
+    if (settings().lang == Language::zh) {
+        std::erase(name, rank_line_break);
+    } else {
+        std::ranges::replace(name, rank_line_break, ' ');
+    }
     return name;
 }
 

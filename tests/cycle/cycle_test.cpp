@@ -2,6 +2,7 @@
 #include "clients/pools.h"
 #include "cycle/board.h"
 #include "cycle/calendar_room.h"
+#include "cycle/ranks.h"
 #include "cycle/shop.h"
 #include "engine/canvas.h"
 #include "engine/catalog.h"
@@ -228,6 +229,14 @@ TEST_F(StageCycle, TheShopsPlateLightsUpJustWhereItIsPressed) {
                                        {Vec2{box.left + 1, box.bottom + 8}, idle}}) {
         point_at(point);
         EXPECT_EQ(drawn_plate_frame(engine(), box.centre()), frame) << point.x << " " << point.y;
+    }
+}
+
+TEST(Ranks, ANameOnOneLineJoinsItsHalvesAsTheLanguageWrites) {
+    for (const auto& [language, name] : {std::pair{"en", "Grim Consultant"}, {"zh", "资深阴间顾问"}}) {
+        TestGame game({.language = language});
+        game.wait();
+        EXPECT_EQ(rank_name(17), name);
     }
 }
 
