@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace ossuvel {
 namespace {
@@ -103,8 +104,14 @@ Rect cut_to(const Rect& part, PixelBox box) {
 // A quad in the target's pixels, of which any part can be cut out.
 class ProjectedQuad {
 public:
-    ProjectedQuad(const Quad& quad, const AtlasPicture& picture, const Projection& projection)
-        : quad_(quad), picture_(picture), projection_(projection), wanted_(wanted_part(quad, picture)) {
+    // A colour, if given, is the plain quad's own, multiplied by its opacity already.
+    ProjectedQuad(const Quad& quad, const AtlasPicture& picture, const Projection& projection,
+                  std::optional<Rgba> color = std::nullopt)
+        : quad_(quad),
+          picture_(picture),
+          projection_(projection),
+          wanted_(wanted_part(quad, picture)),
+          color_(color) {
         std::ranges::transform(quad.corners, pixels_.begin(),
                                [&](Vec2 point) { return projection.pixel_of(point); });
         plain_ = std::holds_alternative<SolidFill>(quad.fill);
@@ -139,7 +146,7 @@ private:
     // neighbours off the pixel grid may take in those beyond the piece.
     bool hides_under(const Piece& piece, const Rect& drawn) const {
         constexpr double large_pixels = 64 * 64;
-        return piece.opaque && on_grid_ && vertex_color(quad_, {}).a == 255 &&
+        return piece.opaque && on_grid_ && color_at({}).a == 255 &&
                drawn.width() * drawn.height() * pixels_per_texel_ >= large_pixels;
     }
 
@@ -149,17 +156,56 @@ private:
         const Vec2 to_page(picture_.page_x - picture_.visible.x, picture_.page_y - picture_.visible.y);
         const Vec2 uv = (texel + to_page) * (1.0 / picture_.page_size);
         return {static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(uv.x),
-                static_cast<float>(uv.y), vertex_color(quad_, share)};
+                static_cast<float>(uv.y), color_at(share)};
     }
+    Rgba color_at(Vec2 share) const { return color_ ? *color_ : vertex_color(quad_, share); }
 
     const Quad& quad_;
     const AtlasPicture& picture_;
     const Projection& projection_;
     Rect wanted_;
     Corners pixels_;
+    std::optional<Rgba> color_;
     bool plain_;
     bool on_grid_;
     double pixels_per_texel_;
+};
+
+// Plain quads of one colour that lie one on another over the same corners, such as the tints of several
+// effects over the whole screen, as one quad: each pixel is then blended once instead of once for each.
+class Wash {
+public:
+    static bool suits(const Quad& quad) {
+        const Gradient& colors = quad.colors;
+        return std::holds_alternative<SolidFill>(quad.fill) && colors.top_right == colors.top_left &&
+               colors.bottom_right == colors.top_left && colors.bottom_left == colors.top_left;
+    }
+
+    bool takes(const Quad& quad) const { return first_ && suits(quad) && quad.corners == first_->corners; }
+
+    // Over what it holds.
+    void add(const Quad& quad) {
+        if (!first_) first_ = &quad;
+        const Color color = quad.colors.top_left;
+        const std::array<double, 3> channels{color.red * 1.0, color.green * 1.0, color.blue * 1.0};
+        for (std::size_t channel = 0; channel < 3; ++channel)
+            color_[channel] = channels[channel] * quad.alpha + color_[channel] * (1 - quad.alpha);
+        alpha_ = quad.alpha + alpha_ * (1 - quad.alpha);
+    }
+
+    // Adds what it holds, and lets it begin again.
+    void add_to(QuadBatcher& batcher, Grade grade, const AtlasPicture& white, const Projection& projection) {
+        if (!first_) return;
+        const auto byte = [](double value) { return static_cast<std::uint8_t>(value + 0.5); };
+        const Rgba color{byte(color_[0]), byte(color_[1]), byte(color_[2]), byte(alpha_ * 255)};
+        ProjectedQuad(*first_, white, projection, color).add_to(batcher, grade);
+        *this = {};
+    }
+
+private:
+    const Quad* first_ = nullptr;
+    std::array<double, 3> color_{}; // multiplied by its opacity
+    double alpha_ = 0;
 };
 
 void turn_upside_down(Image& image) {
@@ -173,14 +219,25 @@ void Renderer::draw(const DrawList& list, const View& view, Vec2 size) {
     pictures_.read_first(list);
     const Projection projection(view, size);
     Grade grade;
+    Wash wash;
+    const AtlasPicture& white = pictures_.of(SolidFill{});
     for (const auto& entry : list) {
-        if (const Quad* quad = std::get_if<Quad>(&entry)) {
+        const Quad* quad = std::get_if<Quad>(&entry);
+        if (quad && wash.takes(*quad)) {
+            wash.add(*quad);
+            continue;
+        }
+        wash.add_to(batcher_, grade, white, projection);
+        if (quad && Wash::suits(*quad)) {
+            wash.add(*quad);
+        } else if (quad) {
             const auto picture_of = [&](const auto& fill) { return &pictures_.of(fill); };
             ProjectedQuad(*quad, *std::visit(picture_of, quad->fill), projection).add_to(batcher_, grade);
         } else {
             grade = grade_of(std::get<ShaderChange>(entry));
         }
     }
+    wash.add_to(batcher_, grade, white, projection);
 
     glViewport(0, 0, static_cast<GLsizei>(size.x), static_cast<GLsizei>(size.y));
     glClearColor(0, 0, 0, 1);

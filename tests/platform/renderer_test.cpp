@@ -159,6 +159,23 @@ TEST_F(Rendering, BlendsGradientsAndOpacityInOrder) {
     EXPECT_EQ(image.at(40, 32).a, 255);
 }
 
+// Tints over the same corners are blended as one, which must come to what blending them in turn gives.
+TEST_F(Rendering, BlendsStackedTintsAsTheyWouldBeInTurn) {
+    const Rect all{0, 0, 64, 64};
+    const Image image = picture({box(all, colors::red), box(all, Color{0, 0, 255}, 0.5),
+                                 box(all, colors::white, 0.2), box({0, 0, 32, 64}, colors::black, 0.5),
+                                 ShaderChange{Shader::sh_blackwhite, 1}, box(all, Color{0, 255, 0}, 0.5)});
+    // Red, then half blue: 128, 0, 128. A fifth of white: 153, 51, 153. Half black on the left: 76, 25, 76.
+    // Half a grey green over all: 150 grey, halved, added.
+    for (const auto& [x, expected] :
+         {std::pair{8, Rgba{113, 88, 113, 255}}, {40, Rgba{151, 100, 151, 255}}}) {
+        const Rgba pixel = image.at(x, 8);
+        EXPECT_NEAR(pixel.r, expected.r, 1) << x;
+        EXPECT_NEAR(pixel.g, expected.g, 1) << x;
+        EXPECT_NEAR(pixel.b, expected.b, 1) << x;
+    }
+}
+
 TEST_F(Rendering, AShaderHoldsUntilTheNextChangeAndNotBeyondTheFrame) {
     const auto patch = [](int place) { return box(Rect::sized({place * 8.0, 0}, {8, 8}), colors::red); };
     const Image image = picture(
