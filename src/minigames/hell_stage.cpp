@@ -23,7 +23,7 @@ namespace {
 constexpr double shift_seconds = 31;
 constexpr double seconds_between_beings = 0.8;
 constexpr Kind phrase_kind = "hellstage_text1"_kind;
-constexpr double monster_y = 1040;
+constexpr double monster_y = 1056;             // low enough for the horns' tips to stay in view
 constexpr double boards_top = monster_y - 248; // the monsters' countdown boards, with a gap above them
 
 // The instruction, until the plant runs or ten seconds have passed. It lies over the monsters' bright eyes.

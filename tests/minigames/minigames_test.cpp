@@ -224,6 +224,30 @@ TEST(Minigames, ShowTheSafeAndTheMonstersEyesWholeOnEveryScreen) {
     }
 }
 
+// The monsters stand whole from the horns' tips down, on a desktop's 4:3 window and its 16:9 full screen and
+// on a console; only the lower jaw reaches on into the pit below the view.
+TEST(HellStage, TheMonstersHeadsAndHornsStandInView) {
+    const struct {
+        System system;
+        bool fullscreen;
+    } screens[] = {{System::gnu_linux, false}, {System::gnu_linux, true}, {System::xbox_one, false}};
+    for (const auto& [system, fullscreen] : screens) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(system) << (fullscreen ? " full screen" : ""));
+        TestGame game({.display = {1920, 1080}, .system = system, .fullscreen = fullscreen});
+        game.stage(36);
+        game.next("hero_burocrat"_kind);
+        game.autoplay("hellstageroom", 4000);
+        game.wait(2);
+        ASSERT_EQ(count<hellstage_monster1>(), 2);
+        for (const hellstage_monster1& monster : each<hellstage_monster1>()) {
+            const Rect box = drawn_box(monster.sprite, monster.position);
+            EXPECT_GE(box.top, camera().top) << monster.position.x;
+            EXPECT_GE(box.left, camera().left) << monster.position.x;
+            EXPECT_LE(box.right, camera().right) << monster.position.x;
+        }
+    }
+}
+
 TEST(Lock, VentsTurnClockwiseAndNoKeyStartsAtHome) {
     Lock lock;
     lock.turn(0);
