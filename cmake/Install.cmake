@@ -16,8 +16,10 @@ install(CODE "
         \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications/ossuvel.desktop\" @ONLY)
     message(STATUS \"Installing: \${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications/ossuvel.desktop\")
 ")
-install(FILES ${PROJECT_BINARY_DIR}/data/sprites/s_window_icon.png
-    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps RENAME ossuvel.png)
+foreach(size 32 64 128 256)
+    install(FILES ${PROJECT_BINARY_DIR}/data/icons/ossuvel-${size}.png
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME ossuvel.png)
+endforeach()
 install(FILES README.md TYPE DOC)
 # The README shows these.
 install(DIRECTORY docs/screenshots DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)

@@ -84,7 +84,13 @@ TEST(Desktop, TheInstalledGameRunsWithoutASoundCardAndAnswersItsKeys) {
     const std::string program = (prefix.path() / "bin/ossuvel").string();
     EXPECT_NE(entry.find(fmt::format("\nExec=\"{}\"\n", program)), std::string::npos) << entry;
     EXPECT_NE(entry.find("\nIcon=ossuvel\n"), std::string::npos) << entry;
-    EXPECT_TRUE(read_png(prefix.path() / "share/icons/hicolor/32x32/apps/ossuvel.png"));
+    for (const int size : {32, 64, 128, 256}) {
+        const auto icon =
+            read_png(prefix.path() / fmt::format("share/icons/hicolor/{0}x{0}/apps/ossuvel.png", size));
+        ASSERT_TRUE(icon) << size;
+        EXPECT_EQ(icon->width, size);
+        EXPECT_EQ(icon->height, size);
+    }
 
     const VirtualDesktop desktop(800, 600);
     Process game = desktop.start(prefix.path() / "bin/ossuvel");

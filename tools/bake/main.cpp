@@ -23,6 +23,8 @@ Run `bake sheet` from the top of the checkout. See docs/sprites.md and docs/soun
 void bake_all(const fs::path& checkout, const fs::path& out) {
     link_entries(checkout / "data", out);
     bake_sprites(checkout / "assets/sprites", out / "sprites");
+    constexpr int icon_sizes[] = {32, 64, 128, 256};
+    bake_icons(checkout / "assets/sprites", "s_window_icon", icon_sizes, out / "icons");
     bake_audio(checkout / "assets", out);
 }
 

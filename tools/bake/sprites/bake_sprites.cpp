@@ -62,4 +62,20 @@ void bake_sprites(const std::filesystem::path& sources, const std::filesystem::p
     cache.finish(".png");
 }
 
+void bake_icons(const std::filesystem::path& sources, const std::string& name, std::span<const int> sizes,
+                const std::filesystem::path& out) {
+    const Library library = Library::load(sources);
+    const auto found = library.sprites().find(name);
+    if (found == library.sprites().end()) throw std::runtime_error("no sprite " + name + " for the icons");
+    const Sprite sprite = render_sprite(library, found->second);
+    const int side = sprite.bounds.width();
+    if (side != sprite.bounds.height()) throw std::runtime_error("the icon " + name + " is not square");
+    for (const int size : sizes) {
+        if (size % side != 0)
+            throw std::runtime_error(fmt::format("{} is no multiple of {}'s side", size, name));
+        write_file(out / fmt::format("ossuvel-{}.png", size),
+                   encode_png(sprite.frames.front(), sprite.bounds, size / side));
+    }
+}
+
 } // namespace ossuvel::bake
