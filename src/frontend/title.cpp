@@ -71,8 +71,9 @@ private:
     // A camera narrower than the word mark, as on a tablet, gets the whole logo at the largest whole scale
     // that fits, shrunk towards the word mark's middle.
     void fit_camera_width() {
-        const SpriteInfo& word = *sprite_info("s_logo_word"_sprite);
-        const double middle = position.x + (word.mask.centre().x - word.origin.x) * scale.x;
+        const SpriteInfo* word = sprite_info("s_logo_word"_sprite);
+        if (!word) return; // a content fault, already reported
+        const double middle = position.x + (word->mask.centre().x - word->origin.x) * scale.x;
         double fitting = scale.x;
         while (fitting > 1 && lettering_width * fitting > camera().width() - 2 * side_margin) --fitting;
         position.x = middle - (middle - position.x) * fitting / scale.x;
