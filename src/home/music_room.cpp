@@ -171,11 +171,14 @@ public:
 
 private:
     void furnish() override {
+        // Two pairs on each shelf, with a gap in the middle where the Reaper's head rises in front of the
+        // lower shelf, so that no record or disc lies behind him.
+        constexpr double record_x[] = {608, 804, 1162, 1358};
         for (int track = 0; track < record_count; ++track)
-            exhibit(create<reaper_room3_disk>(Vec2(664 + 208 * (track % 4), 764 + 164 * (track / 4)), cursor_,
+            exhibit(create<reaper_room3_disk>(Vec2(record_x[track % 4], 764 + 164 * (track / 4)), cursor_,
                                               track));
         create<reaper_room3_reaper>({1000, 1112});
-        create<reaper_room3_speaker>({1528, 1200});
+        create<reaper_room3_speaker>({1560, 1200});
         for (const double x : {664, 904, 1144})
             create<reaper_room_lamp>({x, 520}, reaper_room_lamp::Status::lit);
         put_cat({1260, 1176}, 4);
