@@ -25,6 +25,9 @@ namespace {
 Vec2 bottom_right() {
     return {camera().right, camera().bottom};
 }
+Vec2 bottom_left() {
+    return {camera().left, camera().bottom};
+}
 
 // A way out of the hub, which Death bars while his quest is open.
 class CornerExit : public Instance {
@@ -57,6 +60,7 @@ private:
     }
 
     void on_update() override {
+        position = bottom_right(); // the camera widens when the game goes full screen
         slide_.update(under_pointer());
         if (listens() && take(Pad::right_shoulder)) try_to_leave();
     }
@@ -81,6 +85,7 @@ public:
 private:
     void leave() override { open_options(); }
     void on_update() override {
+        position = bottom_left();
         if (back_key_pressed() && !barred()) leave();
     }
 };
@@ -147,7 +152,7 @@ private:
         open_bracket(GreyBracket::hub);
         create<apoc_moneytext>({camera().centre().x, camera().bottom - 60});
         create<apoc_calendar>(bottom_right());
-        if (platform_flags().isdevice) create<apoc_notemenu>({camera().left, camera().bottom});
+        if (platform_flags().isdevice) create<apoc_notemenu>(bottom_left());
 
         post_weekly_marks();
         count_won_catastrophes();

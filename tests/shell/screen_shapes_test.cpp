@@ -67,5 +67,26 @@ TEST(ScreenShapes, EveryMenuShowsItsBoardAndButtonsWhole) {
     }
 }
 
+// The hub's ways out hang in the camera's bottom corners; at their full place their pictures are whole.
+TEST(ScreenShapes, TheHubsCornerButtonsLieWholeInView) {
+    for (const Screen& screen : screens) {
+        TestGame game({.display = screen.display, .system = screen.system, .fullscreen = screen.fullscreen});
+        game.load_slot();
+        game.enter("apocalypseroom"_room);
+        game.wait(2);
+        for (Kind button : {"apoc_calendar"_kind, "apoc_notemenu"_kind}) {
+            SCOPED_TRACE(testing::Message() << screen.name << ": " << button.name());
+            const Instance* instance = first(button);
+            if (button == "apoc_notemenu"_kind && screen.system != System::android &&
+                screen.system != System::ios) {
+                EXPECT_EQ(instance, nullptr);
+                continue;
+            }
+            ASSERT_NE(instance, nullptr);
+            EXPECT_TRUE(within(instance->bounds().value_or(Rect{}), camera()));
+        }
+    }
+}
+
 } // namespace
 } // namespace ossuvel
