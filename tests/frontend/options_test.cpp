@@ -236,6 +236,27 @@ TEST_F(Options, TheHelpBookOpensOnlyUnlockedStickersAndRemembersItsPlace) {
     EXPECT_EQ(current_room(), options_hub_room);
 }
 
+// Wherever the strip stands, the stickers that are seen lie whole on the album's open page, and the
+// middle one is seen in full.
+TEST_F(Options, TheHelpBookShowsOnlyWholeStickers) {
+    constexpr double page_left = 476, page_right = 1528;
+    open(help_book_room);
+    for (const double thumb : {800.0, 813.0, 905.0, 1050.0, 1200.0}) {
+        click({thumb, 1176});
+        wait();
+        int whole = 0;
+        for (const Instance& sticker : each("optionshelp_sticker_parent"_kind)) {
+            if (sticker.alpha == 0) continue;
+            SCOPED_TRACE(testing::Message() << "thumb at " << thumb << ", sticker at " << sticker.position.x);
+            const Rect box = sticker.bounds().value();
+            EXPECT_GE(box.left, page_left);
+            EXPECT_LE(box.right, page_right);
+            whole += sticker.alpha == 1;
+        }
+        EXPECT_GE(whole, 1) << thumb;
+    }
+}
+
 TEST(OptionsHelpBook, OnATouchScreenASwipeScrollsAndATapOpens) {
     TestGame game({.system = System::android});
     game.load_slot();

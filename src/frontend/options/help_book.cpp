@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "frontend/options/help_pages.h"
 #include "frontend/options/help_scroller.h"
 #include "frontend/options/menu.h"
@@ -25,6 +27,13 @@ constexpr double strip_length = sticker_spacing * (help_page_count - 1);
 constexpr Vec2 scroller_place{800, 1176};
 constexpr Vec2 picture_place{740, 980};
 
+// The album's open page, between the edges that lie over the stickers, and how far a sticker reaches from
+// its middle, shadow and tape included.
+constexpr double page_left = menu_corner.x + 29 * art_scale;
+constexpr double page_right = menu_corner.x + 292 * art_scale;
+constexpr double sticker_reach = 37 * art_scale;
+constexpr double edge_fade = 100; // the last stretch before an edge, over which a sticker fades away
+
 // One page's picture on a note, or a locked note.
 class optionshelp_sticker_parent : public Instance {
 public:
@@ -40,6 +49,13 @@ public:
     }
     // Not while it is slipping under the album's edges.
     bool within_reach() const { return position.x >= 560 && position.x <= 1400; }
+    // A sticker is seen only whole on the page: it fades out as it nears an edge, and is gone before the
+    // edge would cut it.
+    double opacity_on_page() const {
+        const double room =
+            std::min(position.x - sticker_reach - page_left, page_right - position.x - sticker_reach);
+        return std::clamp(room / edge_fade, 0.0, 1.0);
+    }
 
     const int page;
     const std::optional<std::string> text; // none: it is locked
@@ -55,7 +71,8 @@ private:
         position.y += art_scale * rng().integer(-1, 1);
     }
     void on_draw(Canvas& canvas) override {
-        if (position.x <= 0 || position.x >= 2000) return;
+        alpha = opacity_on_page();
+        if (alpha == 0 || position.x <= 0 || position.x >= 2000) return;
         if (gamepad_mode() && crosses_middle()) scale.y = art_scale + 0.2 * clock_sine(200);
         text ? draw_open(canvas, position, look()) : draw_self(canvas);
     }
