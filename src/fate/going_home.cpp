@@ -136,8 +136,8 @@ private:
 
 // A banner of two lines that cheers the Reaper on.
 void cont_work_dialog() {
-    const std::string headline = rng().pick(dlc_tr_text_common.row(0));
-    show_praise(headline, rng().pick(dlc_tr_text_common.row(1)));
+    const std::string headline = dlc_tr_text_common.random_field(0);
+    show_praise(headline, dlc_tr_text_common.random_field(1));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "engine/content_faults.h"
 #include "engine/host.h"
+#include "engine/random.h"
 #include "engine/storage.h"
 #include "state/saves.h"
 
@@ -143,6 +144,15 @@ std::vector<std::string> TextTable::row(int row) const {
     const auto fields = loaded(*this).row(row);
     if (fields.empty()) report_missing(*this, row, 0);
     return {fields.begin(), fields.end()};
+}
+
+std::string TextTable::random_field(int row) const {
+    const auto fields = loaded(*this).row(row);
+    if (fields.empty()) {
+        report_missing(*this, row, 0);
+        return "";
+    }
+    return rng().pick(fields);
 }
 
 int TextTable::row_length(int row) const {

@@ -22,6 +22,7 @@ struct TextTable {
 
     std::string operator()(int row, int field = 0) const;
     std::vector<std::string> row(int row) const; // all its fields
+    std::string random_field(int row) const;     // one of them, each as likely
     int row_length(int row) const;               // 0 for a row that the table lacks, which is no fault
     int height() const;
 

@@ -16,6 +16,8 @@ namespace ossuvel {
 // A stage on which only plain clients come, and nothing interrupts them.
 class QuietStage : public GameTest {
 protected:
+    using GameTest::GameTest;
+
     // Plays through the briefing until the first client can be judged.
     void open(int number, std::vector<Card> cards = {}) {
         if (number == fate_stage)
