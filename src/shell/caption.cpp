@@ -67,8 +67,9 @@ void Caption::set(std::string_view text) {
 }
 
 void Caption::set_grid(TextGrid grid) {
+    const bool rewraps = grid.line_length != grid_.line_length || layout_.lineWidth.empty();
     grid_ = grid;
-    layout_ = lay_out(text_, grid_.line_length);
+    if (rewraps) layout_ = lay_out(text_, grid_.line_length);
 }
 
 void Caption::draw(Canvas& canvas, Vec2 at, double alpha, int cutoff) {

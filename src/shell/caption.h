@@ -42,7 +42,8 @@ class Caption {
 public:
     Caption(TextGrid grid = grids::small, std::string_view text = {});
 
-    // Costs nothing while the text stays the same, so it may be called in every frame.
+    // Both cost nothing while the text and the line length stay the same, so they may be called in every
+    // frame.
     void set(std::string_view text);
     void set_grid(TextGrid grid);
     const std::string& text() const { return text_; }

@@ -11,10 +11,6 @@ namespace {
 
 constexpr char32_t code_mark = U'\\';
 
-int word_length(std::u32string_view rest) {
-    return static_cast<int>(std::min(rest.find(U' '), rest.size()));
-}
-
 } // namespace
 
 std::string styled(TextStyle style, std::string_view text) {
@@ -32,8 +28,10 @@ TextLayout lay_out(std::string_view text, int line_length) {
     const std::u32string characters = decode_utf8(text);
     const std::u32string_view page = characters;
     TextLayout layout{.lineWidth = {0}, .length = static_cast<int>(page.size())};
+    layout.characters.reserve(page.size());
 
     int line = 0;
+    int word_end = -1; // the next space from the character in hand, or the end of the text
     for (int index = 0; index < layout.length; ++index) {
         const int revealed_at = index + 1;
         std::optional<TextStyle> style;
@@ -46,7 +44,9 @@ TextLayout lay_out(std::string_view text, int line_length) {
             layout.characters.push_back({U' ', line, layout.lineWidth[line], index + 1, revealed_at, style});
             break;
         }
-        if (layout.lineWidth[line] + word_length(page.substr(index)) > line_length) {
+        // Found once for each word, which keeps a long one from costing its length squared.
+        if (word_end < index) word_end = static_cast<int>(std::min(page.find(U' ', index), page.size()));
+        if (layout.lineWidth[line] + word_end - index > line_length) {
             --layout.lineWidth[line++]; // the space that ends a line does not count
             layout.lineWidth.push_back(0);
         }

@@ -48,6 +48,35 @@ TEST(TextLayout, BreaksBetweenWordsAndHidesCodes) {
     EXPECT_EQ(lay_out("Привет мир", 7).lineWidth, (std::vector{6, 3}));
 }
 
+TEST(TextLayout, AWordLongerThanALineGivesItsFirstLettersALineEach) {
+    const int letters = 1 << 20;
+    std::string text = "ab ";
+    text.append(letters, 'w');
+    const TextLayout layout = lay_out(text, 30);
+    ASSERT_EQ(layout.lineWidth.size(), letters - 30 + 2u);
+    EXPECT_EQ(layout.lineWidth.front(), 2);
+    EXPECT_EQ(layout.lineWidth[1], 0);
+    EXPECT_EQ(layout.lineWidth.back(), 30);
+    EXPECT_EQ(layout.characters.back().position, letters + 3);
+}
+
+// Screens give a caption its grid and its text in every frame: only a new text or width lays it out again.
+TEST(TextLayout, ACaptionKeepsItsLayoutUntilItsTextOrWidthChanges) {
+    Caption caption(grids::small.wrapped_at(20), "\\0Hello world");
+    const auto laid_out = [&] { return caption.layout().characters.data(); };
+    const PlacedCharacter* const first = laid_out();
+    caption.set_grid(grids::large.centred().wrapped_at(20));
+    caption.set("\\0Hello world");
+    EXPECT_EQ(laid_out(), first);
+    caption.set_grid(grids::large.wrapped_at(7));
+    EXPECT_NE(laid_out(), first);
+    EXPECT_EQ(caption.lines(), 2);
+    const PlacedCharacter* const second = laid_out();
+    caption.set("\\0Hello");
+    EXPECT_NE(laid_out(), second);
+    EXPECT_EQ(caption.lines(), 1);
+}
+
 TEST_F(DialogText, CentredLinesSitOnTheGridOfTheLanguage) {
     Caption caption(grids::small.centred().wrapped_at(7), "\\0Hello world");
     EXPECT_EQ(glyphs_of(caption, {1000, 500})[0].corners[0], Vec2(925, 500));
