@@ -10,6 +10,12 @@ namespace ossuvel {
 // The vertical speed of a client whom a stealer carries off.
 inline constexpr double stealer_speed = -17;
 
+// What a pull at a sign gives away: its sound, and, once the sign is off, a count for the day's quests.
+struct PullFuss {
+    bool heard = true;
+    bool counted = true;
+};
+
 // A client ("hero"): somebody dead, come to be judged. Most kinds are this class and a ClientTemplate. One
 // with a trick of its own derives from it, overrides a hook or two, and calls on_create() and on_update()
 // from its own.
@@ -57,6 +63,7 @@ protected:
     bool pull_at(Sign sign);
     // The kind of piece that shows a pull at the sign.
     virtual Kind piece_for(Sign sign) const;
+    virtual PullFuss fuss_over(Sign /*sign*/, bool /*taken_off*/) const { return {}; }
 
     // Drawing: how far the body and what it holds have swayed from the origin, which signs are drawn
     // just now, and what goes on top of them.

@@ -89,15 +89,16 @@ bool hero_parent::pull_at(Sign sign) {
 
     const Removal& removal = removal_of(sign);
     const Vec2 offset = sign_offset(sign, sex);
+    const PullFuss fuss = fuss_over(sign, worn.removable());
     reaper_acts();
     if (worn.removable()) {
         worn.value = SignState::removed;
         show_pull(piece_for(sign), *this, Pull::removed, worn.sprite, removal.frame, offset);
-        scrSoundPlay(removal.sound);
-        if (removal.quest) scrFateQuest_Cards(*removal.quest);
+        if (fuss.heard) scrSoundPlay(removal.sound);
+        if (removal.quest && fuss.counted) scrFateQuest_Cards(*removal.quest);
     } else {
         show_pull(piece_for(sign), *this, Pull::refused, worn.sprite, removal.frame + 1, offset);
-        scrSoundPlay("sound_refusal"_sound);
+        if (fuss.heard) scrSoundPlay("sound_refusal"_sound);
     }
     return true;
 }

@@ -37,6 +37,10 @@ void StoryClient::come_and_go() {
     walk_to_cabin();
 }
 
+void StoryClient::feel_pointer_on_body() {
+    if (can_be_inspected() && pointer_pressed_in(body_box.moved(position))) onstage().onstage_nohit = false;
+}
+
 void owe_epilogue(std::string key) {
     onstage().onstage_unique_lastscreen = std::move(key);
 }
@@ -49,6 +53,15 @@ void queue_sequel(Kind next) {
 
 void change_every_reputation(int amount) {
     for (int& change : onstage().rep_change) change += amount;
+}
+
+PullFuss quiet_head(Sign sign) {
+    switch (sign) {
+        case Sign::inhead: return {.heard = false, .counted = false};
+        case Sign::crown:
+        case Sign::mask: return {.counted = false};
+        default: return {};
+    }
 }
 
 } // namespace ossuvel

@@ -67,6 +67,12 @@ protected:
     void say_row(int row);
     // The update of a client who cannot be inspected.
     void come_and_go();
+    // A pointer press on the body is felt even while the pad is in use.
+    void feel_pointer_on_body();
+    // For a client whose hands are the story's: of the signs a hand can hold, only `held` is drawn.
+    bool draws_holding(Sign sign, std::optional<Sign> held) const {
+        return slot_of(sign) == Slot::hand ? sign == held : hero_parent::draws(sign);
+    }
 
 private:
     void on_destroy() override;
@@ -80,5 +86,9 @@ void owe_epilogue(std::string key);
 // The next member of a story comes a few clients later.
 void queue_sequel(Kind next);
 void change_every_reputation(int amount);
+
+// For visitors who keep their heads to themselves: what is stuck in one is pulled at without a sound, and
+// neither it nor a crown or a mask counts for a quest.
+PullFuss quiet_head(Sign sign);
 
 } // namespace ossuvel

@@ -1,6 +1,5 @@
 // A pest controller whose trap, once it is on the floor, catches the stealer that flickers.
 
-#include "clients/sign_pieces.h"
 #include "shell/leftovers.h"
 #include "uniques/bounce.h"
 #include "uniques/prelude.h"
@@ -127,19 +126,15 @@ class Trapper : public StoryClient {
     }
 
     void on_update() override {
-        if (can_be_inspected() && pointer_pressed_in(body_box.moved(position)))
-            onstage().onstage_nohit = false;
+        feel_pointer_on_body();
         StoryClient::on_update();
     }
 
+    // His hands hold the trap and nothing else.
     bool press(Zone zone) override {
-        if (zone == Zone::hands && uniq18_trap_) {
-            drop_trap();
-        } else if (zone == Zone::head && signs[Sign::inhead].removable()) {
-            unstick_quietly();
-        } else {
-            return StoryClient::press(zone);
-        }
+        if (zone != Zone::hands) return StoryClient::press(zone);
+        if (!uniq18_trap_) return false;
+        drop_trap();
         return true;
     }
 
@@ -150,12 +145,12 @@ class Trapper : public StoryClient {
         create<hero_uniq18_trap>(position + in_his_hands);
     }
 
-    // A hunter makes no noise.
-    void unstick_quietly() {
-        signs[Sign::inhead].value = SignState::removed;
-        show_pull(piece::on_head, *this, Pull::removed, signs[Sign::inhead].sprite, 1);
-        reaper_acts();
+    // A hunter makes no noise taking it out of his head.
+    PullFuss fuss_over(Sign sign, bool taken_off) const override {
+        return {.heard = sign != Sign::inhead || !taken_off};
     }
+
+    bool draws(Sign sign) const override { return draws_holding(sign, std::nullopt); }
 
     void draw_extras(Canvas& canvas) const override {
         if (uniq18_trap_ && !on_trapdoor())

@@ -1,5 +1,7 @@
 // The stories in which the player does more than judge, by pointer and by pad.
 
+#include "clients/client_test.h"
+#include "engine/audio.h"
 #include "state/frame_clock.h"
 #include "state/input_state.h"
 #include "uniques/story_fixture.h"
@@ -64,7 +66,18 @@ TEST_P(TrickStory, TheCardSharpJudgesHimselfWithOrWithoutHisCardTurned) {
 TEST_P(TrickStory, TheTrapCatchesOnlyTheFlickeringStealer) {
     hero_parent& trapper = meet("hero_uniq18");
     trapper.signs.strip();
-    poke(trapper.position + Vec2{0, 160}, pad_x);
+    trapper.signs[Sign::booze] = {SignState::removable, "s_sign_booze6"_sprite};
+    trapper.signs[Sign::inhead] = {SignState::removable, "s_sign_inhead1"_sprite};
+    for (int press = 0; press < 2; ++press) {
+        poke(trapper.position + Vec2{0, 160}, pad_x);
+        wait(20);
+    }
+    EXPECT_EQ(count("hero_uniq18_trap"_kind), 1);
+    EXPECT_TRUE(trapper.signs[Sign::booze].present());
+    EXPECT_FALSE(is_drawn(*this, "s_sign_booze6"_sprite));
+    poke(trapper.position - Vec2{0, 100}, pad_y);
+    EXPECT_EQ(trapper.signs[Sign::inhead].value, SignState::removed);
+    EXPECT_FALSE(audio().is_playing("sound_sign_hat"_sound));
     send(trapper, trapper.p_where);
 
     for (Kind stealer : {"stealer1"_kind, "stealer2"_kind}) {

@@ -1,3 +1,6 @@
+#include "clients/client_test.h"
+#include "clients/sign_pieces.h"
+#include "engine/audio.h"
 #include "stage/cabins.h"
 #include "uniques/story_fixture.h"
 #include "uniques/visitors/syllable_game.h"
@@ -236,6 +239,81 @@ TEST_F(Visitors, AGenieWithoutAHatIsRecognisedByHisGlassesAlone) {
     EXPECT_FALSE(genie.can_be_judged());
     see_off(genie);
     EXPECT_TRUE(fate_cards().bottle_pair.first_vanished);
+}
+
+TEST_F(Visitors, SomeKeepWhatIsOnTheirHeadsToThemselves) {
+    struct Pull {
+        Sign sign;
+        Sprite sprite;
+        Sound sound;
+        Card quest;
+    };
+    constexpr Pull pulls[] = {
+        {Sign::inhead, "s_sign_inhead1"_sprite, "sound_sign_hat"_sound, Card::quest_inhead_5},
+        {Sign::crown, "s_sign_crown1"_sprite, "sound_sign_crown"_sound, Card::quest_crowns_5},
+        {Sign::mask, "s_sign_mask1"_sprite, "sound_sign_mask"_sound, Card::quest_masks_5},
+    };
+    open(fate_stage, {Card::quest_inhead_5, Card::quest_crowns_5, Card::quest_masks_5});
+    for (const auto& [kind, quiet] : {std::pair{"hero_uniq30", false},
+                                      {"hero_uniq22", true},
+                                      {"hero_uniq33", true},
+                                      {"hero_uniq34", true}}) {
+        SCOPED_TRACE(kind);
+        fate_cards().quest_progress.clear();
+        StoryClient& client = receive(kind);
+        for (const Pull& pull : pulls) {
+            client.signs.strip();
+            client.signs[pull.sign] = {SignState::removable, pull.sprite};
+            tap(client.press_zone(pull.sign == Sign::mask ? Zone::face : Zone::head), client.position);
+            EXPECT_EQ(client.signs[pull.sign].value, SignState::removed) << pull.sprite.name();
+            EXPECT_EQ(audio().is_playing(pull.sound), !quiet || pull.sign != Sign::inhead)
+                << pull.sprite.name();
+            EXPECT_EQ(fate_cards().quest_progress[pull.quest], quiet ? 0 : 1) << pull.sprite.name();
+            until([] { return !exists(piece::on_head) && !exists(piece::mask); }, 60);
+        }
+        client.signs[Sign::inhead] = {SignState::fixed, "s_sign_inhead1"_sprite};
+        tap(client.press_zone(Zone::head), client.position);
+        EXPECT_EQ(audio().is_playing("sound_refusal"_sound), !quiet);
+        StoryStage::send(client, client.p_where);
+    }
+}
+
+TEST_F(Visitors, TheirHandsHoldOnlyWhatTheStoryGivesThem) {
+    struct Case {
+        std::string_view kind;
+        bool booze_comes_off;
+    };
+    open(fate_stage, {Card::quest_booze_5});
+    for (const auto [kind, booze_comes_off] : {Case{"hero_uniq22", true},
+                                               {"hero_uniq29", false},
+                                               {"hero_uniq30", false},
+                                               {"hero_uniq33", false},
+                                               {"hero_uniq34", false}}) {
+        SCOPED_TRACE(kind);
+        fate_cards().quest_progress.clear();
+        StoryClient& client = receive(kind);
+        client.signs.strip();
+        client.signs[Sign::booze] = {SignState::removable, "s_sign_booze6"_sprite};
+        wait();
+        EXPECT_FALSE(is_drawn(*this, "s_sign_booze6"_sprite));
+        tap(client.press_zone(Zone::hands), client.position);
+        EXPECT_EQ(client.signs[Sign::booze].present(), !booze_comes_off);
+        EXPECT_EQ(fate_cards().quest_progress[Card::quest_booze_5], booze_comes_off ? 1 : 0);
+        StoryStage::send(client, client.p_where);
+    }
+}
+
+TEST_F(Visitors, TheGunmanFeelsThePointerWhileThePadIsInUse) {
+    open(fate_stage);
+    use_pad();
+    for (const auto& [kind, felt] : {std::pair{"hero_uniq30", false}, {"hero_uniq22", true}}) {
+        SCOPED_TRACE(kind);
+        StoryClient& client = receive(kind);
+        ASSERT_TRUE(onstage().onstage_nohit);
+        click(client.position + Vec2{0, 250});
+        EXPECT_EQ(onstage().onstage_nohit, !felt);
+        StoryStage::send(client, client.p_where);
+    }
 }
 
 TEST_F(Visitors, TheAngelPullsFacesButStaysPutAndBelongsInHeaven) {

@@ -26,6 +26,8 @@ private:
         return true;
     }
 
+    bool draws(Sign sign) const override { return draws_holding(sign, Sign::food); }
+
     void defend_cake() {
         frame_speed = 0.2;
         say_row(hands_off);

@@ -93,6 +93,8 @@ private:
         return false;
     }
 
+    bool draws(Sign sign) const override { return draws_holding(sign, Sign::weapon); }
+
     void tug_at_gun() {
         reaper_acts();
         show_pull(piece::in_hands, *this, Pull::refused, signs[Sign::weapon].sprite, 2);

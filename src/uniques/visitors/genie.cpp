@@ -111,6 +111,10 @@ private:
         return false;
     }
 
+    // His hands hold the bottle and nothing else.
+    bool draws(Sign sign) const override { return draws_holding(sign, std::nullopt); }
+    PullFuss fuss_over(Sign sign, bool /*taken_off*/) const override { return quiet_head(sign); }
+
     void rub_bottle() {
         reaper_acts();
         show_pull(piece::in_hands, *this, Pull::refused, bottle, 2);

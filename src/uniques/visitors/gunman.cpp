@@ -53,12 +53,21 @@ class Gunman : public StoryClient {
 
     Gait gait() const override { return usual_gait; }
 
+    // Of what a hand can hold, his shows the gun alone; what else it holds still comes off.
+    bool draws(Sign sign) const override { return draws_holding(sign, Sign::weapon); }
+    PullFuss fuss_over(Sign sign, bool /*taken_off*/) const override { return quiet_head(sign); }
+
     void on_create() override {
         for (elevator_heaven_dead& cabin : each<elevator_heaven_dead>()) {
             cabin.spd1 = 5;
             cabin.spd2 = 3;
         }
         StoryClient::on_create();
+    }
+
+    void on_update() override {
+        feel_pointer_on_body();
+        StoryClient::on_update();
     }
 
     void on_late_update() override {

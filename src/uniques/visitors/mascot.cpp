@@ -37,6 +37,13 @@ private:
 
     Gait gait() const override { return usual_gait; }
 
+    // The suit covers his chest and hands: only tugs at the zip reach them.
+    bool press(Zone zone) override {
+        return zone != Zone::chest && zone != Zone::hands && Visitor::press(zone);
+    }
+    bool draws(Sign sign) const override { return draws_holding(sign, std::nullopt); }
+    PullFuss fuss_over(Sign sign, bool /*taken_off*/) const override { return quiet_head(sign); }
+
     void on_create() override {
         Visitor::on_create();
         signs.p_eyes_blink_enable = true;
