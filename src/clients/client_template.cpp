@@ -22,6 +22,11 @@ Destination choose_destination(Fate fate, int stage, Random& random) {
     return stage == 1 ? heaven : random.pick({hell, heaven});
 }
 
+Destination ClientTemplate::destination_on(int stage, Random& random) const {
+    return choose_destination(early_fate && stage < first_purgatory_stage ? *early_fate : fate, stage,
+                              random);
+}
+
 Sprite ClientTemplate::body_of(Kind kind) const {
     return body ? body : Sprite::named(std::string("s_").append(kind.name()));
 }

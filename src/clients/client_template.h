@@ -27,7 +27,8 @@ struct ClientTemplate {
     Sex sex = Sex::male;
     ClientClass client_class = ClientClass::neutral;
     Fate fate = Fate::any;
-    Sprite body; // none: "s_" and the kind's name
+    std::optional<Fate> early_fate; // before purgatory opens; none: as later
+    Sprite body;                    // none: "s_" and the kind's name
     std::optional<SignTable> table = SignTable::neutral;
     bool wears_signs = true;
     PerDestination<bool> may_refuse{false, true, true};
@@ -36,6 +37,7 @@ struct ClientTemplate {
     bool meets_hazards = true;                           // may be caged or stolen
 
     Sprite body_of(Kind kind) const;
+    Destination destination_on(int stage, Random& random) const;
 
     template <class Field, class Value>
     constexpr ClientTemplate with(Field ClientTemplate::*field, const Value& value) const {
@@ -49,6 +51,9 @@ struct ClientTemplate {
     constexpr ClientTemplate woman() const { return female().voiced(Race::woman); }
     constexpr ClientTemplate classed(ClientClass as) const { return with(&ClientTemplate::client_class, as); }
     constexpr ClientTemplate bound_for(Fate doors) const { return with(&ClientTemplate::fate, doors); }
+    constexpr ClientTemplate bound_early_for(Fate doors) const {
+        return with(&ClientTemplate::early_fate, doors);
+    }
     constexpr ClientTemplate drawn_as(Sprite sprite) const { return with(&ClientTemplate::body, sprite); }
     constexpr ClientTemplate from(std::optional<SignTable> stock) const {
         return with(&ClientTemplate::table, stock);

@@ -19,7 +19,7 @@ void hero_parent::on_create() {
     s_race = pattern_.race;
     sex = pattern_.sex;
     client_class = pattern_.client_class;
-    p_where = choose_destination(pattern_.fate, current_stage(), rng());
+    p_where = pattern_.destination_on(current_stage(), rng());
     fate_cards().slab.presses = 0;
 
     const Wardrobe wardrobe = choose_wardrobe();

@@ -101,7 +101,7 @@ class LegOwner : public StoryClient {
 
 constexpr ClientRow rows[] = {
     {"hero_uniq10", story_client.bound_for(Fate::hell_or_purgatory), behaving_as<Farmer>},
-    {"hero_uniq11", story_client, behaving_as<LegOwner>},
+    {"hero_uniq11", story_client.bound_early_for(Fate::hell_or_heaven), behaving_as<LegOwner>},
 };
 
 } // namespace

@@ -103,8 +103,9 @@ constexpr ClientRow rows[] = {
      behaving_as<StoryClient, demon_hunter_sent>},
     {"hero_uniq13", story_client.bound_for(Fate::heaven).because(Explanation::angel),
      behaving_as<StoryClient, auditor_sent>},
-    {"hero_uniq14", story_client.bound_for(Fate::hell_or_heaven), behaving_as<StoryClient, agitator_sent>},
-    {"hero_uniq19", story_client, behaving_as<Stuntman>},
+    {"hero_uniq14", story_client.bound_for(Fate::hell_or_heaven).bound_early_for(Fate::any),
+     behaving_as<StoryClient, agitator_sent>},
+    {"hero_uniq19", story_client.bound_early_for(Fate::heaven), behaving_as<Stuntman>},
 };
 
 } // namespace

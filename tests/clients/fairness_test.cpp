@@ -97,7 +97,7 @@ protected:
             // With neither signs nor a costume to go by, it tells by a trick of its own.
             if (!pattern.wears_signs && !pattern.why) return client.destroy();
             for (int roll = 0; roll < 30; ++roll)
-                possible.insert(choose_destination(pattern.fate, current_stage(), rng()));
+                possible.insert(pattern.destination_on(current_stage(), rng()));
 
             client.alpha = 1;
             EXPECT_EQ(name_of(Judge(*this, client).verdict(family)), name_of(client.p_where))

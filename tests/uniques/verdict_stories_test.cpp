@@ -1,5 +1,7 @@
 // The stories that are told by verdicts alone.
 
+#include <set>
+
 #include "clients/kind_list.h"
 #include "uniques/story_fixture.h"
 
@@ -79,6 +81,35 @@ TEST_P(VerdictStory, LeavesItsRecord) {
 INSTANTIATE_TEST_SUITE_P(Stories, VerdictStory, testing::ValuesIn(tellings()));
 
 using Stories = StoryStage;
+
+TEST_F(Stories, SomeHaveFewerDoorsBeforePurgatoryOpens) {
+    struct Case {
+        std::string_view kind;
+        int stage;
+        std::set<Destination> doors;
+    };
+    enter_empty_room();
+    for (const auto& [kind, stage, doors] : {Case{"hero_uniq14", 1, {heaven}},
+                                             {"hero_uniq14", 2, {hell, heaven}},
+                                             {"hero_uniq14", 40, {hell, heaven}},
+                                             {"hero_uniq19", 1, {heaven}},
+                                             {"hero_uniq19", 7, {heaven}},
+                                             {"hero_uniq19", 12, {hell, heaven, purgatory}},
+                                             {"hero_uniq11", 1, {hell, heaven}},
+                                             {"hero_uniq11", 7, {hell, heaven}},
+                                             {"hero_uniq11", 43, {hell, heaven, purgatory}},
+                                             {"hero_uniq18", 1, {heaven}},
+                                             {"hero_uniq18", 7, {hell, heaven}}}) {
+        stage_state().current_stage = stage;
+        std::set<Destination> met;
+        for (int visit = 0; visit < 40; ++visit) {
+            Instance& client = *create(Kind::named(kind), desk_spot);
+            met.insert(dynamic_cast<hero_parent&>(client).p_where);
+            client.destroy();
+        }
+        EXPECT_EQ(met, doors) << kind << " on stage " << stage;
+    }
+}
 
 TEST_F(Stories, TheFifthHuntMakesTheDemonHunterALegend) {
     open(9);
