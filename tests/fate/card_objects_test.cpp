@@ -172,6 +172,17 @@ TEST_P(CardThreats, ArrowsHurtUnlessKnockedAwayButNeverBreakTheElevator) {
     until([&] { return !squad->seconds_left(); }, 65);
 }
 
+TEST_F(CardObjects, TheSnailsLieOnTheFloorBehindTheDeskAndItsCounter) {
+    open_with(Card::slow_walk);
+    const double behind = std::max(first("hero_table"_kind)->depth, first("hero_table_counter"_kind)->depth);
+    const double floor = first("main_plate"_kind)->depth;
+    EXPECT_EQ(count("fatecard_601_item1"_kind), 7);
+    for (const Instance& snail : each("fatecard_601_item1"_kind)) {
+        EXPECT_GT(snail.depth, behind);
+        EXPECT_LT(snail.depth, floor);
+    }
+}
+
 TEST_F(CardObjects, TheScannerGivesAwayOnlyAnAgent) {
     const auto alarm = [] { return audio().is_playing("sound_fatecard222_scan"_sound); };
     open_with(Card::spy_scanner);

@@ -100,8 +100,12 @@ public:
     static constexpr Kind id = "fatecard_601_item1"_kind;
 
 private:
+    // Far behind the desk and its counter, on the floor just in front of the plate.
+    static constexpr double snail_depth = depths::plate - 3;
+
     void on_create() override {
         sprite = "s_fatecard_601_item1"_sprite;
+        depth = snail_depth + rng().integer(2);
         wait_ = rng().real(2, 7);
         phase_ = rng().real(2 * pi);
     }
