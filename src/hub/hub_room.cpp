@@ -73,7 +73,7 @@ private:
 
     void on_draw(Canvas& canvas) override { canvas.sprite(sprite, position + slide_.offset()); }
 
-    CornerSlide slide_;
+    CornerSlide slide_{CornerSlide::Entry::at_rest};
 };
 
 // The way to the options on phones and tablets.

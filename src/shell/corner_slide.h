@@ -8,12 +8,17 @@ namespace ossuvel {
 // phones and tablets it is always in view.
 class CornerSlide {
 public:
+    // Whether the button is first seen in view, to slide into its corner, or already at rest there.
+    enum class Entry { sliding_in, at_rest };
+
+    explicit CornerSlide(Entry entry = Entry::sliding_in) : diststep_(entry == Entry::sliding_in ? 1 : 0) {}
+
     void update(bool wanted);
     Vec2 offset() const;
 
 private:
     bool here_out_ = false; // it is in view, or on its way there
-    double diststep_ = 1;   // the share of the slide that is still to go
+    double diststep_;       // the share of the slide that is still to go
 };
 
 } // namespace ossuvel

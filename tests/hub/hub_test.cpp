@@ -1,3 +1,4 @@
+#include "engine/engine.h"
 #include "engine/prelude.h"
 #include "hub/dialogs.h"
 #include "hub/horsemen.h"
@@ -10,6 +11,8 @@ namespace ossuvel {
 namespace {
 
 constexpr Room hub = "apocalypseroom"_room;
+
+using HubCorner = GameTest;
 
 // Each test is played once with the mouse and once with the pad.
 class Hub : public GameTest, public testing::WithParamInterface<bool> {
@@ -85,6 +88,32 @@ TEST_P(Hub, ARefusedHireStaysOpenUntilItIsAccepted) {
         EXPECT_EQ(load(saves::hireman), hirer);
         EXPECT_EQ(load(saves::quests_done), quest);
     }
+}
+
+// Where the calendar was drawn in the last frame: its top left corner.
+Vec2 calendar_drawn_at(const Engine& engine) {
+    for (const auto& entry : engine.draw_list()) {
+        const auto* quad = std::get_if<Quad>(&entry);
+        const auto* fill = quad ? std::get_if<SpriteFill>(&quad->fill) : nullptr;
+        if (fill && fill->sprite->sprite == "s_apoc_calendar"_sprite) return quad->corners[0];
+    }
+    ADD_FAILURE() << "the calendar is not drawn";
+    return {};
+}
+
+TEST_F(HubCorner, TheCalendarRestsInItsCornerFromTheFirstFrameAndComesOutUnderThePointer) {
+    open_save_slot();
+    enter(hub);
+    wait(1);
+    const Vec2 resting = calendar_drawn_at(engine());
+    wait(60);
+    EXPECT_EQ(calendar_drawn_at(engine()), resting);
+
+    point_at(first("apoc_calendar"_kind)->position - Vec2{100, 100});
+    wait(60);
+    const Vec2 out = calendar_drawn_at(engine());
+    EXPECT_NEAR(out.x, resting.x - 49.5, 0.5);
+    EXPECT_NEAR(out.y, resting.y - 49.5, 0.5);
 }
 
 TEST_P(Hub, DeathsOpenQuestHoldsThePlayer) {
