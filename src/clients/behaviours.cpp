@@ -32,6 +32,11 @@ void Cyclist::on_update() {
     }
 }
 
+// Nobody rides along, not even the girls who were sent away a moment ago and are still fading.
+bool Cyclist::draws(Sign sign) const {
+    return (sign != Sign::escorts || p_wherego != Destination::heaven) && Runner::draws(sign);
+}
+
 DeskOccupant::Gait Cyclist::gait() const {
     constexpr double wheelie = -20;
     const Gait on_foot = Runner::gait();

@@ -29,6 +29,7 @@ public:
 private:
     void on_update() override;
     Gait gait() const override;
+    bool draws(Sign sign) const override;
 };
 
 // A runner with a claw for a hand, who scuttles and clicks without a rest.

@@ -51,12 +51,16 @@ TEST_F(ClientTest, ARunnerLeftAloneAsksForHeavenOnce) {
 }
 
 TEST_F(ClientTest, TheCyclistKeepsOnlyWhatIsOnHisHead) {
-    hero_parent& cyclist =
-        bring("hero_skor4", {{Sign::weapon, SignState::fixed}, {Sign::hat, SignState::removable}});
+    hero_parent& cyclist = bring("hero_skor4", {{Sign::weapon, SignState::fixed},
+                                                {Sign::hat, SignState::removable},
+                                                {Sign::escorts, SignState::removable}});
+    press_at(150);
+    EXPECT_TRUE(is_drawn(*this, "s_sluts1"_sprite)); // the girls fade for a moment
     cyclist.send_to(heaven);
     wait();
     EXPECT_FALSE(cyclist.signs[Sign::weapon].present());
     EXPECT_TRUE(cyclist.signs[Sign::hat].present());
+    EXPECT_FALSE(is_drawn(*this, "s_sluts1"_sprite));
 }
 
 TEST_F(ClientTest, TheCreeperLosesTheDayAfterTenSecondsUnlessSent) {
