@@ -16,6 +16,7 @@
 #include "platform/game_window.h"
 #include "platform/platform_error.h"
 #include "platform/renderer.h"
+#include "platform/save_folder_lock.h"
 #include "platform/sound_card.h"
 
 namespace ossuvel {
@@ -106,6 +107,8 @@ private:
         });
     }
 
+    // Before anything reads or writes the saves, or opens a window.
+    SaveFolderLock lock_{user_save_folder()};
     DiskStorage data_{find_data_folder()};
     DiskStorage saves_{user_save_folder()};
     Catalog catalog_{data_};
@@ -123,6 +126,12 @@ int run_on_desktop(const Program& program) {
     try {
         Desktop(program).run();
         return 0;
+    } catch (const AlreadyRunning& error) {
+        fmt::print(stderr, "ossuvel: {}\n", error.what());
+        // Where there is no display, there is no box either.
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Ossuvel", "Ossuvel is already running.",
+                                 nullptr);
+        return 1;
     } catch (const PlatformError& error) {
         fmt::print(stderr, "ossuvel: {}\n", error.what());
         return 1;

@@ -19,7 +19,8 @@ struct Program {
 };
 
 // Runs the program in a window until it ends, and returns the exit status. If the machine lacks the data
-// folder, a display or OpenGL 3.3, it says so in one line and returns 1.
+// folder, a display or OpenGL 3.3, it says so in one line and returns 1. So it does, touching no file, if
+// another copy of the game runs on the same save folder, and shows that in a message box too.
 int run_on_desktop(const Program& program);
 
 } // namespace ossuvel
