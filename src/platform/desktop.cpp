@@ -14,6 +14,7 @@
 #include "platform/folders.h"
 #include "platform/frame_pacer.h"
 #include "platform/game_window.h"
+#include "platform/new_file.h"
 #include "platform/platform_error.h"
 #include "platform/renderer.h"
 #include "platform/save_folder_lock.h"
@@ -102,7 +103,8 @@ private:
     // Compressing takes several frames' time.
     void save_screenshot(const std::string& name, Image picture) {
         screenshot_writer_ = std::jthread([folder = saves_.folder(), name, picture = std::move(picture)] {
-            if (!DiskStorage(folder).write(name, encode_png(picture)))
+            DiskStorage saves(folder);
+            if (!write_new_file(saves, name, encode_png(picture)))
                 fmt::print(stderr, "ossuvel: cannot write the screenshot {}\n", name);
         });
     }

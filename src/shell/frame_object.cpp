@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "engine/host.h"
+#include "engine/storage.h"
 #include "shell/music.h"
 #include "shell/options_access.h"
 #include "shell/prelude.h"
@@ -36,9 +37,16 @@ bool player_is_away() {
     return !input().has_focus || input().suspended;
 }
 
+std::string screenshot_name(int number) {
+    return fmt::format("Ossuvel_{}.png", number);
+}
+
+// The count may lag behind the pictures, as when its file was lost or put back from a copy: the next free
+// number is taken, and no picture is written over.
 void take_screenshot() {
-    const int number = load(saves::next_screenshot);
-    const std::string file = fmt::format("Ossuvel_{}.png", number);
+    int number = load(saves::next_screenshot);
+    while (host().saves.exists(screenshot_name(number))) ++number;
+    const std::string file = screenshot_name(number);
     const Vec2 size = window().fullscreen ? host().display : window().size;
     window().screenshot_request = file;
     store_services().add_screenshot(file, whole(size.x), whole(size.y));

@@ -91,6 +91,18 @@ TEST_F(FrameObject, ScreenshotsAreNumberedAcrossRuns) {
     EXPECT_EQ(load(saves::next_screenshot), 3);
 }
 
+TEST_F(FrameObject, AScreenshotCountBehindThePicturesTakesTheNextFreeNumber) {
+    for (const int taken : {1, 2, 4}) save_folder().write(fmt::format("Ossuvel_{}.png", taken), "mine");
+    key(Key::f12);
+    key(Key::f12);
+    for (const int taken : {1, 2, 4})
+        EXPECT_EQ(save_folder().read(fmt::format("Ossuvel_{}.png", taken)), "mine");
+    for (const int taken : {3, 5})
+        EXPECT_TRUE(
+            save_folder().read(fmt::format("Ossuvel_{}.png", taken)).value_or("").starts_with("\x89PNG"));
+    EXPECT_EQ(load(saves::next_screenshot), 6);
+}
+
 TEST_F(FrameObject, TheVignetteFollowsTheStagesEnd) {
     struct Trigger : Instance, StageEnding {};
     enter(playroom);
