@@ -1,7 +1,5 @@
 #include "stage/doors.h"
 
-#include <utility>
-
 #include "clients/desk.h"
 #include "engine/objects.h"
 #include "stage/cabins.h"
@@ -12,21 +10,14 @@
 #include "state/stagebonus.h"
 
 namespace ossuvel {
-namespace {
-
-bool spend(Bonus bonus) {
-    return std::exchange(stagebonus().bonusact[bonus], false);
-}
-
-} // namespace
-
-Shield charge_mistake(Destination door) {
-    if (in_catastrophe() && spend(Bonus::catastrophe_shield)) return Shield::catastrophe;
-    if (spend(Bonus::shield)) return Shield::everyday;
+Mistake charge_mistake(Destination door) {
+    const bool before_catastrophe = stage_state().mode_catastrofa == CatastropheMode::none;
+    if ((before_catastrophe || active(Bonus::catastrophe_shield)) && use_up(Bonus::shield))
+        return Mistake::forgiven;
     onstage().onstage_markaplus = false;
     lose_health(door);
     if (active(Penalty::fragile_doors)) stage_state().health[door] = 0;
-    return Shield::none;
+    return Mistake::charged;
 }
 
 void lose_health(Destination door) {
@@ -34,9 +25,9 @@ void lose_health(Destination door) {
     health = std::max(health - 1, 0);
 }
 
-void show_blow(Destination door, Shield shield) {
+void show_blow(Destination door, Mistake mistake) {
     if (door == Destination::hell) throw_hell_debris();
-    show_door_health(door, shield);
+    show_door_health(door, mistake);
 }
 
 void flash_door(Destination door) {

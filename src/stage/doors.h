@@ -6,16 +6,17 @@
 
 namespace ossuvel {
 
-// The bonus that paid for a mistake.
-enum class Shield { none, everyday, catastrophe };
+enum class Mistake { charged, forgiven };
 
-// Spends a shield if one applies. Otherwise the door loses health, and the day its perfect mark.
-Shield charge_mistake(Destination door);
+// The shield forgives a mistake until the stage's catastrophe has begun, and after that only beside the
+// catastrophe's own shield; a forgiven mistake uses it up. Any other costs the door health, and the day
+// its perfect mark.
+Mistake charge_mistake(Destination door);
 
 void lose_health(Destination door);
 
 // The door's health pop-up, and over hell the falling debris.
-void show_blow(Destination door, Shield shield = Shield::none);
+void show_blow(Destination door, Mistake mistake = Mistake::charged);
 
 // Tints the screen for a moment in the door's colour.
 void flash_door(Destination door);

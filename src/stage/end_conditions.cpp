@@ -1,7 +1,5 @@
 #include "stage/end_conditions.h"
 
-#include <utility>
-
 #include "clients/desk.h"
 #include "stage/doors.h"
 #include "stage/stage_clock.h"
@@ -14,7 +12,7 @@ namespace {
 
 // Used up by the asking, whether or not the repairman can help.
 bool spend_rescue() {
-    if (!in_fate_stage()) return std::exchange(stagebonus().bonusact[Bonus::repairman], false);
+    if (!in_fate_stage()) return use_up(Bonus::repairman);
     const bool held = active(Card::repairman);
     deactivate(Card::repairman);
     return held;

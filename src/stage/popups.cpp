@@ -124,11 +124,11 @@ Vec2 popup_spot(Destination door) {
 // Notification 0 says that the repairman has been.
 class HealthPopup : public Popup {
 public:
-    explicit HealthPopup(Destination door, Shield shield = Shield::none)
+    explicit HealthPopup(Destination door, Mistake mistake = Mistake::charged)
         : Popup(has_elevator(door) ? elevator_popup_grid() : guards_popup_grid), door_(door) {
         const DoorPopups& rows = door_popups[door];
         const int damage_row = stage_state().health[door] > 0 ? rows.hurt : rows.broken;
-        text.set(tr_text_common(shield == Shield::none ? damage_row : rows.shielded));
+        text.set(tr_text_common(mistake == Mistake::forgiven ? rows.shielded : damage_row));
     }
 
 private:
@@ -225,9 +225,9 @@ void show_error(std::string headline, std::string explanation) {
     replace_banner(error_banner, grids::large, std::move(headline), std::move(explanation));
 }
 
-void show_door_health(Destination door, Shield shield) {
+void show_door_health(Destination door, Mistake mistake) {
     destroy_all(door_popups[door].health);
-    Popup& popup = create_as<HealthPopup>(door_popups[door].health, popup_spot(door), door, shield);
+    Popup& popup = create_as<HealthPopup>(door_popups[door].health, popup_spot(door), door, mistake);
     if (door == Destination::heaven) keep_clear_of_desk_clock(popup);
     if (door == Destination::purgatory)
         keep_out_of_corners(popup, camera().bottom + guards_popup_grid.line_height);

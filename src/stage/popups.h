@@ -41,7 +41,7 @@ void show_error(std::string explanation);
 void show_error(std::string headline, std::string explanation);
 
 // By the door: how it has taken a blow, or how far its quota has come.
-void show_door_health(Destination door, Shield shield = Shield::none);
+void show_door_health(Destination door, Mistake mistake = Mistake::charged);
 void remind_of_broken_door(Destination door);
 void show_quota(Destination door);
 

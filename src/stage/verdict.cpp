@@ -17,6 +17,7 @@
 #include "state/fate_cards.h"
 #include "state/onstage.h"
 #include "state/saves.h"
+#include "state/stagebonus.h"
 
 namespace ossuvel {
 namespace {
@@ -57,21 +58,22 @@ void reward(Destination door, const DeskOccupant& occupant) {
     credit_unmasked_agent(occupant);
 }
 
+// Under the fatal card the day ends in the thick of it, so that the catastrophe is never lost as such.
 void lose_catastrophe() {
+    if (active(Card::fatal_catastrophe) && end_stage(StageEnd::trouble)) return;
     stage_state().mode_catastrofa = CatastropheMode::lost;
-    if (active(Card::fatal_catastrophe)) end_stage(StageEnd::trouble);
 }
 
 void punish(Destination door, const DeskOccupant& occupant) {
     if (in_fate_stage()) note_fate_day_mistake(door);
-    const Shield shield = charge_mistake(door);
+    const Mistake mistake = charge_mistake(door);
     deal_collateral_damage(door);
     cards_after_wrong_verdict(door);
-    show_blow(door, shield);
+    show_blow(door, mistake);
     show_error(occupant.p_fail_text);
     if (!in_catastrophe()) {
         create<effect_screenshake2>();
-    } else if (shield != Shield::catastrophe) {
+    } else if (!use_up(Bonus::catastrophe_shield)) {
         lose_catastrophe();
     }
 }

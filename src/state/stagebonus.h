@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/records.h"
 #include "state/enums.h"
 
@@ -60,6 +62,11 @@ inline StageBonus& stagebonus() {
 
 inline bool active(Bonus bonus) {
     return stagebonus().bonusact[bonus];
+}
+
+// Clears a bonus that has done its work, and says whether it was there to do it.
+inline bool use_up(Bonus bonus) {
+    return std::exchange(stagebonus().bonusact[bonus], false);
 }
 
 inline bool active(Penalty penalty) {

@@ -114,11 +114,24 @@ TEST_F(Catastrophes, CardsSetTheClockAndTheLength) {
 }
 
 TEST_F(Catastrophes, AFatalOneEndsTheDayEitherWayButOnlyAWinGetsABanner) {
+    const auto expect_trouble_unrecorded = [] {
+        ASSERT_TRUE(stage_state().stage_end);
+        EXPECT_EQ(first<StageEndTrigger>("stageend_trigger"_kind)->type, StageEnd::trouble);
+        EXPECT_TRUE(in_catastrophe()) << "never lost as such";
+        EXPECT_FALSE(exists(banner));
+        EXPECT_FALSE(is_stored(saves::firstcatast));
+    };
     open(fate_stage, {Card::fatal_catastrophe});
     dither_through(theme_of(medieval));
     wait(5);
-    EXPECT_TRUE(stage_state().stage_end);
-    EXPECT_FALSE(exists(banner));
+    expect_trouble_unrecorded();
+
+    open(fate_stage, {Card::fatal_catastrophe});
+    begin(theme_of(medieval));
+    until(ready_for_verdict, 600);
+    judge_wrong(Destination::hell);
+    wait(5);
+    expect_trouble_unrecorded();
 
     open(fate_stage, {Card::fatal_catastrophe});
     win(theme_of(medieval));

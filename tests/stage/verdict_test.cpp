@@ -83,31 +83,38 @@ TEST_F(Verdict, SkullsArePaidOncePerClientWithABonusForNoTouch) {
     EXPECT_EQ(onstage().onstage_bskulls, 1);
 }
 
-TEST_F(Verdict, EachShieldCoversOneMistakeAndSaysSoOnlyThen) {
+TEST_F(Verdict, TheShieldForgivesBeforeTheCatastropheOrBesideItsShield) {
     struct Case {
         CatastropheMode before;
-        Bonus bonus;
-        bool covered;
+        std::vector<Bonus> held;
+        bool forgiven;
         CatastropheMode after;
+        std::vector<Bonus> left;
     };
     using enum CatastropheMode;
-    for (const auto& [before, bonus, covered, after] : {
-             Case{none, Bonus::shield, true, none},
-             Case{running, Bonus::shield, true, lost},
-             Case{won, Bonus::shield, true, won},
-             Case{running, Bonus::catastrophe_shield, true, running},
-             Case{won, Bonus::catastrophe_shield, false, won},
+    constexpr Bonus shield = Bonus::shield;
+    constexpr Bonus catastrophe_shield = Bonus::catastrophe_shield;
+    for (const auto& [before, held, forgiven, after, left] : {
+             Case{none, {shield}, true, none, {}},
+             Case{running, {shield}, false, lost, {shield}},
+             Case{won, {shield}, false, won, {shield}},
+             Case{running, {catastrophe_shield}, false, running, {}},
+             Case{won, {catastrophe_shield}, false, won, {catastrophe_shield}},
+             Case{running, {shield, catastrophe_shield}, true, running, {}},
+             Case{lost, {shield, catastrophe_shield}, true, lost, {catastrophe_shield}},
          }) {
         open(8);
-        stagebonus().bonusact[bonus] = true;
+        for (Bonus bonus : held) stagebonus().bonusact[bonus] = true;
         stage_state().mode_catastrofa = before;
         judge_wrong(hell);
 
-        EXPECT_EQ(stage_state().hellhealth(), covered ? 3 : 2);
-        EXPECT_EQ(onstage().onstage_markaplus, covered);
-        EXPECT_EQ(active(bonus), !covered);
-        EXPECT_EQ(hell_popup(), tr_text_common(covered ? 2 : 0));
+        SCOPED_TRACE(testing::Message() << static_cast<int>(before) << ", " << held.size() << " held");
+        EXPECT_EQ(stage_state().hellhealth(), forgiven ? 3 : 2);
+        EXPECT_EQ(onstage().onstage_markaplus, forgiven);
+        EXPECT_EQ(hell_popup(), tr_text_common(forgiven ? 2 : 0));
         EXPECT_EQ(stage_state().mode_catastrofa, after);
+        for (Bonus bonus : {shield, catastrophe_shield})
+            EXPECT_EQ(active(bonus), std::ranges::find(left, bonus) != left.end()) << static_cast<int>(bonus);
     }
 }
 

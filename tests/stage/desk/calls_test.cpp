@@ -7,6 +7,7 @@
 #include "stage/desk/call_description.h"
 #include "stage/desk/table.h"
 #include "stage/layout.h"
+#include "stage/popups.h"
 #include "stage/stage_fixture.h"
 #include "state/saves.h"
 
@@ -53,15 +54,22 @@ TEST_F(Calls, ARightAnswerPaysASkullAndBringsTheNextClient) {
     EXPECT_EQ(load(saves::firstreapercall), Encounter::mastered);
 }
 
-TEST_F(Calls, AWrongAnswerHarmsTheDoorAskedAboutUnlessShielded) {
-    open(15);
-    stagebonus().bonusact[Bonus::shield] = true;
-    for (int health : {full_health, full_health - 1}) {
-        hear(Destination::heaven, Destination::hell);
-        answer(Choice::first);
-        EXPECT_EQ(stage_state().hellhealth(), health);
-        EXPECT_EQ(stage_state().heavenhealth(), full_health);
-        EXPECT_FALSE(onstage().onstage_markaplus);
+TEST_F(Calls, AWrongAnswerHarmsTheDoorAskedAboutUnlessShieldedBeforeACatastrophe) {
+    for (const auto mode : {CatastropheMode::none, CatastropheMode::won}) {
+        open(15);
+        stagebonus().bonusact[Bonus::shield] = true;
+        stage_state().mode_catastrofa = mode;
+        const bool forgiving = mode == CatastropheMode::none;
+        for (int health : {full_health - !forgiving, full_health - 1 - !forgiving}) {
+            hear(Destination::heaven, Destination::hell);
+            answer(Choice::first);
+            EXPECT_EQ(stage_state().hellhealth(), health);
+            EXPECT_EQ(stage_state().heavenhealth(), full_health);
+            EXPECT_FALSE(onstage().onstage_markaplus);
+            const std::string saved = tr_text_common(2);
+            EXPECT_EQ(first<Popup>("elevator_hell_dialog"_kind)->text.pages().at(0) == saved,
+                      forgiving && health == full_health);
+        }
     }
 }
 
