@@ -22,6 +22,7 @@ struct PoolRow {
     std::string_view kinds;                  // see kinds_in()
     std::optional<saves::Flag> won = always; // what the player must have won to meet them
     bool only_in_fate_mode = false;
+    bool paraded = true; // shown among the newcomers when they are won
 };
 
 // The order of the neutrals matters: the last of them is never a spy agent.
@@ -78,7 +79,7 @@ constexpr PoolRow won_rows[] = {
     {neutral, "hero_th4_h{6-15}", theme_day(4)},
     {neutral, "hero_th5_h{1-14}", theme_day(5)},
     {neutral, "hero_th6_h{5,8-15}", theme_day(6)},
-    {skorohod, "hero_th6_h1_skor", theme_day(6)},
+    {.pool = skorohod, .kinds = "hero_th6_h1_skor", .won = theme_day(6), .paraded = false},
     {neutral, "hero_th7_h{1,2,19,20,4-17}", theme_day(7)},
     {killer, "hero_th7_h18_agr", theme_day(7)},
     {arhdemon, "hero_th7_h3_arhdem", theme_day(7)},
@@ -170,7 +171,7 @@ std::vector<Sprite> bodies_unlocked_by(int victory) {
     // A victory's number is also its key in the saves.
     std::vector<Sprite> bodies;
     for (const PoolRow& row : won_rows) {
-        if (row.won->place.key.number != victory) continue;
+        if (!row.paraded || row.won->place.key.number != victory) continue;
         for (Kind kind : kinds_in(row.kinds))
             bodies.push_back(Sprite::named("s_" + std::string(kind.name())));
     }

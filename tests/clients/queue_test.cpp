@@ -1,5 +1,6 @@
 #include "clients/queue.h"
 
+#include <map>
 #include <ranges>
 
 #include "clients/client_test.h"
@@ -59,6 +60,21 @@ TEST_F(Pools, TakeInEveryThemeClientOnceWhenAllIsWon) {
         }
     }
     EXPECT_EQ(theme_clients, 11 + 14 + 12 + 15 + 14 + 15 + 20);
+}
+
+TEST(Parade, ShowsTheBodiesOfEachVictory) {
+    const std::map<int, std::size_t> bodies{
+        {1, 6},    {2, 7},   {3, 7},    {4, 5},  {5, 6},    {6, 4},    {7, 5},   {8, 5},
+        {9, 5},    {10, 10}, {11, 10},  {16, 6}, {17, 6},   {18, 5},   {19, 5},  {20, 6},
+        {21, 5},   {22, 10}, {23, 9},   {24, 9}, {25, 9},   {31, 5},   {32, 5},  {33, 5},
+        {34, 5},   {35, 7},  {36, 10},  {46, 8}, {101, 11}, {102, 14}, {103, 7}, {104, 10},
+        {105, 14}, {106, 9}, {107, 20}, {0, 0},  {12, 0},   {108, 0},
+    };
+    for (const auto& [victory, count] : bodies)
+        EXPECT_EQ(bodies_unlocked_by(victory).size(), count) << victory;
+
+    const std::vector<Sprite> day_42 = bodies_unlocked_by(106);
+    EXPECT_EQ(std::ranges::count(day_42, "s_hero_th6_h1_skor"_sprite), 0) << "the parade is the day's own row of neutrals";
 }
 
 TEST_F(Queue, AFamilyComesEarlyOnItsOpeningDay) {
