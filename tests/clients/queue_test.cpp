@@ -74,7 +74,8 @@ TEST(Parade, ShowsTheBodiesOfEachVictory) {
         EXPECT_EQ(bodies_unlocked_by(victory).size(), count) << victory;
 
     const std::vector<Sprite> day_42 = bodies_unlocked_by(106);
-    EXPECT_EQ(std::ranges::count(day_42, "s_hero_th6_h1_skor"_sprite), 0) << "the parade is the day's own row of neutrals";
+    EXPECT_EQ(std::ranges::count(day_42, "s_hero_th6_h1_skor"_sprite), 0)
+        << "the parade is the day's own row of neutrals";
 }
 
 TEST_F(Queue, AFamilyComesEarlyOnItsOpeningDay) {

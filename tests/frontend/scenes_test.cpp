@@ -8,6 +8,8 @@ namespace {
 
 using Prologue = GameTest;
 
+// The script's waits are as long as they are seen: half a second at the phone is 30 frames, and the
+// 0.275 seconds of the signed contract end on the 17th.
 TEST_F(Prologue, WaitsForSixTapsAndIsRecordedOnlyAtItsEnd) {
     load_slot();
     std::vector<double> camera_edges;
@@ -19,6 +21,9 @@ TEST_F(Prologue, WaitsForSixTapsAndIsRecordedOnlyAtItsEnd) {
         EXPECT_EQ(prolog_status(), waiting);
         camera_edges.push_back(camera().left);
         click(camera().centre());
+        if (waiting == Beat::tap_to_go) {
+            EXPECT_EQ(until([] { return prolog_status() == Beat::tap_to_call; }), 30);
+        }
     }
     EXPECT_EQ(camera_edges, (std::vector<double>{785, 785, 1405, 1405, 1705, 1705}));
     EXPECT_FALSE(load(saves::prologue_seen));
