@@ -56,10 +56,11 @@ void walk(int step) {
     }
 }
 
+// Unlike the pad's other presses in the home, the shoulders walk whether or not the pad leads.
 void scrReaperRoomsGamepad() {
     if (frame_clock().paused()) return;
-    if (take(Pad::right_shoulder)) walk(1);
-    if (take(Pad::left_shoulder)) walk(-1);
+    if (take_in_any_mode(Pad::right_shoulder)) walk(1);
+    if (take_in_any_mode(Pad::left_shoulder)) walk(-1);
 }
 
 // Lit and wobbling for the current room and under the pointer.

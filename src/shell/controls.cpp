@@ -81,6 +81,10 @@ bool take(Pad button) {
     return gamepad_mode() && consume(input_state().*wiring_of(button).pressed);
 }
 
+bool take_in_any_mode(Pad button) {
+    return consume(input_state().*wiring_of(button).pressed);
+}
+
 bool held(Pad button) {
     const auto flag = wiring_of(button).held;
     return gamepad_mode() && flag && input_state().*flag;

@@ -22,6 +22,8 @@ bool pressed(Pad button);
 bool take(Pad button);
 // Known for left, right and the shoulders only.
 bool held(Pad button);
+// As take(), in gamepad mode or out of it, for the few buttons that work for anybody holding a pad.
+bool take_in_any_mode(Pad button);
 
 // One of the four letters that the player can rebind.
 bool pressed(Binding binding);

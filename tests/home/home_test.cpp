@@ -157,17 +157,20 @@ TEST_F(Home, ANoteOpenedOnTheWayOutDoesNotHoldTheNextRoom) {
     EXPECT_FALSE(frame_clock().paused());
 }
 
+// The shoulders walk also for a player who has not made the pad lead.
 TEST(HomeWalk, TheShouldersPassTheLeaderboardOnlyWhereThereIsOne) {
-    for (const auto& [system, next] :
-         {std::pair{System::gnu_linux, "reaper_room6"_room}, {System::macos, "reaper_room5"_room}}) {
+    for (const auto& [system, by_pad, next] : {std::tuple{System::gnu_linux, true, "reaper_room6"_room},
+                                               {System::macos, true, "reaper_room5"_room},
+                                               {System::gnu_linux, false, "reaper_room6"_room}}) {
         TestGame game({.system = system});
         game.wait(1);
-        store(saves::home_room_seen(4), true);
+        for (int room : {4, 5}) store(saves::home_room_seen(room), true);
         game.enter("reaper_room4"_room);
-        input_state().egamepad = true;
-        game.use_pad();
+        by_pad ? game.use_pad() : game.plug_in_pad();
         game.pad(PadButton::right_shoulder);
         EXPECT_EQ(current_room(), next);
+        game.pad(PadButton::left_shoulder);
+        EXPECT_EQ(current_room(), "reaper_room4"_room) << next.name();
     }
 }
 
