@@ -17,7 +17,7 @@ namespace {
 using enum Beat;
 
 constexpr Sound whoosh = "sound_send"_sound;
-constexpr Sound slam = "sound_slam"_sound;
+constexpr Sound slam = "sound_endgame_stamp"_sound; // heard again when the Reaper is graded
 constexpr double pan_speed = 5;
 constexpr double floor_height = 1232;
 constexpr Vec2 reaper_at_fridge{1440, floor_height};
@@ -41,7 +41,7 @@ constexpr auto script = std::to_array<Cue>({
     {.beat = tap_to_wake, .tap = true},
     {.beat = at_fridge, .sound = whoosh, .flash = true, .seconds = 1},
     {.beat = tap_to_open, .tap = true},
-    {fridge_open, "sound_lockpick_press"_sound},
+    {fridge_open, "sound_safe_press"_sound},
     {watches_tumbleweed},
     {thinks, whoosh},
     {.beat = idea, .sound = "sound_sign_krest"_sound, .seconds = 1.1},

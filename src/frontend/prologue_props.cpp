@@ -179,7 +179,7 @@ private:
     }
 
     void on_timer(int) override {
-        scrSoundPlay("sound_lockpick_tick"_sound);
+        scrSoundPlay("sound_safe_tick"_sound);
         if (++frame < frame_count(sprite)) return start_timer(0, frames_a_tick);
         animate("s_prolog_lamp"_sprite, 0);
         end_beat();

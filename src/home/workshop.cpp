@@ -216,7 +216,7 @@ private:
     void use() {
         if (introduce_once(saves::room4holod, "reaper_room4_sticker2"_kind)) return;
         if (!buy_level(fate_state().upgrade_food, saves::food_upgrade)) return;
-        scrSoundPlay("sound_home_portal"_sound);
+        scrSoundPlay("sound_thud"_sound);
         scrSoundPlay("sound_coins"_sound);
         scrAchievementDLC(106);
         portal_->throw_food();

@@ -136,7 +136,7 @@ void opt_lockpick::open() {
 
 void opt_lockpick::give_up() {
     onstage().onstage_crateadress = CrateOutcome::stayed_shut;
-    play_menu_click();
+    scrSoundPlay("sound_lockpick_exit"_sound);
     return_to_stage();
 }
 

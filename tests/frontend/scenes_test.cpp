@@ -1,3 +1,6 @@
+#include <map>
+
+#include "engine/audio.h"
 #include "frontend/prologue.h"
 #include "state/saves.h"
 #include "state/stage_state.h"
@@ -11,6 +14,10 @@ using Prologue = GameTest;
 // The script's waits are as long as they are seen: half a second at the phone is 30 frames, and the
 // 0.275 seconds of the signed contract end on the 17th.
 TEST_F(Prologue, WaitsForSixTapsAndIsRecordedOnlyAtItsEnd) {
+    // Each is the sound of its role elsewhere: the lockpick's vent, its way out and the final's stamp.
+    const std::map<Beat, Sound> heard_on_tap{{Beat::tap_to_open, "sound_safe_press"_sound},
+                                             {Beat::tap_to_call, "sound_lockpick_exit"_sound},
+                                             {Beat::tap_to_sign, "sound_endgame_stamp"_sound}};
     load_slot();
     std::vector<double> camera_edges;
     while (camera_edges.size() < 6) {
@@ -21,6 +28,11 @@ TEST_F(Prologue, WaitsForSixTapsAndIsRecordedOnlyAtItsEnd) {
         EXPECT_EQ(prolog_status(), waiting);
         camera_edges.push_back(camera().left);
         click(camera().centre());
+        if (const auto sound = heard_on_tap.find(waiting); sound != heard_on_tap.end()) {
+            EXPECT_TRUE(audio().is_playing(sound->second)) << sound->second.name();
+        }
+        if (waiting == Beat::tap_to_open)
+            until([] { return audio().is_playing("sound_safe_tick"_sound); }, 600);
         if (waiting == Beat::tap_to_go) {
             EXPECT_EQ(until([] { return prolog_status() == Beat::tap_to_call; }), 30);
         }
@@ -34,6 +46,7 @@ TEST_F(Prologue, TheFateModesDreamRunsByItselfAndRecordsNothing) {
     store(saves::fate_mode, true);
     load_slot();
     ASSERT_EQ(current_room(), "prologueroom2"_room);
+    EXPECT_TRUE(audio().is_playing("sound_thud"_sound)) << "the thud of an upgrade in the home";
     EXPECT_NEAR(until("prologueroom3"), 636, 5);
     EXPECT_FALSE(load(saves::fate_prologue_seen));
     EXPECT_EQ(until("reaper_room1"), 180);

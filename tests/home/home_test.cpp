@@ -119,6 +119,8 @@ TEST_F(Home, UpgradesTakeRisingPricesAndIgnoreADoublePress) {
         click(invention);
         read_note();
         click(invention);
+        EXPECT_TRUE(audio().is_playing(
+            kind == "reaper_room4_holodilnik"_kind ? "sound_thud"_sound : "sound_clock_chronos1"_sound));
         click(invention);
         wait(31);
         click(invention);

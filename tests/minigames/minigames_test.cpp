@@ -1,3 +1,4 @@
+#include "engine/audio.h"
 #include "engine/catalog.h"
 #include "engine/prelude.h"
 #include "minigames/crate.h"
@@ -69,6 +70,7 @@ TEST_P(Minigame, AnAbandonedCrateGoesByItsLabelAndPleasesItsHorseman) {
     const int before = onstage().rep_change[whom];
     autoplay("lockpickroom", 200);
     give_up();
+    EXPECT_TRUE(audio().is_playing("sound_lockpick_exit"_sound));
     until([] { return !exists<crate_lockpick>(); }, 600);
     EXPECT_EQ(onstage().rep_change[whom], before + 30);
     EXPECT_TRUE(onstage().onstage_markaplus);
