@@ -212,6 +212,18 @@ TEST_P(VisitorsByDevice, AVerdictThatComesTooSoonEndsTheStoryBadly) {
     }
 }
 
+TEST(SyllableGame, LinesUpFourNotesForAPadOrOnTheConsoleAndSixForThePointer) {
+    for (const auto& [system, by_pad, notes] : {std::tuple{System::gnu_linux, false, 6},
+                                                {System::gnu_linux, true, 4},
+                                                {System::xbox_one, false, 4}}) {
+        TestGame game({.system = system});
+        game.stage(fate_stage);
+        if (by_pad) game.use_pad();
+        create<fatecard_220_trigger>();
+        EXPECT_EQ(count("fatecard_220_item1"_kind), notes) << static_cast<int>(system);
+    }
+}
+
 TEST_F(Visitors, TheOutlawIsCarriedOffWithoutAnEpilogueIfNobodyStrikes) {
     open(fate_stage, {Card::darkness});
     const Handle<StoryClient> outlaw = receive("hero_uniq24");

@@ -73,7 +73,7 @@ private:
 
 void fatecard_220_trigger::on_create() {
     depth = prop_depth - 1;
-    const bool by_pad = gamepad_mode();
+    const bool by_pad = shows_pad_prompts(); // on the console, also while the pointer leads
     std::vector<int> roles(by_pad ? std::size(pad_buttons) : notes_for_pointer, decoy);
     std::iota(roles.begin(), roles.begin() + syllables, 1);
     rng().shuffle(roles);
