@@ -1,5 +1,6 @@
 #include "platform/typefaces.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -64,13 +65,65 @@ Image with_printed_i(Image cell) {
     return cell;
 }
 
-// Widens upright strokes by half a pixel: as bold as dense characters can get without filling in.
+// The Chinese and Korean strokes are one pixel wide, half the weight of the main face's. Each grows by a
+// pixel to the right and then downwards wherever that leaves a pixel of space before the next stroke, so
+// that dense characters keep their gaps open and the rest reach the Latin letters' weight.
 Image thickened(const Image& cell) {
-    Image bold = magnified(cell, cell.bounds(), 2);
-    for (int y = 0; y < bold.height; ++y)
-        for (int x = bold.width - 1; x > 0; --x)
-            if (bold.at(x - 1, y) == ink) bold.at(x, y) = ink;
-    return bold;
+    const auto grown = [](const Image& from, int dx, int dy) {
+        Image bold = from;
+        const auto inked = [&](int x, int y) {
+            return x < from.width && y < from.height && from.at(x, y) == ink;
+        };
+        for (int y = 0; y < from.height; ++y)
+            for (int x = 0; x < from.width; ++x)
+                if (inked(x, y) && x + dx < from.width && y + dy < from.height && !inked(x + dx, y + dy) &&
+                    !inked(x + 2 * dx, y + 2 * dy))
+                    bold.at(x + dx, y + dy) = ink;
+        return bold;
+    };
+    return grown(grown(cell, 1, 0), 0, 1);
+}
+
+// Chinese sets its stops, commas and pauses at the lower left of their cells, and colons, semicolons and
+// the marks of question and exclamation in the left half, so that the blank of their cell follows them as
+// the space after them. The face centres them. The small circle of the full stop keeps its thin line, or
+// it would fill in.
+struct Punctuation {
+    char32_t character;
+    bool low;
+    bool thickened;
+};
+
+constexpr auto punctuation = std::to_array<Punctuation>({
+    {U'、', true, true},
+    {U'。', true, false},
+    {U'，', true, true},
+    {U'．', true, true},
+    {U'：', false, true},
+    {U'；', false, true},
+    {U'！', false, true},
+    {U'？', false, true},
+});
+
+Image moved_to(const Image& cell, bool low) {
+    constexpr int left = 1, bottom = cell_height - 2;
+    const PixelBox ink = visible_part(cell, cell.bounds());
+    if (ink.width <= 0) return cell;
+    const int dx = left - ink.x, dy = low ? bottom - (ink.y + ink.height) : 0;
+    Image moved(cell.width, cell.height);
+    for (int y = 0; y < cell.height; ++y)
+        for (int x = 0; x < cell.width; ++x)
+            if (x - dx >= 0 && y - dy >= 0 && x - dx < cell.width && y - dy < cell.height)
+                moved.at(x, y) = cell.at(x - dx, y - dy);
+    return moved;
+}
+
+Image wide_cell(FT_Face face, char32_t character) {
+    const Image cell = cell_of(face, character);
+    const auto mark = std::ranges::find(punctuation, character, &Punctuation::character);
+    if (mark == punctuation.end()) return thickened(cell);
+    const Image moved = moved_to(cell, mark->low);
+    return mark->thickened ? thickened(moved) : moved;
 }
 
 } // namespace
@@ -91,7 +144,7 @@ bool Typefaces::has(char32_t character) const {
 Image Typefaces::draw(Typeface face, char32_t character) const {
     if (character < U' ') return {};
     const bool from_main = face == Typeface::main ? covers(main_, character) : !covers(cjk_, character);
-    if (!from_main) return thickened(cell_of(cjk_, character));
+    if (!from_main) return wide_cell(cjk_, character);
     const Image cell = cell_of(main_, character);
     return character == U'и' || character == U'й' ? with_printed_i(cell) : cell;
 }

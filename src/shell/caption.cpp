@@ -75,16 +75,39 @@ void Caption::set_grid(TextGrid grid) {
 void Caption::draw(Canvas& canvas, Vec2 at, double alpha, int cutoff) {
     mod1param_ = wrapped(mod1param_ + phase_per_frame, 2 * pi);
     const int advance = cell_width(grid_.advance);
-    for (const PlacedCharacter& placed : layout_.characters) {
+    const Setting setting = setting_now();
+    for (std::size_t index = 0; index < layout_.characters.size(); ++index) {
+        const PlacedCharacter& placed = layout_.characters[index];
         if (placed.revealed_at > cutoff) break;
         modifier_ = placed.style.value_or(modifier_);
         const auto ink = ink_of(modifier_, placed.position, grid_.line_length, mod1param_);
         if (!ink || placed.character == blank) continue;
         const Font font = font_in_cell(placed.character, grid_.size, advance);
-        const Vec2 corner = at + cell_corner(placed, advance) + ink->offset;
+        const Vec2 corner = at + corner_of(placed, setting, index) + ink->offset;
         canvas.glyph(placed.character, corner + shadow_offset, font, ink->shadow, alpha);
         canvas.glyph(placed.character, corner, font, ink->colors, ink->always_opaque ? 1 : alpha);
     }
+}
+
+Caption::Setting Caption::setting_now() const {
+    Setting setting{.lead = std::vector<Vec2>(layout_.characters.size()),
+                    .line_width = std::vector<double>(layout_.lineWidth.size())};
+    double pen = 0;
+    for (std::size_t index = 0; index < layout_.characters.size(); ++index) {
+        const PlacedCharacter& placed = layout_.characters[index];
+        if (placed.cell == 0) pen = 0;
+        const char32_t before = placed.cell == 0 ? U' ' : layout_.characters[index - 1].character;
+        const GridStep step = step_on_grid(placed.character, before, grid_.size, grid_.advance);
+        setting.lead[index] = step.lead + Vec2{pen, 0};
+        pen += step.advance;
+        if (placed.cell < layout_.lineWidth[placed.line]) setting.line_width[placed.line] = pen;
+    }
+    return setting;
+}
+
+double Caption::width() const {
+    const Setting setting = setting_now();
+    return setting.line_width.empty() ? 0 : std::ranges::max(setting.line_width);
 }
 
 // Two overlapping boxes make a soft edge.
@@ -98,8 +121,7 @@ constexpr Vec2 shade_reach{20, 4};
 
 std::optional<Rect> Caption::text_box(Vec2 at) const {
     if (layout_.characters.empty()) return std::nullopt;
-    const Vec2 size(std::ranges::max(layout_.lineWidth) * cell_width(grid_.advance),
-                    (lines() - 1) * grid_.line_height + grid_.size * 4.0 / 3);
+    const Vec2 size(width(), (lines() - 1) * grid_.line_height + grid_.size * 4.0 / 3);
     const Vec2 centre = at + Vec2{size.x * (1 - number_of(grid_.align)) / 2, size.y / 2};
     return Rect::around(centre, size * 0.5);
 }
@@ -119,10 +141,10 @@ void Caption::draw_shade(Canvas& canvas, Vec2 at, double alpha, Shade shade) con
                          opacity * alpha);
 }
 
-Vec2 Caption::cell_corner(const PlacedCharacter& placed, int advance) const {
+Vec2 Caption::corner_of(const PlacedCharacter& placed, const Setting& setting, std::size_t index) const {
     const double share_before_anchor = number_of(grid_.align) / 2.0;
-    const double cell = placed.cell - layout_.lineWidth[placed.line] * share_before_anchor;
-    return {cell * advance, placed.line * grid_.line_height};
+    return setting.lead[index] +
+           Vec2{-setting.line_width[placed.line] * share_before_anchor, placed.line * grid_.line_height};
 }
 
 void draw_shadowed(Canvas& canvas, std::string_view text, Vec2 at, TextLook look, Vec2 shadow) {

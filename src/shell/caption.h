@@ -50,6 +50,8 @@ public:
     const TextGrid& grid() const { return grid_; }
     const TextLayout& layout() const { return layout_; }
     int lines() const { return static_cast<int>(layout_.lineWidth.size()); }
+    // Of the longest line in pixels, not counting the space that ends it.
+    double width() const;
 
     // `at` is the top of the first line: its left end or its middle, as the grid aligns it. Each call moves
     // the waves on by a frame. Only the first `cutoff` characters are drawn.
@@ -64,8 +66,14 @@ public:
     }
 
 private:
+    // Where each character's cell stands from the start of its line, and how long each line is, in pixels.
+    struct Setting {
+        std::vector<Vec2> lead;
+        std::vector<double> line_width;
+    };
+    Setting setting_now() const;
     std::optional<Rect> text_box(Vec2 at) const;
-    Vec2 cell_corner(const PlacedCharacter& placed, int advance) const;
+    Vec2 corner_of(const PlacedCharacter& placed, const Setting& setting, std::size_t index) const;
 
     TextGrid grid_;
     std::string text_;

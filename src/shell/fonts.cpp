@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 #include "state/settings.h"
 
@@ -11,22 +12,39 @@ namespace {
 struct FontScales {
     int size;
     Vec2 main;
-    double wide; // in both directions
+    int wide_cell; // the width of a Chinese or Korean cell on the grids of this size
 };
 
 constexpr auto font_scales = std::to_array<FontScales>({
-    {24, {3, 2}, 2},
-    {26, {3.5, 2}, 2},
-    {32, {4, 3}, 2.5},
-    {36, {5, 3}, 2.5},
-    {48, {6, 4}, 3},
-    {64, {8, 6}, 4},
+    {24, {3, 2}, 38},
+    {26, {3.5, 2}, 38},
+    {32, {4, 3}, 46},
+    {36, {5, 3}, 54},
+    {48, {6, 4}, 60},
+    {64, {8, 6}, 80},
 });
+
+// A Chinese or Korean character fills its cell but for the pixel of space that the face leaves at its right
+// edge, and stands a little lower than it is wide, so that lines 35 pixels apart keep a gap between them.
+constexpr double wide_glyph = 16;
+constexpr double wide_height_share = 0.9;
+
+Vec2 wide_scale(double cell) {
+    return {cell / wide_glyph, cell / wide_glyph * wide_height_share};
+}
 
 Font font_of(Typeface face, int size) {
     const auto scales = std::ranges::find(font_scales, size, &FontScales::size);
     if (scales == font_scales.end()) return {Typeface::main, font_scales.front().main};
-    return {face, face == Typeface::main ? scales->main : Vec2{scales->wide, scales->wide}};
+    return {face, face == Typeface::main ? scales->main : wide_scale(scales->wide_cell)};
+}
+
+// How far Latin letters and digits come down among Chinese or Korean characters, to stand on the line that
+// those sit on: the fourteenth of their sixteen rows, where the main face's baseline is the twelfth.
+double latin_drop(int size) {
+    const auto scales = std::ranges::find(font_scales, size, &FontScales::size);
+    if (scales == font_scales.end()) return 0;
+    return std::max(0.0, 14 * wide_scale(scales->wide_cell).y - 12 * scales->main.y);
 }
 
 } // namespace
@@ -47,6 +65,23 @@ Font font_in_cell(char32_t character, int size, int cell_width) {
     Font font = font_of(Font::is_wide(character) ? Typeface::cjk : Typeface::main, size);
     font.scale.x *= std::min(1.0, cell_width / font.cell(character).x);
     return font;
+}
+
+GridStep step_on_grid(char32_t character, char32_t before, int size, int advance) {
+    constexpr char32_t blank = U'#';
+    constexpr std::u32string_view stops = U".,:;!?";
+    if (!wide_script() || Font::is_wide(character) || character == blank)
+        return {{}, static_cast<double>(cell_width(advance))};
+    if (character == U' ') {
+        const bool breaks_only = settings().lang == Language::zh && Font::is_wide(before);
+        return {{}, breaks_only ? 0 : advance / 2.0};
+    }
+    const double width = figure_font(size).cell(character).x;
+    const double drop = latin_drop(size);
+    // The face draws a stop in the middle of its cell; after a wide character it closes up to it.
+    if (Font::is_wide(before) && stops.find(character) != std::u32string_view::npos)
+        return {{-width * 3 / 8, drop}, width / 2};
+    return {{0, drop}, width};
 }
 
 int cell_width(int advance) {

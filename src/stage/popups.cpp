@@ -90,10 +90,7 @@ constexpr double desk_clock_right = office::table.x + 326;
 constexpr double clock_gap = 24; // the shade reaches past the letters
 
 void keep_clear_of_desk_clock(Popup& popup) {
-    const TextLayout& layout = popup.text.caption().layout();
-    if (layout.lineWidth.empty()) return;
-    const int cells = *std::ranges::max_element(layout.lineWidth);
-    const double half_width = cells * cell_width(popup.text.grid().advance) / 2;
+    const double half_width = popup.text.caption().width() / 2;
     popup.position.x = std::max(popup.position.x, desk_clock_right + clock_gap + half_width);
 }
 

@@ -83,10 +83,37 @@ TEST_F(DialogText, CentredLinesSitOnTheGridOfTheLanguage) {
     EXPECT_EQ(glyphs_of(caption, {1000, 500})[6].corners[0], Vec2(955, 535));
 
     settings().lang = Language::ko;
-    EXPECT_EQ(glyphs_of(caption, {1000, 500})[0].corners[0], Vec2(905, 500));
     EXPECT_EQ(camera_wide_grid().line_length, 31);
     for (const auto& [latin, wide] : {std::pair(34, 38), {40, 46}, {48, 54}, {60, 60}})
         EXPECT_EQ(cell_width(latin), wide);
+}
+
+// Their own characters fill wide cells. Latin letters and digits keep the Latin face's width and stand on the
+// wide characters' line, a stop closes up to the character it ends, a Korean word space is half a Latin
+// cell, and a Chinese space, which only lets a line break, takes no room after a character of the script.
+TEST_F(DialogText, ChineseAndKoreanAreSetAsTheirReadersWriteThem) {
+    const auto lefts = [](Language language, std::string_view text) {
+        settings().lang = language;
+        Caption caption(grids::small.wrapped_at(12), text);
+        std::vector<double> lefts;
+        for (const Quad& glyph : glyphs_of(caption)) lefts.push_back(glyph.corners[0].x);
+        return lefts;
+    };
+    EXPECT_EQ(lefts(Language::ko, "\\0주 메뉴"), (std::vector<double>{0, 53, 91}));
+    EXPECT_EQ(lefts(Language::ko, "\\0닦임. 코"), (std::vector<double>{0, 38, 67, 103}));
+    EXPECT_EQ(lefts(Language::zh, "\\0这里。 有100"), (std::vector<double>{0, 38, 76, 114, 152, 176, 200}));
+    EXPECT_EQ(lefts(Language::zh, "\\0Game Center"), lefts(Language::ko, "\\0Game Center"));
+    EXPECT_EQ(lefts(Language::en, "\\0ab 1"), (std::vector<double>{0, 30, 90}));
+
+    settings().lang = Language::zh;
+    Caption centred(grids::small.centred(), "\\0这里。 有");
+    EXPECT_EQ(centred.width(), 4 * 38);
+    const std::vector<Quad> glyphs = glyphs_of(centred, {1000, 500});
+    EXPECT_EQ(glyphs[0].corners[0], Vec2(924, 500));
+    Caption figure(grids::small, "\\0有1");
+    EXPECT_GT(glyphs_of(figure)[1].corners[0].y, 0);
+    EXPECT_EQ(centred.lines(), 1);
+    EXPECT_EQ(lay_out("这里。 有一位车里塞不下了。", 12).lineWidth, (std::vector{3, 10}));
 }
 
 TEST_F(DialogText, AStyleOutlastsItsTextAndSomeCellsStayBlank) {

@@ -113,7 +113,7 @@ private:
         constexpr int letter_column = 624; // unless the label is longer
         if (!asking_for_key())
             letter_.set(styled(TextStyle::gold, std::string(1, settings().button_key[binding_])));
-        const int label_end = (label_.layout().lineWidth.front() + 1) * cell_width(label_.grid().advance);
+        const int label_end = whole(label_.width()) + cell_width(label_.grid().advance);
         const Vec2 letter_at = position + Vec2(std::max(letter_column, label_end), 0);
         label_.draw(canvas, position);
         canvas.sprite("s_optionsCONTROL_keycap"_sprite, letter_at);

@@ -12,6 +12,7 @@
 #include "state/horsemen.h"
 #include "state/onstage.h"
 #include "state/saves.h"
+#include "state/settings.h"
 #include "state/stage_state.h"
 #include "state/stagebonus.h"
 
@@ -53,9 +54,14 @@ std::string opening_page(int greeting_row, int excuse_row) {
     return tr_text_reapercall(greeting_row, greeting) + " " + tr_text_reapercall(excuse_row, excuse) + " ";
 }
 
+// Chinese ends each line with its own full stop; the space after it only marks where a line may break.
+std::string_view line_end() {
+    return settings().lang == Language::zh ? "。 " : ". ";
+}
+
 std::string description_page(const CallDescription& person, Destination asked, int wording) {
     std::string page = tr_text_reapercall(lead_in_row, greeting);
-    for (const std::string& line : person.lines) page += line + styled(TextStyle::plain, ". ");
+    for (const std::string& line : person.lines) page += line + styled(TextStyle::plain, line_end());
     return page + tr_text_reapercall(first_question_row[asked] + wording, question);
 }
 
