@@ -1,6 +1,7 @@
 #include "cycle/trigger.h"
 
 #include "clients/desk.h"
+#include "shell/fonts.h"
 #include "shell/help_icons.h"
 #include "shell/music.h"
 #include "shell/prelude.h"
@@ -83,6 +84,30 @@ void leave_stage() {
     go_to_room(onstage().onstage_unique_lastscreen.empty() ? results_room() : "afterplayroom"_room);
 }
 
+// A plaque as long as the words on it, its two ends standing out past them. The middle column of its
+// sprite repeats along the band.
+void draw_plaque(Canvas& canvas, double words_width, Vec2 centre, bool lost) {
+    constexpr Vec2 size{64, 30};
+    constexpr double end = 24, middle = 31, band_middle = 13.5;
+    constexpr double margin = 12; // between the words and the skulls
+    const double band = words_width + 2 * margin;
+    const Vec2 top_left = centre - Vec2{band / 2 + end * art_scale, band_middle * art_scale};
+    const Look look{.frame = lost ? 1 : 0};
+    canvas.sprite_part("s_stageend_plaque"_sprite, {0, 0, end, size.y}, top_left, look);
+    canvas.sprite_part("s_stageend_plaque"_sprite, {middle, 0, middle + 1, size.y},
+                       top_left + Vec2{end * art_scale, 0},
+                       {.frame = look.frame, .scale = {band, art_scale}});
+    canvas.sprite_part("s_stageend_plaque"_sprite, {size.x - end, 0, size.x, size.y},
+                       top_left + Vec2{end * art_scale + band, 0}, look);
+}
+
+// A cell's letter stands in its left part: words on a grid are moved right by half the rest of the cell to
+// stand in the middle of what holds them.
+double ink_offset(const TextGrid& grid) {
+    const Font font = scrDrawSetFont(grid.size);
+    return std::max(0.0, cell_width(grid.advance) - font.cell(U'a').x) / 2;
+}
+
 // Takes the stage out of play, says why over a flash, and fades to whatever comes next.
 class stageend_trigger : public StageEndTrigger {
 public:
@@ -93,6 +118,7 @@ private:
     static constexpr double flash_step = 6;
     static constexpr double fade_step = 3;
     static constexpr double banner_drop = 200;
+    static constexpr double words_middle = 22; // below their top
     static constexpr Color failure_red{159, 7, 7};
 
     void on_create() override {
@@ -121,7 +147,9 @@ private:
 
     void on_draw(Canvas& canvas) override {
         // Wide cameras sit lower, which puts the banner across the elevators' bright arrows.
-        banner_.draw_on_shade(canvas, {camera().centre().x, camera().top + banner_drop}, 1, Shade::deep);
+        const Vec2 middle{camera().centre().x, camera().top + banner_drop + words_middle};
+        draw_plaque(canvas, banner_.caption().width(), middle, !won());
+        banner_.draw(canvas, middle + Vec2{ink_offset(banner_.grid()), -words_middle});
         if (flash_ > 0 && flash_ < quarter_turn)
             fill_screen(canvas, won() ? colors::white : failure_red, cos_degrees(flash_));
         if (fade_ > 0) fill_screen(canvas, colors::black, sin_degrees(fade_));

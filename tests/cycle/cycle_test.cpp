@@ -232,6 +232,38 @@ TEST_F(StageCycle, TheShopsPlateLightsUpJustWhereItIsPressed) {
     }
 }
 
+// The left and right ends of all that is drawn of one sprite in the last frame.
+std::pair<double, double> drawn_span(const Engine& engine, Sprite sprite) {
+    const SpriteInfo* info = sprite_info(sprite);
+    double left = std::numeric_limits<double>::max(), right = std::numeric_limits<double>::lowest();
+    for (const auto& entry : engine.draw_list()) {
+        const auto* quad = std::get_if<Quad>(&entry);
+        const auto* fill = quad ? std::get_if<SpriteFill>(&quad->fill) : nullptr;
+        if (!fill || fill->sprite != info) continue;
+        for (Vec2 corner : quad->corners) {
+            left = std::min(left, corner.x);
+            right = std::max(right, corner.x);
+        }
+    }
+    return {left, right};
+}
+
+// The words that end a day stand on a plaque that holds them all, in the middle of any screen.
+TEST(StageEnd, TheBannersPlaqueHoldsItsWordsInTheMiddle) {
+    for (const auto& [language, display] :
+         {std::pair{"en", Vec2{1280, 960}}, {"ru", Vec2{1920, 1080}}, {"zh", Vec2{2560, 1080}}}) {
+        TestGame game({.display = display, .fullscreen = true, .language = language});
+        game.stage(3);
+        game.wait(60);
+        game.surrender();
+        game.wait(40);
+        const auto [left, right] = drawn_span(game.engine(), "s_stageend_plaque"_sprite);
+        EXPECT_NEAR((left + right) / 2, camera().centre().x, 0.5) << language;
+        const double words = Caption(grids::medium, tr_text_common(37, 5)).width();
+        EXPECT_GT(right - left, words + 2 * 24 * art_scale) << language;
+    }
+}
+
 TEST(Ranks, ANameOnOneLineJoinsItsHalvesAsTheLanguageWrites) {
     for (const auto& [language, name] : {std::pair{"en", "Grim Consultant"}, {"zh", "资深阴间顾问"}}) {
         TestGame game({.language = language});
