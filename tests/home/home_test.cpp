@@ -1,4 +1,5 @@
 #include "engine/audio.h"
+#include "engine/engine.h"
 #include "engine/prelude.h"
 #include "home/leaderboard.h"
 #include "home/notes.h"
@@ -174,6 +175,27 @@ TEST(HomeWalk, TheShouldersPassTheLeaderboardOnlyWhereThereIsOne) {
         game.pad(PadButton::left_shoulder);
         EXPECT_EQ(current_room(), "reaper_room4"_room) << next.name();
     }
+}
+
+// The characters drawn in the last frame, in drawing order, shadows included.
+std::u32string drawn_characters(const Engine& engine) {
+    std::u32string characters;
+    for (const auto& entry : engine.draw_list())
+        if (const auto* quad = std::get_if<Quad>(&entry))
+            if (const auto* glyph = std::get_if<GlyphFill>(&quad->fill)) characters += glyph->character;
+    return characters;
+}
+
+// The places that nobody holds yet are numbered as empty places on the board, with nothing to read in them.
+TEST_F(Home, TheLeaderboardLeavesThePlacesNotYetTakenEmpty) {
+    open_save_slot();
+    for (const int score : {7, 12, 3}) store_services().upload_score(fate_leaderboard, score);
+    enter("reaper_room6"_room);
+    wait(2);
+    const std::u32string drawn = drawn_characters(engine());
+    EXPECT_EQ(drawn.find(U'?'), std::u32string::npos);
+    for (const std::u32string_view score : {U"12", U"7", U"3"}) EXPECT_NE(drawn.find(score), drawn.npos);
+    EXPECT_NE(drawn.find(U"10"), drawn.npos);
 }
 
 TEST(Leaderboard, NamesAreCutByCharactersAndSlightOnesReplaced) {
