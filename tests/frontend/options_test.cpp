@@ -210,6 +210,7 @@ TEST_F(Options, HelpPagesOpenAndGrowWithTheCareerAndFitTheAlbum) {
 TEST_F(Options, TheHelpBookOpensOnlyUnlockedStickersAndRemembersItsPlace) {
     constexpr Kind name = "optionshelp_pagename"_kind;
     constexpr Vec2 middle{1000, 970};
+    // Brings the page's sticker, among the others, next to the middle of the album.
     const auto scroll_to = [&](int page) { click({800 + 400.0 * (page - 1) / 47, 1176}); };
     load_slot();
     store(saves::last_stage, 22);
@@ -236,12 +237,12 @@ TEST_F(Options, TheHelpBookOpensOnlyUnlockedStickersAndRemembersItsPlace) {
     EXPECT_EQ(current_room(), options_hub_room);
 }
 
-// Wherever the strip stands, the stickers that are seen lie whole on the album's open page, and the
-// middle one is seen in full.
-TEST_F(Options, TheHelpBookShowsOnlyWholeStickers) {
+// Wherever the strip stands, the stickers that are seen lie whole on the album's open page, at least two
+// of them in full, and three at either end of the strip, so that the album never opens half bare.
+TEST_F(Options, TheHelpBookShowsOnlyWholeStickersAndFillsThePage) {
     constexpr double page_left = 476, page_right = 1528;
     open(help_book_room);
-    for (const double thumb : {800.0, 813.0, 905.0, 1050.0, 1200.0}) {
+    for (double thumb = 800; thumb <= 1200; thumb += 2.5) {
         click({thumb, 1176});
         wait();
         int whole = 0;
@@ -253,7 +254,7 @@ TEST_F(Options, TheHelpBookShowsOnlyWholeStickers) {
             EXPECT_LE(box.right, page_right);
             whole += sticker.alpha == 1;
         }
-        EXPECT_GE(whole, 1) << thumb;
+        EXPECT_GE(whole, thumb == 800 || thumb == 1200 ? 3 : 2) << thumb;
     }
 }
 
@@ -272,7 +273,7 @@ TEST(OptionsHelpBook, OnATouchScreenASwipeScrollsAndATapOpens) {
     EXPECT_GT(first<optionshelp_scroller>()->share(), 0);
     EXPECT_EQ(text_of("optionshelp_descr1"_kind), "");
 
-    game.click({1000, 970});
+    game.click({700, 970}); // the first sticker, at the strip's left end
     EXPECT_EQ(text_of("optionshelp_descr1"_kind), help_page_text(1, 1));
 }
 

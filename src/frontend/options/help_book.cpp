@@ -21,18 +21,22 @@ constexpr Kind page_name = "optionshelp_pagename"_kind;
 constexpr Kind page_text = "optionshelp_descr1"_kind;
 constexpr Kind back_item = "optionshelp_back"_kind;
 
-constexpr Vec2 first_sticker{1000, 968};
-constexpr double sticker_spacing = 280;
-constexpr double strip_length = sticker_spacing * (help_page_count - 1);
+// The strip opens with its first three stickers whole on the page and closes with its last three: it
+// is a little longer than the way it moves, so that neither end leaves the page half bare.
+constexpr Vec2 first_sticker{680, 968};
+constexpr double sticker_spacing = 293.5;
+constexpr double strip_travel = 13160; // over the scroller's whole way
+constexpr double pad_line = 1000;      // the stickers that it crosses answer pad A
 constexpr Vec2 scroller_place{800, 1176};
 constexpr Vec2 picture_place{740, 980};
+constexpr Vec2 text_place{600, 250}; // from the book's corner
 
 // The album's open page, between the edges that lie over the stickers, and how far a sticker reaches from
 // its middle, shadow and tape included.
 constexpr double page_left = menu_corner.x + 29 * art_scale;
 constexpr double page_right = menu_corner.x + 292 * art_scale;
 constexpr double sticker_reach = 37 * art_scale;
-constexpr double edge_fade = 100; // the last stretch before an edge, over which a sticker fades away
+constexpr double edge_fade = 40; // the last stretch before an edge, over which a sticker fades away
 
 // One page's picture on a note, or a locked note.
 class optionshelp_sticker_parent : public Instance {
@@ -45,7 +49,7 @@ public:
     void draw_on_page(Canvas& canvas) const { draw_open(canvas, picture_place, {.frame = 1}); }
     bool crosses_middle() const {
         const Rect box = *bounds();
-        return box.left <= first_sticker.x && first_sticker.x <= box.right;
+        return box.left <= pad_line && pad_line <= box.right;
     }
     // Not while it is slipping under the album's edges.
     bool within_reach() const { return position.x >= 560 && position.x <= 1400; }
@@ -105,7 +109,7 @@ private:
         add_back(
             back_item, [this] { go_back(); }, [] { return take(Pad::b) || take_back_key(); }, 150);
         name_ = create_as<MenuText>(page_name, centred_at(menu_title_y), menu_grid.wrapped_at(21), "");
-        text_ = create_as<MenuText>(page_text, position + Vec2{600, 250}, help_page_grid(), "");
+        text_ = create_as<MenuText>(page_text, position + text_place, help_page_grid(), "");
         scroller_ = create<optionshelp_scroller>(scroller_place);
         add_stickers();
         show(nullptr);
@@ -125,11 +129,15 @@ private:
     }
     void on_late_update() override {
         for (Sticker& sticker : each<Sticker>())
-            sticker.position.x = sticker.start.x - scroller_->share() * strip_length;
+            sticker.position.x = sticker.start.x - scroller_->share() * strip_travel;
     }
     void on_draw(Canvas& canvas) override {
         draw_self(canvas);
-        if (open_) return open_->draw_on_page(canvas);
+        if (open_) {
+            // The page's text is written on ruled lines that go on to the foot of the page.
+            canvas.sprite("s_optionshelp_lines"_sprite, position + text_place);
+            return open_->draw_on_page(canvas);
+        }
         draw_pad_prompt(canvas, Pad::left_shoulder, {440, 1000});
         draw_pad_prompt(canvas, Pad::right_shoulder, {1560, 1000});
     }
