@@ -30,7 +30,8 @@ int queue_length() {
     return usual + (active(Card::long_catastrophe) ? fate_cards().long_catastrophe.extra_clients : 0);
 }
 
-// The title, the logo and what happened, in front of the particles.
+// The title, the logo and what happened, on a card of their own in front of the particles: what drifts
+// through the intro passes behind the card, and never between the words.
 class opt_catast_descr : public Instance {
 public:
     static constexpr Kind id = "opt_catast_descr"_kind;
@@ -38,6 +39,15 @@ public:
     explicit opt_catast_descr(opt_catast& parent) : parent_(parent) {}
 
 private:
+    static constexpr Vec2 title_offset{0, -200};
+    static constexpr Vec2 description_offset{0, 50};
+    // Where every logo's plaque lies, and how far it reaches, from the centre of the view.
+    static constexpr Rect plaque{-168, -122, 168, 38};
+    static constexpr double margin = 24;
+    static constexpr double rim = 4; // an art pixel
+    static constexpr Color card_color{14, 10, 22};
+    static constexpr Color rim_color{150, 112, 44};
+
     void on_create() override {
         depth = catastrophe_depths::title;
         title_.set(tr_text_catastrophes(title_row));
@@ -50,12 +60,32 @@ private:
         if (alpha <= 0) return;
 
         const Vec2 centre = camera().centre();
-        for (const LogoPiece& piece : parent_->theme().logo) {
-            canvas.sprite(piece.sprite, centre + Vec2{piece.shifted, -piece.raised},
-                          {piece.frame, {piece.scale, piece.scale}, piece.angle, colors::white, alpha});
+        draw_card(canvas, centre);
+        const Logo& logo = parent_->theme().logo;
+        canvas.sprite(logo.sprite, centre - Vec2{0, logo.raised}, {.alpha = alpha});
+        title_.draw(canvas, centre + title_offset, alpha);
+        description_.draw_on_shade(canvas, centre + description_offset, alpha);
+    }
+
+    // Wide enough for the longest of the three, on whole art pixels.
+    void draw_card(Canvas& canvas, Vec2 centre) const {
+        Rect card = plaque.moved(centre);
+        for (const std::optional<Rect> part :
+             {title_.box(centre + title_offset), description_.box(centre + description_offset)}) {
+            if (part)
+                card = {std::min(card.left, part->left), std::min(card.top, part->top),
+                        std::max(card.right, part->right), std::max(card.bottom, part->bottom)};
         }
-        title_.draw(canvas, centre - Vec2{0, 200}, alpha);
-        description_.draw_on_shade(canvas, centre + Vec2{0, 50}, alpha);
+        const double half_width = std::ceil((card.width() / 2 + margin) / rim) * rim;
+        card = {centre.x - half_width, std::floor((card.top - margin) / rim) * rim, centre.x + half_width,
+                std::ceil((card.bottom + margin) / rim) * rim};
+        const Rect inside = card.grown(-rim);
+        canvas.rectangle(inside, card_color, alpha * 0.92);
+        for (const Rect edge : {Rect{card.left, card.top, card.right, inside.top},
+                                Rect{card.left, inside.bottom, card.right, card.bottom},
+                                Rect{card.left, inside.top, inside.left, inside.bottom},
+                                Rect{inside.right, inside.top, card.right, inside.bottom}})
+            canvas.rectangle(edge, rim_color, alpha);
     }
 
     Handle<opt_catast> parent_;

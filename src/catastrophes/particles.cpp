@@ -77,6 +77,9 @@ protected:
     }
 
     void on_update() override {
+        // What is still drifting when the intro ends goes behind the desk's pop-ups, as later ones do.
+        if (const auto* controller = first<opt_catast>(); !controller || controller->intro_time_over())
+            depth = catastrophe_depths::later_particles;
         age_ += spd * dt();
         tilt_ += motion().spin * dir_;
         angle = tilt_ + motion().rock * dir_ * clock_sine(wobble_milliseconds);

@@ -15,14 +15,11 @@
 
 namespace ossuvel {
 
-// One layer of a theme's logo.
-struct LogoPiece {
+// A theme's emblem on its plaque, drawn at the game's scale. Every sprite puts its plaque where every other
+// does, given how far it is raised.
+struct Logo {
     Sprite sprite;
     double raised; // above the centre of the view
-    double scale = 4;
-    int frame = 0;
-    double shifted = 0; // to the right
-    double angle = 0;
 };
 
 // A share of a theme's queue.
@@ -39,7 +36,7 @@ struct CatastropheTheme {
     Horseman horseman;
     double frame_step; // of the horseman's walk through the intro
     int first_stage;
-    std::vector<LogoPiece> logo;
+    Logo logo;
     std::vector<Draws> clients;
     ParticlePlan particles;
     std::optional<Achievement> prize = {};

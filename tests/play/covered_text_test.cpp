@@ -1,0 +1,434 @@
+// Nothing drawn later lies over a text that the player has to read: a scene is played on every shape of
+// screen, and in each frame every letter is checked against the opaque pixels of each sprite, and against
+// the letters of each other text, that come after it in the draw list.
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+
+#include <fmt/core.h>
+
+#include "catastrophes/controller.h"
+#include "catastrophes/starters.h"
+#include "catastrophes/themes.h"
+#include "clients/desk.h"
+#include "clients/hero_parent.h"
+#include "engine/catalog.h"
+#include "engine/engine.h"
+#include "engine/utf8.h"
+#include "hub/dialogs.h"
+#include "hub/horsemen.h"
+#include "platform/folders.h"
+#include "platform/pictures.h"
+#include "stage/elevators.h"
+#include "stage/end_conditions.h"
+#include "stage/plate.h"
+#include "state/frame_clock.h"
+#include "state/hero_pools.h"
+#include "state/onstage.h"
+#include "state/saves.h"
+#include "state/settings.h"
+#include "state/slot_loading.h"
+#include "state/stage_state.h"
+#include "state/stagebonus.h"
+#include "support/game_test.h"
+
+namespace ossuvel {
+namespace {
+
+Rect bounds_of(const Corners& corners) {
+    Rect box{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+    for (Vec2 corner : corners)
+        box = {std::min(box.left, corner.x), std::min(box.top, corner.y), std::max(box.right, corner.x),
+               std::max(box.bottom, corner.y)};
+    return box;
+}
+
+// Where a letter's ink lies in its cell: a cell holds the line's spacing too.
+Rect ink_of(const Quad& glyph) {
+    const Rect box = bounds_of(glyph.corners);
+    return {box.left + box.width() / 8, box.top + box.height() * 3 / 16, box.right - box.width() / 8,
+            box.bottom - box.height() / 8};
+}
+
+bool overlap(const Rect& a, const Rect& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// The baked strips, read once for the whole run.
+const Image& strip_of(const SpriteInfo& sprite) {
+    static std::map<const SpriteInfo*, Image> strips;
+    auto found = strips.find(&sprite);
+    if (found == strips.end()) found = strips.emplace(&sprite, read_strip(find_data_folder(), sprite)).first;
+    return found->second;
+}
+
+// How many points, two room pixels apart, of a box are covered by opaque pixels of a sprite's quad.
+int covered_points(const Quad& quad, const SpriteFill& fill, const Rect& box) {
+    const Image& strip = strip_of(*fill.sprite);
+    if (strip.pixels.empty()) return 0;
+    const PixelBox frame = frame_box(*fill.sprite, fill.frame);
+    const Vec2 origin = quad.corners[0];
+    const Vec2 across = quad.corners[1] - origin;
+    const Vec2 down = quad.corners[3] - origin;
+    const double determinant = across.x * down.y - across.y * down.x;
+    if (std::abs(determinant) < 1e-9) return 0;
+    int covered = 0;
+    for (double y = box.top + 1; y < box.bottom; y += 2) {
+        for (double x = box.left + 1; x < box.right; x += 2) {
+            const Vec2 offset = Vec2{x, y} - origin;
+            const double u = (offset.x * down.y - offset.y * down.x) / determinant;
+            const double v = (across.x * offset.y - across.y * offset.x) / determinant;
+            if (u < 0 || u >= 1 || v < 0 || v >= 1) continue;
+            const int column = static_cast<int>(fill.part.left + u * fill.part.width());
+            const int row = static_cast<int>(fill.part.top + v * fill.part.height());
+            if (strip.at(frame.x + column, frame.y + row).a >= 128) ++covered;
+        }
+    }
+    return covered;
+}
+
+struct Letter {
+    Rect ink;
+    int text; // the run of letters that it belongs to
+};
+
+// The texts of one frame, and what lies over them.
+class CoverCheck {
+public:
+    // What covers a letter over an art pixel or more: the text that it covers, by what covers it.
+    std::map<std::string, std::string> crossings(const DrawList& list, const Rect& view) const {
+        std::vector<Letter> letters;
+        std::vector<std::u32string> texts;
+        bool in_text = false;
+        std::map<std::string, std::string> found;
+        const auto note = [&](std::string what, const std::u32string& text) {
+            std::string& covered = found[std::move(what)];
+            if (covered.size() < text.size()) covered = encode(text);
+        };
+        for (const auto& entry : list) {
+            const auto* quad = std::get_if<Quad>(&entry);
+            if (!quad) continue;
+            if (const auto* glyph = std::get_if<GlyphFill>(&quad->fill)) {
+                const Rect ink = ink_of(*quad);
+                for (const Letter& letter : letters) {
+                    if (letter.text != std::ssize(texts) - 1 || !in_text) {
+                        if (quad->alpha >= 0.5 && overlap(letter.ink, ink))
+                            note(fmt::format("the text {}", encode(texts.back())), texts[letter.text]);
+                    }
+                }
+                if (!in_text) texts.emplace_back();
+                in_text = true;
+                std::u32string& text = texts.back();
+                if (text.empty() || text.back() != glyph->character) text += glyph->character;
+                if (quad->alpha >= 0.5) letters.push_back({ink, static_cast<int>(texts.size()) - 1});
+                continue;
+            }
+            in_text = false;
+            const auto* fill = std::get_if<SpriteFill>(&quad->fill);
+            if (!fill || quad->alpha < 0.35) continue;
+            const Rect box = bounds_of(quad->corners);
+            if (covers(box, view)) continue; // a shading of the whole screen
+            for (const Letter& letter : letters) {
+                if (overlap(letter.ink, box) && covered_points(*quad, *fill, letter.ink) >= 4)
+                    note(std::string(fill->sprite->sprite.name()), texts[letter.text]);
+            }
+        }
+        return found;
+    }
+
+private:
+    static bool covers(const Rect& outer, const Rect& inner) {
+        return outer.left <= inner.left && outer.top <= inner.top && outer.right >= inner.right &&
+               outer.bottom >= inner.bottom;
+    }
+
+    static std::string encode(const std::u32string& text) {
+        std::string utf8;
+        for (char32_t character : text) {
+            if (character < 0x80) {
+                utf8 += static_cast<char>(character);
+            } else if (character < 0x800) {
+                utf8 += static_cast<char>(0xc0 | (character >> 6));
+                utf8 += static_cast<char>(0x80 | (character & 0x3f));
+            } else {
+                utf8 += static_cast<char>(0xe0 | (character >> 12));
+                utf8 += static_cast<char>(0x80 | ((character >> 6) & 0x3f));
+                utf8 += static_cast<char>(0x80 | (character & 0x3f));
+            }
+        }
+        return utf8;
+    }
+};
+
+// What a scene is told: run frames and look at each of them.
+class Watch {
+public:
+    explicit Watch(TestGame& game) : game_(game) {
+        game_.watch_frames([this](Room) {
+            if (!looking_) return;
+            for (auto& [what, text] : check_.crossings(game_.engine().draw_list(), camera())) {
+                std::string& covered = seen_[what];
+                if (covered.size() < text.size()) covered = text;
+            }
+        });
+    }
+
+    // With OSSUVEL_COVER_SHOTS naming a folder, a picture of the frame for a person to look at.
+    void shot(std::string_view label) {
+        const char* folder = std::getenv("OSSUVEL_COVER_SHOTS");
+        if (!folder) return;
+        const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = fmt::format("{}/{}_{}.png", folder, test->name(), label);
+        std::ranges::replace(name.begin() + std::strlen(folder) + 1, name.end(), '/', '_');
+        game_.shot(name);
+    }
+
+    void frames(int count) {
+        looking_ = true;
+        game_.wait(count);
+        looking_ = false;
+    }
+
+    template <class Action>
+    void during(Action&& action) {
+        looking_ = true;
+        action();
+        looking_ = false;
+    }
+
+    const std::map<std::string, std::string>& seen() const { return seen_; }
+
+private:
+    TestGame& game_;
+    CoverCheck check_;
+    bool looking_ = false;
+    std::map<std::string, std::string> seen_;
+};
+
+bool ready_for_verdict() {
+    return client_at_desk() && client_at_desk()->can_be_judged() && !first<main_plate>()->go &&
+           elevator_to(Destination::hell).is_free() && elevator_to(Destination::heaven).is_free();
+}
+
+// A stage of plain clients, with the first at the desk.
+void open_quiet_stage(TestGame& game, int number, std::vector<Card> cards = {}) {
+    game.stage(number, cards);
+    stage_state().chance_catastrofa = 0;
+    stage_state().onstage_turnagent.fill({});
+    game.autoplay(ready_for_verdict, 3000);
+}
+
+void judge(TestGame& game, Destination door, bool rightly) {
+    game.until(ready_for_verdict, 600);
+    client_at_desk()->p_where = rightly                     ? door
+                                : door == Destination::hell ? Destination::heaven
+                                                            : Destination::hell;
+    game.key(settings().button_key[binding_of(door)]);
+}
+
+void hell_verdicts(TestGame& game, Watch& watch) {
+    open_quiet_stage(game, 12);
+    int verdict = 0;
+    for (bool rightly : {true, false, true, true, false}) {
+        judge(game, Destination::hell, rightly);
+        watch.frames(24);
+        watch.shot(fmt::format("verdict{}", ++verdict));
+        watch.frames(66);
+    }
+}
+
+void catastrophe_intros(TestGame& game, Watch& watch) {
+    open_quiet_stage(game, 6);
+    for (const CatastropheTheme& theme : catastrophe_themes()) {
+        destroy_all(hero_parent::id);
+        start_catastrophe(theme);
+        watch.frames(100);
+        watch.shot(theme.controller.name());
+        watch.frames(100);
+        judge(game, Destination::hell, true);
+        watch.frames(90);
+        destroy_all(opt_catast::id);
+        game.wait(60);
+    }
+}
+
+// The note of the agents, held open by the pad while a verdict's banner runs under the desk.
+void agents_note(TestGame& game, Watch& watch) {
+    game.use_pad();
+    game.stage(24);
+    stage_state().chance_catastrofa = 0;
+    game.autoplay(ready_for_verdict, 3000);
+    for (bool rightly : {true, false, true}) {
+        judge(game, Destination::heaven, rightly);
+        watch.during([&] { game.hold(PadButton::right_shoulder, 30); });
+        watch.shot(rightly ? "right" : "wrong");
+        watch.during([&] { game.hold(PadButton::right_shoulder, 50); });
+    }
+}
+
+void hub_quests(TestGame& game, Watch& watch) {
+    store(saves::helloreaper, true);
+    const auto hear_out = [&](const saves::Count& quest, int number, Horseman horseman, int skulls) {
+        const bool death = &quest == &saves::d_quest;
+        store(quest, number);
+        store(saves::money, skulls);
+        open_save_slot();
+        game.enter("apocalypseroom"_room);
+        game.wait(2);
+        game.click(*first(horseman_kinds[horseman]));
+        game.autoplay([] { return first<HubDialog>()->waits_for_answer(); }, 300);
+        watch.frames(30);
+        watch.shot(fmt::format("{}{}", death ? "death" : "hire", number));
+        watch.frames(120);
+    };
+    hear_out(saves::d_quest, 8, Horseman::death, 200);
+    hear_out(saves::d_quest, 1, Horseman::death, 20);
+    hear_out(saves::notd_quest, 1, Horseman::war, 0);
+    hear_out(saves::notd_quest, 5, Horseman::hunger, 0);
+    hear_out(saves::notd_quest, 8, Horseman::plague, 0);
+}
+
+// The quotas come down on their chains, hang in the corner, and a banner runs beside them.
+void fate_quotas(TestGame& game, Watch& watch) {
+    game.load_slot();
+    game.stage(fate_stage, {Card::quest_heaven_5, Card::no_cages, Card::no_stealers, Card::no_fridge});
+    watch.during([&] { game.autoplay(ready_for_verdict, 3000); });
+    watch.shot("corner");
+    for (bool rightly : {true, false, true}) {
+        judge(game, Destination::heaven, rightly);
+        watch.frames(30);
+        watch.shot(rightly ? "right" : "wrong");
+        watch.frames(60);
+    }
+}
+
+void language_picker(TestGame& game, Watch& watch) {
+    game.load_slot();
+    game.enter("gameselectroom"_room);
+    game.wait(60);
+    game.click(*first("gameselect_language"_kind));
+    watch.frames(90);
+    watch.shot("flags");
+}
+
+// A theme day won with a promotion: the results, then the promotion over them.
+void promotion(TestGame& game, Watch& watch) {
+    store(saves::reaper_exp, 180);
+    store(saves::reaper_lvl, 2);
+    for (int stage = 1; stage <= 7; ++stage) {
+        store(saves::day_available(week_of(stage), day_of(stage)),
+              stage < 7 ? DayState::completed : DayState::open);
+        if (stage < 7) store(saves::day_mark(week_of(stage), day_of(stage)), Mark::a);
+    }
+    game.load_slot();
+    game.stage(7);
+    onstage().onstage_clients = 30;
+    stage_state().stagetimer = 70;
+    end_stage(StageEnd::otpravka);
+    game.until("stageendroom", 230);
+    watch.during([&] { game.until("stageend_lvl_increase", 900); });
+    watch.frames(60);
+    watch.shot("promotion");
+    watch.during([&] { game.until("stageend_heroes_unlock", 900); });
+}
+
+void hell_stage(TestGame& game, Watch& watch) {
+    game.stage(36);
+    game.next("hero_burocrat"_kind);
+    game.autoplay("hellstageroom", 4000);
+    watch.frames(60);
+    watch.shot("monsters");
+    watch.frames(60);
+}
+
+// Every bonus and penalty that the shop may offer, each on the line where it stands.
+void shop(TestGame& game, Watch& watch) {
+    game.load_slot();
+    store(saves::money, 5000);
+    for (int number = 0; number < enum_count<Penalty>; ++number) {
+        store(saves::bonus1, static_cast<Bonus>(number % enum_count<Bonus>));
+        store(saves::bonus1bought, false);
+        store(saves::penalty1, static_cast<Penalty>(number));
+        store(saves::penalty1bought, false);
+        game.enter("stagebonusroom"_room);
+        watch.frames(40);
+        watch.shot(fmt::format("penalty{}", number));
+    }
+    forget(saves::penalty1);
+    for (int number = 0; number < enum_count<Bonus>; ++number) {
+        store(saves::bonus1, static_cast<Bonus>(number));
+        store(saves::bonus2, static_cast<Bonus>((number + 1) % enum_count<Bonus>));
+        store(saves::bonus1bought, false);
+        store(saves::bonus2bought, false);
+        game.enter("stagebonusroom"_room);
+        watch.frames(40);
+        watch.shot(fmt::format("bonus{}", number));
+    }
+}
+
+struct Scene {
+    std::string_view name;
+    void (*play)(TestGame&, Watch&);
+};
+
+constexpr Scene scenes[] = {
+    {"HellVerdicts", hell_verdicts},
+    {"CatastropheIntros", catastrophe_intros},
+    {"AgentsNote", agents_note},
+    {"HubQuests", hub_quests},
+    {"FateQuotas", fate_quotas},
+    {"LanguagePicker", language_picker},
+    {"Promotion", promotion},
+    {"HellStage", hell_stage},
+    {"Shop", shop},
+};
+
+struct Shape {
+    std::string_view name;
+    System system;
+    Vec2 display;
+    bool fullscreen;
+};
+
+constexpr Shape shapes[] = {
+    {"Window", System::gnu_linux, {1920, 1080}, false}, {"Wide", System::gnu_linux, {1920, 1080}, true},
+    {"Tall", System::gnu_linux, {1920, 1200}, true},    {"Ultrawide", System::gnu_linux, {2560, 1080}, true},
+    {"Phone", System::android, {2160, 1080}, false},    {"Console", System::xbox_one, {1920, 1080}, false},
+};
+
+struct Case {
+    const Scene* scene;
+    const Shape* shape;
+    std::string_view language;
+};
+
+std::vector<Case> cases() {
+    std::vector<Case> all;
+    for (const Scene& scene : scenes) {
+        for (const Shape& shape : shapes) all.push_back({&scene, &shape, "en"});
+        for (std::string_view language : {"ru", "zh", "ko"}) all.push_back({&scene, &shapes[1], language});
+    }
+    return all;
+}
+
+class CoveredText : public testing::TestWithParam<Case> {};
+
+TEST_P(CoveredText, NothingLiesOverTheWords) {
+    const auto& [scene, shape, language] = GetParam();
+    TestGame game({.display = shape->display,
+                   .system = shape->system,
+                   .fullscreen = shape->fullscreen,
+                   .language = std::string(language)});
+    Watch watch(game);
+    scene->play(game, watch);
+    for (const auto& [what, text] : watch.seen()) ADD_FAILURE() << what << " lies over \"" << text << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, CoveredText, testing::ValuesIn(cases()), [](const auto& test) {
+    return fmt::format("{}_{}_{}", test.param.scene->name, test.param.shape->name, test.param.language);
+});
+
+} // namespace
+} // namespace ossuvel
