@@ -20,6 +20,8 @@ constexpr double full_lift = 350;
 constexpr double sheet_travel = 446;
 constexpr double desktop_depth = -300;
 constexpr double phone_depth = -990;
+constexpr double lifted_depth = depths::popup - 10;
+constexpr double in_front_from = 100; // of lift: four frames, in which the pop-ups have faded
 
 // From the camera's corner.
 constexpr Rect tab{-400, -100, 0, 0};
@@ -48,7 +50,8 @@ void agents_sticker::on_create() {
 }
 
 void agents_sticker::tear_off() {
-    create<agents_sticker_dead>(sheet_corner()).depth = depth - 1;
+    // It spins off behind the banners that the verdict has just put up.
+    create<agents_sticker_dead>(sheet_corner()).depth = desktop_depth - 1;
     name_next_door();
 }
 
@@ -63,6 +66,8 @@ void agents_sticker::on_update() {
     const bool paused = frame_clock().paused();
     if (paused) open_ = false;
     slide();
+    // Lifted, the sheet stands in front of the pop-ups, which make way for it while it starts to rise.
+    depth = platform_flags().isdevice ? phone_depth : in_front_of_popups() ? lifted_depth : desktop_depth;
     if (paused) return;
     if (fully_down() && asked_to_open() && !ossuvel::exists("hero_burocrat"_kind)) open_ = true;
     if (asked_to_close()) open_ = false;
@@ -89,6 +94,16 @@ bool agents_sticker::asked_to_close() const {
     if (platform_flags().isdevice) return off_note || !input().mouse.held(MouseButton::left);
     if (gamepad_mode()) return !held(Pad::right_shoulder);
     return off_note || input().keys.any_pressed() || any_mouse_button_held();
+}
+
+std::optional<Rect> agents_sticker::lifted_area() const {
+    if ((fully_down() && !open_) || !next_agent()) return std::nullopt;
+    const Vec2 size = sprite_size(sheet) * art_scale; // lifted all the way, its corner is the camera's
+    return Rect{position.x - size.x, position.y - size.y, position.x, position.y};
+}
+
+bool agents_sticker::in_front_of_popups() const {
+    return platform_flags().isdevice || lift_ >= in_front_from;
 }
 
 Vec2 agents_sticker::sheet_corner() const {

@@ -31,6 +31,11 @@ public:
 
     const std::string& door_text() const { return door_.text(); }
     bool is_open() const { return open_; }
+    // Where the top sheet stands when lifted, from the moment it starts to lift until it is down again: what
+    // must be read there gives way to it.
+    std::optional<Rect> lifted_area() const;
+    // Whether it is drawn in front of the pop-ups by now.
+    bool in_front_of_popups() const;
 
 private:
     void on_create() override;

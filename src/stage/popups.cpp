@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "clients/agents_sticker.h"
 #include "clients/spy_agents.h"
 #include "engine/registry.h"
 #include "shell/fonts.h"
@@ -17,6 +18,7 @@ namespace {
 
 constexpr int met_quota_frames = 135;
 constexpr double fade_step = 0.1;
+constexpr double give_way_step = 0.35;
 constexpr double banner_drop = 540; // below the desk's origin
 constexpr double guards_drop = 660;
 constexpr double under_guards = 60;   // the guards' line and a margin, above the camera's bottom
@@ -194,8 +196,17 @@ bool Popup::time_is_up() const {
     return !timer_running(0);
 }
 
+// A pop-up gives way to the agents' note while it is lifted: it fades as the note starts to rise behind it,
+// and one that comes while the note is up already stays unseen.
 void Popup::on_update() {
-    if (!time_is_up()) {
+    const agents_sticker* note = first<agents_sticker>();
+    const std::optional<Rect> note_area = note ? note->lifted_area() : std::nullopt;
+    const std::optional<Rect> box = text.caption().box(position);
+    if (note_area && box && note_area->overlaps(*box)) {
+        if (note->in_front_of_popups()) alpha = 0;
+        ramp(alpha, 0, give_way_step);
+        if (time_is_up() && alpha <= 0) destroy();
+    } else if (!time_is_up()) {
         ramp(alpha, 1, fade_step);
     } else if (ramp(alpha, 0, fade_step)) {
         destroy();

@@ -24,7 +24,10 @@ public:
 protected:
     virtual bool time_is_up() const;
     void on_update() override;
-    void on_draw(Canvas& canvas) override { text.draw_on_shade(canvas, position, alpha, shade); }
+    // Not at all once faded: a style that ignores the opacity would outlast it.
+    void on_draw(Canvas& canvas) override {
+        if (alpha > 0) text.draw_on_shade(canvas, position, alpha, shade);
+    }
 
     Shade shade = Shade::light;
 };

@@ -21,6 +21,7 @@
 #include "hub/horsemen.h"
 #include "platform/folders.h"
 #include "platform/pictures.h"
+#include "playtest/report.h"
 #include "stage/elevators.h"
 #include "stage/end_conditions.h"
 #include "stage/plate.h"
@@ -129,16 +130,26 @@ public:
             const auto* fill = std::get_if<SpriteFill>(&quad->fill);
             if (!fill || quad->alpha < 0.35) continue;
             const Rect box = bounds_of(quad->corners);
-            if (covers(box, view)) continue; // a shading of the whole screen
+            if (covers(box, view) || is_vignette(fill->sprite->sprite)) continue;
             for (const Letter& letter : letters) {
-                if (overlap(letter.ink, box) && covered_points(*quad, *fill, letter.ink) >= 4)
+                if (overlap(letter.ink, box) && covered_points(*quad, *fill, letter.ink) >= 4) {
                     note(std::string(fill->sprite->sprite.name()), texts[letter.text]);
+                    if (std::getenv("DBG"))
+                        fmt::print(stderr, "{} f{} a{} box {} {} {} {} letter {} {}\n", fill->frame,
+                                   quad->alpha, fill->sprite->sprite.name(), box.left, box.top, box.right,
+                                   box.bottom, letter.ink.left, letter.ink.top);
+                }
             }
         }
         return found;
     }
 
 private:
+    // The screen's own rim, which darkens whatever lies at the edges of every room.
+    static bool is_vignette(Sprite sprite) {
+        return sprite == "s_blackglow"_sprite || sprite == "s_blackglow_border"_sprite;
+    }
+
     static bool covers(const Rect& outer, const Rect& inner) {
         return outer.left <= inner.left && outer.top <= inner.top && outer.right >= inner.right &&
                outer.bottom >= inner.bottom;
@@ -169,6 +180,7 @@ public:
         game_.watch_frames([this](Room) {
             if (!looking_) return;
             for (auto& [what, text] : check_.crossings(game_.engine().draw_list(), camera())) {
+                if (std::getenv("DBG") && !seen_.contains(what)) fmt::print(stderr, "{}\n", objects_report());
                 std::string& covered = seen_[what];
                 if (covered.size() < text.size()) covered = text;
             }
@@ -262,9 +274,9 @@ void agents_note(TestGame& game, Watch& watch) {
     game.autoplay(ready_for_verdict, 3000);
     for (bool rightly : {true, false, true}) {
         judge(game, Destination::heaven, rightly);
-        watch.during([&] { game.hold(PadButton::right_shoulder, 30); });
+        watch.during([&] { game.hold(PadButton::right_shoulder, 40); });
         watch.shot(rightly ? "right" : "wrong");
-        watch.during([&] { game.hold(PadButton::right_shoulder, 50); });
+        watch.during([&] { game.hold(PadButton::right_shoulder, 40); });
     }
 }
 
