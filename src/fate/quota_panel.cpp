@@ -42,17 +42,42 @@ double hanging_y() {
     return std::max(office::hell_elevator.y - 250, camera().top + card_half_size.y + 40);
 }
 
-void draw_quota_card(Canvas& canvas, Destination door, Vec2 at, double alpha = 1) {
-    const QuotaLook& look = quota_looks[door];
-    canvas.sprite("s_fatecards_mainquest"_sprite, at, {.frame = look.frame, .alpha = alpha});
-    draw_shadowed(canvas, std::to_string(fate_state().fc_max[door]), at,
-                  {figure_font(64), look.figure, alpha, Align::centre, VerticalAlign::middle}, figure_shadow);
+// Hanging over the elevators, a quota card shows its figure large in its middle. Stacked in the corner, where
+// each card hides all but the left edge of the one before it, the figure stands on a plate in the top left
+// corner, which stays in sight.
+constexpr Rect corner_plate{-92, -146, -48, -106};
+constexpr Rect quest_figure{24, -140, 88, -100}; // the quest card's count, in its top right corner
+
+void draw_quota_face(Canvas& canvas, Destination door, Vec2 at, double alpha = 1) {
+    canvas.sprite("s_fatecards_mainquest"_sprite, at, {.frame = quota_looks[door].frame, .alpha = alpha});
 }
 
-void draw_quest_card(Canvas& canvas, Card quest, int remaining, Vec2 at) {
+void draw_quota_figure(Canvas& canvas, Destination door, Vec2 at, bool stacked, double alpha = 1) {
+    const QuotaLook& look = quota_looks[door];
+    const std::string figure = std::to_string(fate_state().fc_max[door]);
+    if (!stacked) {
+        draw_shadowed(canvas, figure, at,
+                      {figure_font(64), look.figure, alpha, Align::centre, VerticalAlign::middle},
+                      figure_shadow);
+        return;
+    }
+    constexpr Color plate{18, 12, 26};
+    const Rect box = corner_plate.moved(at);
+    canvas.rectangle(box, plate, 0.85 * alpha);
+    draw_shadowed(
+        canvas, figure, box.centre(),
+        {figure_font(figure.size() > 1 ? 24 : 32), look.figure, alpha, Align::centre, VerticalAlign::middle},
+        figure_shadow);
+}
+
+void draw_quota_card(Canvas& canvas, Destination door, Vec2 at, bool stacked, double alpha = 1) {
+    draw_quota_face(canvas, door, at, alpha);
+    draw_quota_figure(canvas, door, at, stacked, alpha);
+}
+
+void draw_quest_figure(Canvas& canvas, int remaining, Vec2 at) {
     constexpr Gradient gold{{255, 243, 160}, {242, 170, 40}};
-    canvas.sprite(card_face(quest), at);
-    draw_shadowed(canvas, std::to_string(remaining), at + Vec2{80, -120},
+    draw_shadowed(canvas, std::to_string(remaining), at + Vec2{quest_figure.right - 8, -120},
                   {figure_font(32), gold, 1, Align::right, VerticalAlign::middle}, figure_shadow);
 }
 
@@ -77,7 +102,7 @@ public:
     explicit fatecards_mainquest_dead(Destination door) : door_(door) {}
 
 private:
-    void on_draw(Canvas& canvas) override { draw_quota_card(canvas, door_, position, alpha); }
+    void on_draw(Canvas& canvas) override { draw_quota_card(canvas, door_, position, true, alpha); }
 
     Destination door_;
 };
@@ -194,18 +219,32 @@ void opt_fatecards_mainquest::fan_out() {
     }
 }
 
+// The faces first and the figures after them, so that no card hides a figure; the card under the pointer is
+// drawn over its neighbours, and a figure that it hides is left out.
 void opt_fatecards_mainquest::on_draw(Canvas& canvas) {
     if (status_ != Status::in_play) {
         for (const Goal& goal : goals_) draw_card_holder(canvas, goal.holder);
     }
-    const auto draw = [&](const Goal& goal) {
-        const Vec2 at = goal.at - Vec2{0, goal.lift};
+    const auto place = [](const Goal& goal) { return goal.at - Vec2{0, goal.lift}; };
+    const auto draw_face = [&](const Goal& goal) {
         if (goal.gone) return;
-        goal.door ? draw_quota_card(canvas, *goal.door, at)
-                  : draw_quest_card(canvas, *card_q_, quest_remaining(), at);
+        goal.door ? draw_quota_face(canvas, *goal.door, place(goal))
+                  : canvas.sprite(card_face(*card_q_), place(goal));
     };
-    std::ranges::for_each(goals_, draw);
-    if (open_) draw(pointed_goal()); // once more, so that no neighbour hides its number
+    std::ranges::for_each(goals_, draw_face);
+    const Goal* on_top = open_ ? &pointed_goal() : nullptr;
+    if (on_top) draw_face(*on_top);
+
+    const bool stacked = status_ != Status::coming_down;
+    for (const Goal& goal : goals_) {
+        if (goal.gone) continue;
+        const Vec2 at = place(goal);
+        const Rect figure = (goal.door ? corner_plate : quest_figure).moved(at);
+        if (on_top && on_top != &goal && Rect::around(place(*on_top), card_half_size).overlaps(figure))
+            continue;
+        goal.door ? draw_quota_figure(canvas, *goal.door, at, stacked && &goal != on_top)
+                  : draw_quest_figure(canvas, quest_remaining(), at);
+    }
 }
 
 void register_quota_panel(Registry& registry) {

@@ -185,6 +185,12 @@ void replace_banner(Kind kind, TextGrid grid, std::string headline, std::string 
     banner.position.x = line.position.x; // the two stay one above the other
 }
 
+// A door's health and quota pop-ups stand at one place: the newer replaces the older, whichever it is.
+void clear_door_popups(Destination door) {
+    destroy_all(door_popups[door].health);
+    destroy_all(door_popups[door].quota);
+}
+
 } // namespace
 
 Popup::Popup(TextGrid grid, double delay, int frames) : text(grid, delay) {
@@ -234,7 +240,7 @@ void show_error(std::string headline, std::string explanation) {
 }
 
 void show_door_health(Destination door, Mistake mistake) {
-    destroy_all(door_popups[door].health);
+    clear_door_popups(door);
     Popup& popup = create_as<HealthPopup>(door_popups[door].health, popup_spot(door), door, mistake);
     if (door == Destination::heaven) keep_clear_of_desk_clock(popup);
     if (door == Destination::purgatory)
@@ -246,7 +252,7 @@ void remind_of_broken_door(Destination door) {
 }
 
 void show_quota(Destination door) {
-    destroy_all(door_popups[door].quota);
+    clear_door_popups(door);
     Popup& popup = create_as<QuotaPopup>(door_popups[door].quota, popup_spot(door), door);
     if (door == Destination::heaven) keep_clear_of_desk_clock(popup);
 }

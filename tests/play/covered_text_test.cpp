@@ -123,7 +123,8 @@ public:
                 in_text = true;
                 std::u32string& text = texts.back();
                 if (text.empty() || text.back() != glyph->character) text += glyph->character;
-                if (quad->alpha >= 0.5) letters.push_back({ink, static_cast<int>(texts.size()) - 1});
+                if (quad->alpha >= 0.5 && overlap(ink, view))
+                    letters.push_back({ink, static_cast<int>(texts.size()) - 1});
                 continue;
             }
             in_text = false;
@@ -306,6 +307,8 @@ void hub_quests(TestGame& game, Watch& watch) {
 void fate_quotas(TestGame& game, Watch& watch) {
     game.load_slot();
     game.stage(fate_stage, {Card::quest_heaven_5, Card::no_cages, Card::no_stealers, Card::no_fridge});
+    watch.frames(150);
+    watch.shot("hanging");
     watch.during([&] { game.autoplay(ready_for_verdict, 3000); });
     watch.shot("corner");
     for (bool rightly : {true, false, true}) {
