@@ -11,6 +11,7 @@
 #include "stage/elevators.h"
 #include "stage/layout.h"
 #include "state/fate_state.h"
+#include "state/platform_flags.h"
 #include "state/stage_state.h"
 
 namespace ossuvel {
@@ -19,6 +20,7 @@ namespace {
 constexpr int met_quota_frames = 135;
 constexpr double fade_step = 0.1;
 constexpr double give_way_step = 0.35;
+constexpr double over_phone_note = -995;
 constexpr double banner_drop = 540; // below the desk's origin
 constexpr double guards_drop = 660;
 constexpr double under_guards = 60;   // the guards' line and a margin, above the camera's bottom
@@ -96,15 +98,20 @@ void keep_clear_of_desk_clock(Popup& popup) {
     popup.position.x = std::max(popup.position.x, desk_clock_right + clock_gap + half_width);
 }
 
-// A line that reaches down among the quota cards or the agents' pad is wrapped to the width that they
-// leave free, and centred in it, unless the lines that it gains would reach below `lowest`; what they would
-// push below the camera lifts it.
+// A line that reaches down among the quota cards or the agents' pad is moved over into the width that they
+// leave free, or else wrapped to that width and centred in it, unless the lines that it gains would reach
+// below `lowest`; what they would push below the camera lifts it.
 void keep_out_of_corners(Popup& popup, double lowest) {
     const std::optional<Rect> box = popup.text.caption().box(popup.position);
     if (!box || box->bottom <= camera().bottom - corner_rise) return;
     const double free_left = camera().left + (quota_cards_up() ? quota_corner : 0);
     const double free_right = camera().right - (agents_pad_up() ? agents_corner : 0);
     if (box->left >= free_left && box->right <= free_right) return;
+    // A line that fits between them as it is only moves over, as little as it takes.
+    if (box->width() <= free_right - free_left) {
+        popup.position.x += std::max(free_left - box->left, 0.0) - std::max(box->right - free_right, 0.0);
+        return;
+    }
     const TextGrid grid = popup.text.grid();
     const double cell = cell_width(grid.advance);
     const double shade_margin =
@@ -157,7 +164,7 @@ private:
 class SecondLine : public Popup {
 public:
     SecondLine(Instance& banner, std::string line) : Popup(banner_second_line_grid), banner_(banner) {
-        depth = depths::popup + 1; // its shade must not fall on the guards' line below
+        depth += 1; // its shade must not fall on the guards' line below
         text.set(std::move(line));
     }
 
@@ -193,8 +200,10 @@ void clear_door_popups(Destination door) {
 
 } // namespace
 
+// Phones and tablets draw the agents' note in front of the play field; the pop-ups stand in front of it there
+// too, as on the desktop, while it is down.
 Popup::Popup(TextGrid grid, double delay, int frames) : text(grid, delay) {
-    depth = depths::popup;
+    depth = platform_flags().isdevice ? over_phone_note : depths::popup;
     start_timer(0, frames);
 }
 
