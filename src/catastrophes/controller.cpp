@@ -44,9 +44,6 @@ private:
     // Where every logo's plaque lies, and how far it reaches, from the centre of the view.
     static constexpr Rect plaque{-168, -122, 168, 38};
     static constexpr double margin = 24;
-    static constexpr double rim = 4; // an art pixel
-    static constexpr Color card_color{14, 10, 22};
-    static constexpr Color rim_color{150, 112, 44};
 
     void on_create() override {
         depth = catastrophe_depths::title;
@@ -76,16 +73,11 @@ private:
                 card = {std::min(card.left, part->left), std::min(card.top, part->top),
                         std::max(card.right, part->right), std::max(card.bottom, part->bottom)};
         }
-        const double half_width = std::ceil((card.width() / 2 + margin) / rim) * rim;
-        card = {centre.x - half_width, std::floor((card.top - margin) / rim) * rim, centre.x + half_width,
-                std::ceil((card.bottom + margin) / rim) * rim};
-        const Rect inside = card.grown(-rim);
-        canvas.rectangle(inside, card_color, alpha * 0.92);
-        for (const Rect edge : {Rect{card.left, card.top, card.right, inside.top},
-                                Rect{card.left, inside.bottom, card.right, card.bottom},
-                                Rect{card.left, inside.top, inside.left, inside.bottom},
-                                Rect{inside.right, inside.top, card.right, inside.bottom}})
-            canvas.rectangle(edge, rim_color, alpha);
+        const double half_width = std::ceil((card.width() / 2 + margin) / art_scale) * art_scale;
+        draw_plate(canvas,
+                   {centre.x - half_width, std::floor((card.top - margin) / art_scale) * art_scale,
+                    centre.x + half_width, std::ceil((card.bottom + margin) / art_scale) * art_scale},
+                   alpha);
     }
 
     Handle<opt_catast> parent_;

@@ -17,9 +17,14 @@ Vec2 column_top(Horseman horseman) {
     return {column_x[horseman], base_line - (own == best ? full_height : full_height * own / best)};
 }
 
+constexpr int most_digits = 5;
+
+std::string digits_of(Horseman horseman) {
+    return std::to_string(horsemen_rep().rep[horseman]).substr(0, most_digits);
+}
+
 void draw_figure(Canvas& canvas, Horseman horseman, double alpha) {
-    constexpr int most_digits = 5;
-    const std::string digits = std::to_string(horsemen_rep().rep[horseman]).substr(0, most_digits);
+    const std::string digits = digits_of(horseman);
     Vec2 at = column_top(horseman) - Vec2(15.0 * static_cast<double>(digits.size() - 1), 5);
     for (const char digit : digits) {
         canvas.sprite("s_apoc_repcounter1"_sprite, at + Vec2{4, 0}, {.frame = digit - '0', .alpha = alpha});
@@ -37,7 +42,11 @@ private:
 
     void on_draw(Canvas& canvas) override {
         for (const Horseman horseman : every<Horseman>) {
+            // The board is no wider than its figure, so that it stays clear of a quest's answer buttons.
+            const int board =
+                most_digits * number_of(horseman) + static_cast<int>(digits_of(horseman).size()) - 1;
             canvas.sprite("s_apoc_kolonna"_sprite, column_top(horseman), {.frame = number_of(horseman)});
+            canvas.sprite("s_apoc_kolonna_board"_sprite, column_top(horseman), {.frame = board});
             draw_figure(canvas, horseman, 1);
         }
     }

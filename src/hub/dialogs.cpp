@@ -1,6 +1,8 @@
 #include "hub/dialogs.h"
 
+#include "engine/catalog.h"
 #include "engine/registry.h"
+#include "engine/utf8.h"
 #include "hub/columns.h"
 #include "hub/horsemen.h"
 #include "hub/quests.h"
@@ -51,17 +53,27 @@ struct Consequence {
 };
 
 // Shows the consequences under a button, one a second.
+// On a plate no larger than the figure and its icon, which hides as little as it can of the horsemen who
+// stand behind it.
 void draw_consequences(Canvas& canvas, std::span<const Consequence> all, double seconds, Vec2 button) {
+    constexpr double margin = 8;
     if (all.empty()) return;
     const Consequence& shown = all[whole(seconds) % all.size()];
     const Vec2 at = button + Vec2{0, 145};
-    canvas.sprite("s_apoc_label"_sprite, at);
-    draw_shadowed(canvas, signed_text(shown.amount), at, {.font = figure_font(36), .align = Align::right});
-    if (shown.with) {
-        canvas.sprite("s_stageend_portraits"_sprite, at + Vec2{32, 20}, {.frame = number_of(*shown.with)});
-    } else {
-        canvas.sprite("s_stageselect_skull"_sprite, at + Vec2{80, 20});
-    }
+    const std::string figure = signed_text(shown.amount);
+    const Font font = figure_font(36);
+    const Sprite icon = shown.with ? "s_stageend_portraits"_sprite : "s_stageselect_skull"_sprite;
+    const Vec2 icon_at = at + (shown.with ? Vec2{32, 20} : Vec2{80, 20});
+
+    const SpriteInfo* info = sprite_info(icon);
+    const Rect icon_box = info ? Rect::sized(icon_at - info->origin * art_scale, info->size * art_scale)
+                               : Rect{icon_at.x, icon_at.y, icon_at.x, icon_at.y};
+    const Rect plate{at.x - text_width(decode_utf8(figure), font) - margin,
+                     std::min(at.y, icon_box.top) - margin, icon_box.right + margin,
+                     std::max(at.y + font.line_height(), icon_box.bottom) + margin};
+    draw_plate(canvas, plate);
+    draw_shadowed(canvas, figure, at, {.font = font, .align = Align::right});
+    canvas.sprite(icon, icon_at, shown.with ? Look{.frame = number_of(*shown.with)} : Look{});
 }
 
 class apoc_endquest_dialog : public HubDialog {

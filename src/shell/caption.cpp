@@ -154,4 +154,18 @@ void draw_shadowed(Canvas& canvas, std::string_view text, Vec2 at, TextLook look
     canvas.text(text, at, look);
 }
 
+void draw_plate(Canvas& canvas, const Rect& inside, double alpha) {
+    constexpr double rim = art_scale;
+    constexpr Color plate_color{14, 10, 22};
+    constexpr Color rim_color{150, 112, 44};
+    constexpr double plate_opacity = 0.92;
+    const Rect outside = inside.grown(rim);
+    canvas.rectangle(inside, plate_color, plate_opacity * alpha);
+    for (const Rect edge : {Rect{outside.left, outside.top, outside.right, inside.top},
+                            Rect{outside.left, inside.bottom, outside.right, outside.bottom},
+                            Rect{outside.left, inside.top, inside.left, inside.bottom},
+                            Rect{inside.right, inside.top, outside.right, inside.bottom}})
+        canvas.rectangle(edge, rim_color, alpha);
+}
+
 } // namespace ossuvel

@@ -82,6 +82,9 @@ private:
     double mod1param_ = 0;                  // the phase of the waves, in radians
 };
 
+// A dark plate with a gilt rim, whole art pixels wide, round the box that it holds.
+void draw_plate(Canvas& canvas, const Rect& inside, double alpha = 1);
+
 // Text without codes or grid, over a black shadow.
 void draw_shadowed(Canvas& canvas, std::string_view text, Vec2 at, TextLook look, Vec2 shadow = {4, 4});
 
