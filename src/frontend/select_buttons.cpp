@@ -13,6 +13,9 @@ namespace ossuvel {
 namespace {
 
 constexpr double picker_fade_per_second = 4;
+// The picker darkens all of game select, the first visit's input hints too, which it would otherwise leave
+// standing over its flags.
+constexpr double picker_depth = depths::help_icon - 10;
 
 Language stored_language() {
     return load(saves::language).value_or(Language::en);
@@ -103,7 +106,7 @@ private:
     void on_create() override {
         sprite = "s_gameselect_flags"_sprite;
         frame = number_of(language_);
-        depth = depths::overlay - 1;
+        depth = picker_depth - 1;
         alpha = 0;
     }
 
@@ -144,7 +147,7 @@ private:
     }
 
     void on_create() override {
-        depth = depths::overlay;
+        depth = picker_depth;
         frame_clock().gamepause = Pause::modal;
         for (Language language : every<Language>) create<gameselect_flags>(place_of(language), language);
     }
