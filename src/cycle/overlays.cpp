@@ -2,6 +2,7 @@
 
 #include "clients/pools.h"
 #include "cycle/ranks.h"
+#include "engine/catalog.h"
 #include "engine/registry.h"
 #include "shell/caption.h"
 #include "shell/prelude.h"
@@ -12,6 +13,12 @@
 
 namespace ossuvel {
 namespace {
+
+Rect sprite_box(Sprite sprite, Vec2 at) {
+    const SpriteInfo* info = sprite_info(sprite);
+    if (!info) return Rect::sized(at, {});
+    return Rect::sized(at - info->origin * art_scale, info->size * art_scale);
+}
 
 // Darkens the page and shows pictures under a golden title, each of which comes up from grey into colour.
 class Ceremony : public Instance {
@@ -33,6 +40,7 @@ protected:
     void start_in_the_dark() {
         started_ = true;
         darkness_ = full_darkness;
+        shown_ = 1;
     }
 
     double pos_angle = grey;
@@ -43,7 +51,9 @@ private:
 
     virtual Sound opening_sound() const = 0;
     virtual void perform() = 0;
-    virtual void draw_picture(Canvas& canvas) const = 0;
+    virtual void draw_picture(Canvas& canvas, double shown) const = 0;
+    // Where the picture reaches, from the centre of the view.
+    virtual Rect picture_box() const = 0;
 
     void on_update() override {
         if (!started_ && count_down(delay_)) {
@@ -51,9 +61,15 @@ private:
             scrSoundPlay(opening_sound());
         }
         if (!started_) return;
-        ramp(darkness_, closing_ ? 0 : full_darkness, fade_per_second * dt());
-        if (!closing_) return perform();
-        if (!ramp(alpha, 0, fade_per_second * dt())) return;
+        // The card and its title come up once the page has gone dark, and go first, so that they never
+        // stand on the page's own words while those can still be read.
+        if (!closing_) {
+            if (ramp(darkness_, full_darkness, fade_per_second * dt()))
+                ramp(shown_, 1, fade_per_second * dt());
+            return perform();
+        }
+        const bool faded = ramp(shown_, 0, 2 * fade_per_second * dt());
+        if (!ramp(darkness_, 0, fade_per_second * dt()) || !faded) return;
         frame_clock().gamepause = Pause::running;
         destroy();
     }
@@ -61,15 +77,32 @@ private:
     void on_draw(Canvas& canvas) override {
         if (!started_) return;
         fill_screen(canvas, colors::black, darkness_);
-        title_.draw(canvas, camera().centre() + title_offset, alpha);
+        draw_card(canvas, shown_);
+        title_.draw(canvas, camera().centre() + title_offset, shown_);
         if (platform_flags().shaderYES) canvas.set_shader(Shader::saturation, 1 - sin_degrees(pos_angle));
-        draw_picture(canvas);
+        draw_picture(canvas, shown_);
         canvas.set_shader(Shader::none);
+    }
+
+    // The title and the picture stand on a card of their own, which hides the page's words beneath them.
+    void draw_card(Canvas& canvas, double shown) const {
+        constexpr double margin = 24;
+        const Vec2 centre = camera().centre();
+        Rect card = picture_box().moved(centre);
+        if (const std::optional<Rect> title = title_.box(centre + title_offset))
+            card = {std::min(card.left, title->left), std::min(card.top, title->top),
+                    std::max(card.right, title->right), std::max(card.bottom, title->bottom)};
+        const double half_width = std::ceil((card.width() / 2 + margin) / art_scale) * art_scale;
+        draw_plate(canvas,
+                   {centre.x - half_width, std::floor((card.top - margin) / art_scale) * art_scale,
+                    centre.x + half_width, std::ceil((card.bottom + margin) / art_scale) * art_scale},
+                   shown);
     }
 
     Caption title_;
     double delay_; // seconds
     double darkness_ = 0;
+    double shown_ = 0; // the opacity of the card, its title and its picture
     bool started_ = false;
     bool closing_ = false;
 };
@@ -102,10 +135,12 @@ private:
         scrSoundPlay(opening_sound());
     }
 
-    void draw_picture(Canvas& canvas) const override {
+    Rect picture_box() const override { return sprite_box("s_stageend_spotlight"_sprite, figure_offset); }
+
+    void draw_picture(Canvas& canvas, double shown) const override {
         const Vec2 at = camera().centre() + figure_offset;
-        canvas.sprite("s_stageend_spotlight"_sprite, at, {.alpha = alpha});
-        if (!un_her_sprites_.empty()) canvas.sprite(un_her_sprites_.back(), at);
+        canvas.sprite("s_stageend_spotlight"_sprite, at, {.alpha = shown});
+        if (!un_her_sprites_.empty()) canvas.sprite(un_her_sprites_.back(), at, {.alpha = shown});
     }
 
     std::vector<Sprite> un_her_sprites_; // those still to show, the last one first
@@ -152,10 +187,14 @@ private:
         destroy();
     }
 
-    void draw_picture(Canvas& canvas) const override {
+    Rect picture_box() const override {
+        return sprite_box("s_stageselect_portraits"_sprite, portrait_offset);
+    }
+
+    void draw_picture(Canvas& canvas, double shown) const override {
         const int level = save_slot().reaper_lvl - (phase_ == Phase::new_rank ? 0 : 1);
         draw_rank(canvas, "s_stageselect_portraits"_sprite, level, camera().centre() + portrait_offset,
-                  alpha);
+                  shown);
     }
 
     Phase phase_ = Phase::old_rank;

@@ -92,7 +92,9 @@ int covered_points(const Quad& quad, const SpriteFill& fill, const Rect& box) {
 
 struct Letter {
     Rect ink;
-    int text; // the run of letters that it belongs to
+    int text;           // the run of letters that it belongs to
+    double showing = 1; // how much of it still shows through the plain fills laid over it since
+    bool hidden() const { return showing < 0.25; }
 };
 
 // The texts of one frame, and what lies over them.
@@ -114,6 +116,7 @@ public:
             if (const auto* glyph = std::get_if<GlyphFill>(&quad->fill)) {
                 const Rect ink = ink_of(*quad);
                 for (const Letter& letter : letters) {
+                    if (letter.hidden()) continue;
                     if (letter.text != std::ssize(texts) - 1 || !in_text) {
                         if (quad->alpha >= 0.5 && overlap(letter.ink, ink))
                             note(fmt::format("the text {}", encode(texts.back())), texts[letter.text]);
@@ -128,12 +131,20 @@ public:
                 continue;
             }
             in_text = false;
+            const Rect box = bounds_of(quad->corners);
+            // A plain fill over the whole of a letter dims it, and enough of them hide it: a text under a
+            // plate or a darkened screen is no longer read, and so no longer crossed.
+            if (std::holds_alternative<SolidFill>(quad->fill)) {
+                for (Letter& letter : letters)
+                    if (covers(box, letter.ink)) letter.showing *= 1 - quad->alpha;
+                continue;
+            }
             const auto* fill = std::get_if<SpriteFill>(&quad->fill);
             if (!fill || quad->alpha < 0.35) continue;
-            const Rect box = bounds_of(quad->corners);
             if (covers(box, view) || is_vignette(fill->sprite->sprite)) continue;
             for (const Letter& letter : letters) {
-                if (overlap(letter.ink, box) && covered_points(*quad, *fill, letter.ink) >= 4) {
+                if (!letter.hidden() && overlap(letter.ink, box) &&
+                    covered_points(*quad, *fill, letter.ink) >= 4) {
                     note(std::string(fill->sprite->sprite.name()), texts[letter.text]);
                     if (std::getenv("DBG"))
                         fmt::print(stderr, "{} f{} a{} box {} {} {} {} letter {} {}\n", fill->frame,
@@ -344,7 +355,7 @@ void promotion(TestGame& game, Watch& watch) {
     end_stage(StageEnd::otpravka);
     game.until("stageendroom", 230);
     watch.during([&] { game.until("stageend_lvl_increase", 900); });
-    watch.frames(60);
+    watch.frames(200);
     watch.shot("promotion");
     watch.during([&] { game.until("stageend_heroes_unlock", 900); });
 }
