@@ -26,7 +26,26 @@ constexpr Kind phrase_kind = "hellstage_text1"_kind;
 constexpr double monster_y = 1056;             // low enough for the horns' tips to stay in view
 constexpr double boards_top = monster_y - 248; // the monsters' countdown boards, with a gap above them
 
-// The instruction, until the plant runs or ten seconds have passed. It lies over the monsters' bright eyes.
+class hellstage_text2;
+
+// The instruction's shade, behind the monsters.
+class hellstage_text2_shade : public Instance {
+public:
+    static constexpr Kind id = "hellstage_text2_shade"_kind;
+
+    explicit hellstage_text2_shade(Instance& instruction) : instruction_(instruction) {
+        depth = depths::reaper + 1;
+    }
+
+private:
+    void on_draw(Canvas& canvas) override;
+
+    Handle<Instance> instruction_;
+};
+
+// The instruction, until the plant runs or ten seconds have passed. It stands where the monsters' bright eyes
+// are: its deep shade lies behind the monsters, and only a light one in front with the letters, so that
+// their eyes are still seen.
 class hellstage_text2 : public Popup {
 public:
     static constexpr Kind id = "hellstage_text2"_kind;
@@ -36,6 +55,8 @@ public:
         shade = Shade::deep;
     }
 
+    void draw_shade(Canvas& canvas) const { text.caption().draw_shade(canvas, position, alpha, shade); }
+
     // A short wide camera would put it over the countdown boards: it rises to end above them.
     void keep_above_the_boards() {
         const TextGrid& grid = text.grid();
@@ -44,10 +65,19 @@ public:
     }
 
 private:
+    void on_create() override { create<hellstage_text2_shade>(position, *this); }
+    void on_draw(Canvas& canvas) override {
+        if (alpha > 0) text.draw_on_shade(canvas, position, alpha, Shade::light);
+    }
     bool time_is_up() const override { return Popup::time_is_up() || plant_runs(); }
 };
 
 } // namespace
+
+void hellstage_text2_shade::on_draw(Canvas& canvas) {
+    if (!instruction_) return destroy();
+    static_cast<const hellstage_text2&>(*instruction_).draw_shade(canvas);
+}
 
 bool plant_runs() {
     return !exists<hellstage_client_sin_starter>();
@@ -135,7 +165,7 @@ void opt_hellstage::on_late_update() {
 }
 
 void register_hell_stage(Registry& registry) {
-    registry.add<opt_hellstage, hellstage_text2>();
+    registry.add<opt_hellstage, hellstage_text2, hellstage_text2_shade>();
     registry.add_kind(phrase_kind);
     registry.add_room("hellstageroom"_room, {
                                                 {opt_hellstage::id, {360, 520}},
