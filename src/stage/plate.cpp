@@ -41,6 +41,9 @@ constexpr EnumTable<DeskTheme, Sprite> plate_fires{
     "s_main_platefire_zima"_sprite,
 };
 
+constexpr int office_without_mat = 9;
+constexpr int winter_without_mat = 10;
+
 // The menus show winter whatever stage was played last.
 DeskTheme theme_of_room() {
     const bool in_menu = current_room() == "mainmenuroom"_room || current_room() == "gameselectroom"_room;
@@ -92,6 +95,11 @@ void main_plate::on_create() {
     create<main_plate_back>(position);
     sprite = "s_main_plate"_sprite;
     frame = number_of(theme_of_room());
+    // Game select's lockers stand where the clients would, on no mat.
+    if (current_room() == "gameselectroom"_room) {
+        if (theme_of_room() == DeskTheme::classic) frame = office_without_mat;
+        if (theme_of_room() == DeskTheme::winter) frame = winter_without_mat;
+    }
     depth = depths::plate;
 }
 
