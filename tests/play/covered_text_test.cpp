@@ -16,12 +16,10 @@
 #include "clients/hero_parent.h"
 #include "engine/catalog.h"
 #include "engine/engine.h"
-#include "engine/utf8.h"
 #include "hub/dialogs.h"
 #include "hub/horsemen.h"
 #include "platform/folders.h"
 #include "platform/pictures.h"
-#include "playtest/report.h"
 #include "stage/elevators.h"
 #include "stage/end_conditions.h"
 #include "stage/plate.h"
@@ -114,20 +112,18 @@ public:
             const auto* quad = std::get_if<Quad>(&entry);
             if (!quad) continue;
             if (const auto* glyph = std::get_if<GlyphFill>(&quad->fill)) {
-                const Rect ink = ink_of(*quad);
-                for (const Letter& letter : letters) {
-                    if (letter.hidden()) continue;
-                    if (letter.text != std::ssize(texts) - 1 || !in_text) {
-                        if (quad->alpha >= 0.5 && overlap(letter.ink, ink))
-                            note(fmt::format("the text {}", encode(texts.back())), texts[letter.text]);
-                    }
-                }
                 if (!in_text) texts.emplace_back();
                 in_text = true;
+                const int current = static_cast<int>(texts.size()) - 1;
                 std::u32string& text = texts.back();
                 if (text.empty() || text.back() != glyph->character) text += glyph->character;
-                if (quad->alpha >= 0.5 && overlap(ink, view))
-                    letters.push_back({ink, static_cast<int>(texts.size()) - 1});
+                if (quad->alpha < 0.5) continue;
+                const Rect ink = ink_of(*quad);
+                for (const Letter& letter : letters) {
+                    if (letter.text != current && !letter.hidden() && overlap(letter.ink, ink))
+                        note(fmt::format("the text {}", encode(text)), texts[letter.text]);
+                }
+                if (overlap(ink, view)) letters.push_back({ink, current});
                 continue;
             }
             in_text = false;
@@ -144,13 +140,8 @@ public:
             if (covers(box, view) || is_vignette(fill->sprite->sprite)) continue;
             for (const Letter& letter : letters) {
                 if (!letter.hidden() && overlap(letter.ink, box) &&
-                    covered_points(*quad, *fill, letter.ink) >= 4) {
+                    covered_points(*quad, *fill, letter.ink) >= 4)
                     note(std::string(fill->sprite->sprite.name()), texts[letter.text]);
-                    if (std::getenv("DBG"))
-                        fmt::print(stderr, "{} f{} a{} box {} {} {} {} letter {} {}\n", fill->frame,
-                                   quad->alpha, fill->sprite->sprite.name(), box.left, box.top, box.right,
-                                   box.bottom, letter.ink.left, letter.ink.top);
-                }
             }
         }
         return found;
@@ -192,7 +183,6 @@ public:
         game_.watch_frames([this](Room) {
             if (!looking_) return;
             for (auto& [what, text] : check_.crossings(game_.engine().draw_list(), camera())) {
-                if (std::getenv("DBG") && !seen_.contains(what)) fmt::print(stderr, "{}\n", objects_report());
                 std::string& covered = seen_[what];
                 if (covered.size() < text.size()) covered = text;
             }
