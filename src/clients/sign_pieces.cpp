@@ -6,11 +6,13 @@
 namespace ossuvel {
 namespace {
 
-// How a removed sign leaves. One that travels nowhere fades, as a refused one does.
+// How a removed sign leaves. One that travels nowhere fades, as a refused one does; a refused one also
+// shakes its head at the press.
 struct Departure {
     Kind kind;
     Vec2 travel;
     double hold_seconds = 0; // at the end of its way
+    bool shakes = false;
 };
 
 constexpr Vec2 up{0, -50};
@@ -32,8 +34,11 @@ private:
         constexpr double degrees_per_frame = 6;
         if (!owner_ || owner_->hp <= 0) return destroy();
 
+        constexpr double shake_reach = 14, shake_swings = 8; // swings' degrees a degree of the phase
         const bool arrived = ramp(phase_, 90, degrees_per_frame);
         position = start + departure_.travel * sin_degrees(phase_);
+        if (departure_.shakes)
+            position.x += shake_reach * sin_degrees(phase_ * shake_swings) * cos_degrees(phase_);
         if (departure_.travel == Vec2{}) alpha = 1 - sin_degrees(phase_);
         if (arrived && count_down(departure_.hold_seconds)) destroy();
     }
@@ -77,8 +82,8 @@ TumblingSign& throw_off(WornSign& sign, Kind kind, const Instance& owner, double
 } // namespace
 
 void show_pull(Kind kind, DeskOccupant& owner, Pull pull, Sprite sprite, int frame, Vec2 offset) {
-    const Departure departure =
-        pull == Pull::removed ? *std::ranges::find(departures, kind, &Departure::kind) : Departure{kind, {}};
+    const Departure departure = pull == Pull::removed ? *std::ranges::find(departures, kind, &Departure::kind)
+                                                      : Departure{kind, {}, 0, true};
     auto& pulled = create_as<PulledSign>(kind, owner.position + offset, owner, departure);
     pulled.sprite = sprite;
     pulled.frame = frame;

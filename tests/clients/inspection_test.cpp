@@ -55,6 +55,22 @@ TEST_F(Inspection, AFixedCrownIsRefusedWhileTheSamePressTakesTheGlasses) {
     EXPECT_FALSE(exists(piece::glasses));
 }
 
+// The ghost of a refused sign swings to and fro over the sign as it fades, plain to see at the desk.
+TEST_F(Inspection, ARefusedSignShakesAsItFades) {
+    bring("hero_n1", {{crown, fixed}});
+    press_at(-100);
+    double left = 0, right = 0;
+    for (int frame = 0; frame < 20 && exists(piece::on_head); ++frame) {
+        const Instance& ghost = *first(piece::on_head);
+        left = std::min(left, ghost.position.x - ghost.start.x);
+        right = std::max(right, ghost.position.x - ghost.start.x);
+        wait();
+    }
+    EXPECT_FALSE(exists(piece::on_head));
+    EXPECT_GT(right, 12);
+    EXPECT_LT(left, -9);
+}
+
 TEST_F(Inspection, EscortsTakeTheFirstPressAndLingerInTheirFog) {
     hero_parent& client = bring("hero_n1", {{escorts, removable}, {food, removable}});
     press_at(150);
