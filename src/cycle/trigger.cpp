@@ -101,11 +101,11 @@ void draw_plaque(Canvas& canvas, double words_width, Vec2 centre, bool lost) {
                        top_left + Vec2{end * art_scale + band, 0}, look);
 }
 
-// A cell's letter stands in its left part: words on a grid are moved right by half the rest of the cell to
-// stand in the middle of what holds them.
+// A Latin letter stands in the left part of its cell: words on a grid are moved right by half the rest of
+// the cell to stand in the middle of what holds them. Chinese and Korean characters fill their cells.
 double ink_offset(const TextGrid& grid) {
-    const Font font = scrDrawSetFont(grid.size);
-    return std::max(0.0, cell_width(grid.advance) - font.cell(U'a').x) / 2;
+    if (wide_script()) return 0;
+    return std::max(0.0, cell_width(grid.advance) - figure_font(grid.size).cell(U'a').x) / 2;
 }
 
 // Takes the stage out of play, says why over a flash, and fades to whatever comes next.
