@@ -1,6 +1,8 @@
 // Nothing drawn later lies over a text that the player has to read: a scene is played on every shape of
 // screen, and in each frame every letter is checked against the opaque pixels of each sprite, and against
-// the letters of each other text, that come after it in the draw list.
+// the letters of each other text, that come after it in the draw list. The few pictures that are read as
+// words are (the lifted agents' note, the language picker's flags) are kept clear of texts, shades and
+// sprites too.
 
 #include <algorithm>
 #include <cstdlib>
@@ -108,9 +110,11 @@ public:
             std::string& covered = found[std::move(what)];
             if (covered.size() < text.size()) covered = encode(text);
         };
+        std::vector<Picture> pictures;
         for (const auto& entry : list) {
             const auto* quad = std::get_if<Quad>(&entry);
             if (!quad) continue;
+            note_cover_of_pictures(*quad, pictures, view, found);
             if (const auto* glyph = std::get_if<GlyphFill>(&quad->fill)) {
                 if (!in_text) texts.emplace_back();
                 in_text = true;
@@ -138,6 +142,14 @@ public:
             const auto* fill = std::get_if<SpriteFill>(&quad->fill);
             if (!fill || quad->alpha < 0.35) continue;
             if (covers(box, view) || is_vignette(fill->sprite->sprite)) continue;
+            if (is_to_be_seen(*fill, box, view) && quad->alpha >= 0.5) {
+                // A sheet laid on another of the same pile takes its place.
+                std::erase_if(pictures, [&](const Picture& under) {
+                    return std::get<SpriteFill>(under.quad->fill).sprite == fill->sprite &&
+                           overlap(under.box, box);
+                });
+                pictures.push_back({quad, box});
+            }
             for (const Letter& letter : letters) {
                 if (!letter.hidden() && overlap(letter.ink, box) &&
                     covered_points(*quad, *fill, letter.ink) >= 4)
@@ -148,6 +160,56 @@ public:
     }
 
 private:
+    // Pictures that are read as words are: the agents' note with the feet and the pools of the agent, and the
+    // flags of the language picker. Neither a text, nor its shade, nor a sprite may lie over them.
+    // The note counts once it has risen far enough to show the agent; down, it shows only its tab.
+    static bool is_to_be_seen(const SpriteFill& fill, const Rect& box, const Rect& view) {
+        constexpr double shows_the_agent = 300;
+        if (fill.sprite->sprite == "s_gameselect_flags"_sprite) return true;
+        return fill.sprite->sprite == "s_agents_sticker"_sprite && box.top < view.bottom - shows_the_agent;
+    }
+
+    // What is drawn over a picture while it lies wholly inside it is its own: the agent's silhouette on the
+    // note, the name of the door. From the first thing drawn beyond it on, nothing may cross it.
+    struct Picture {
+        const Quad* quad;
+        Rect box;
+        bool own_drawn = false;
+    };
+
+    static void note_cover_of_pictures(const Quad& quad, std::vector<Picture>& pictures, const Rect& view,
+                                       std::map<std::string, std::string>& found) {
+        const Rect box = bounds_of(quad.corners);
+        for (Picture& picture : pictures) picture.own_drawn = picture.own_drawn || !covers(picture.box, box);
+        if (quad.alpha < 0.35 || covers(box, view)) return;
+        if (const auto* fill = std::get_if<SpriteFill>(&quad.fill); fill && is_vignette(fill->sprite->sprite))
+            return;
+        const Rect inner = std::holds_alternative<GlyphFill>(quad.fill) ? ink_of(quad) : box;
+        for (const Picture& picture : pictures) {
+            if (!picture.own_drawn) continue;
+            const auto& seen = std::get<SpriteFill>(picture.quad->fill);
+            const Rect shared = intersection(inner, picture.box);
+            if (shared.width() <= 0 || shared.height() <= 0 ||
+                covered_points(*picture.quad, seen, shared) < 4)
+                continue;
+            const auto* sprite = std::get_if<SpriteFill>(&quad.fill);
+            if (sprite && (sprite->sprite == seen.sprite || covered_points(quad, *sprite, shared) < 4))
+                continue;
+            found[fmt::format("{} under {}", seen.sprite->sprite.name(), what_of(quad))];
+        }
+    }
+
+    static std::string what_of(const Quad& quad) {
+        if (const auto* sprite = std::get_if<SpriteFill>(&quad.fill))
+            return std::string(sprite->sprite->sprite.name());
+        return std::holds_alternative<GlyphFill>(quad.fill) ? "a text" : "a plain fill";
+    }
+
+    static Rect intersection(const Rect& a, const Rect& b) {
+        return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                std::min(a.bottom, b.bottom)};
+    }
+
     // The screen's own rim, which darkens whatever lies at the edges of every room.
     static bool is_vignette(Sprite sprite) {
         return sprite == "s_blackglow"_sprite || sprite == "s_blackglow_border"_sprite;
@@ -439,7 +501,13 @@ TEST_P(CoveredText, NothingLiesOverTheWords) {
                    .language = std::string(language)});
     Watch watch(game);
     scene->play(game, watch);
-    for (const auto& [what, text] : watch.seen()) ADD_FAILURE() << what << " lies over \"" << text << '"';
+    for (const auto& [what, text] : watch.seen()) {
+        if (text.empty()) {
+            ADD_FAILURE() << what;
+        } else {
+            ADD_FAILURE() << what << " lies over \"" << text << '"';
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, CoveredText, testing::ValuesIn(cases()), [](const auto& test) {
