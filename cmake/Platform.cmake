@@ -3,6 +3,12 @@
 include(GNUInstallDirs)
 
 pkg_check_modules(platform_libraries REQUIRED sdl2 gl freetype2 stb vorbisfile)
+if(WIN32)
+    # Some are linked into the program, and bring what they link in turn. Whether a program has a console
+    # is its own target's choice.
+    set(platform_libraries_LINK_LIBRARIES ${platform_libraries_STATIC_LDFLAGS})
+    list(FILTER platform_libraries_LINK_LIBRARIES EXCLUDE REGEX "^-mwindows$|^-lSDL2main$|^-lmingw32$")
+endif()
 
 # Copies one of the system's fonts into the data folder, so that the game never has to search for it.
 function(ossuvel_font name)
@@ -17,6 +23,9 @@ function(ossuvel_font_licence package)
     install(FILES /usr/share/doc/${package}/copyright TYPE DOC RENAME ${package}.copyright OPTIONAL)
 endfunction()
 
+if(WIN32)
+    return() # the fonts come with the data that the other build baked
+endif()
 ossuvel_font(main.otb terminus-bold.otb ter-u16b.otb)
 ossuvel_font(cjk.otf unifont.otf)
 ossuvel_font_licence(fonts-terminus-otb)

@@ -40,7 +40,12 @@ if(CCACHE)
     add_compile_options($<$<CXX_COMPILER_ID:GNU>:-fpch-preprocess>)
 endif()
 
+if(WIN32)
+    # Spares the standard library's names from the macros of Windows' headers.
+    add_compile_definitions(NOMINMAX WIN32_LEAN_AND_MEAN)
+endif()
+
 find_program(MOLD mold)
-if(MOLD)
+if(MOLD AND NOT WIN32) # which links no Windows programs
     add_link_options(-fuse-ld=mold)
 endif()

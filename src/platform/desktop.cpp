@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <chrono>
-#include <ctime>
 #include <thread>
 
 #include <fmt/core.h>
@@ -14,6 +13,7 @@
 #include "platform/folders.h"
 #include "platform/frame_pacer.h"
 #include "platform/game_window.h"
+#include "platform/machine.h"
 #include "platform/new_file.h"
 #include "platform/platform_error.h"
 #include "platform/renderer.h"
@@ -32,13 +32,6 @@ constexpr auto time_for_loading_ahead = 2ms;
 
 double steady_seconds() {
     return Seconds(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-Date local_date() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
 std::string system_language() {
@@ -74,12 +67,13 @@ private:
         Host host{
             .data = data_,
             .saves = saves_,
+            .system = this_system(),
             .date = local_date(),
             .language = system_language(),
             .display = window_.display_size(),
             .seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()),
             .audio_output = sound_card_.is_open() ? &sound_card_ : nullptr};
-        if (const char* name = std::getenv("USER"); name && *name) host.user_name = name;
+        if (std::string name = login_name(); !name.empty()) host.user_name = std::move(name);
         return host;
     }
 

@@ -1,16 +1,13 @@
 #include "platform/disk_storage.h"
 
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <fstream>
 
 #include <fmt/core.h>
+
+#include "platform/file_operations.h"
+#include "platform/text_paths.h"
 
 namespace ossuvel {
 namespace {
@@ -19,62 +16,22 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view temporary_suffix = ".tmp";
 
-class OpenFile {
-public:
-    OpenFile(const fs::path& path, int flags) : descriptor_(::open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
-    ~OpenFile() {
-        if (is_open()) ::close(descriptor_);
-    }
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-
-    bool is_open() const { return descriptor_ >= 0; }
-    bool sync() const { return ::fsync(descriptor_) == 0; }
-
-    bool write(std::string_view bytes) const {
-        while (!bytes.empty()) {
-            const auto written = ::write(descriptor_, bytes.data(), bytes.size());
-            if (written < 0 && errno == EINTR) continue;
-            if (written <= 0) return false;
-            bytes.remove_prefix(static_cast<std::size_t>(written));
-        }
-        return true;
-    }
-
-private:
-    int descriptor_;
-};
-
-bool write_synced(const fs::path& path, std::string_view contents) {
-    const OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
-    return file.is_open() && file.write(contents) && file.sync();
-}
-
 // The writer's process number in a temporary name such as "settings.ini.4242.tmp".
-std::optional<pid_t> writer_of(std::string_view name) {
+std::optional<ProcessId> writer_of(std::string_view name) {
     if (!name.ends_with(temporary_suffix)) return std::nullopt;
     name.remove_suffix(temporary_suffix.size());
     const auto dot = name.rfind('.');
     if (dot == std::string_view::npos) return std::nullopt;
-    pid_t writer = 0;
+    ProcessId writer = 0;
     const char* const end = name.data() + name.size();
     const auto [stop, error] = std::from_chars(name.data() + dot + 1, end, writer);
     return error == std::errc() && stop == end && writer > 0 ? std::optional(writer) : std::nullopt;
 }
 
-bool is_running(pid_t process) {
-    return ::kill(process, 0) == 0 || errno != ESRCH;
-}
-
-// Makes a rename or a removal outlast a power cut. Not every file system can, and the change stands anyway.
-void sync_folder(const fs::path& folder) {
-    if (const OpenFile file(folder, O_RDONLY | O_DIRECTORY); file.is_open()) file.sync();
-}
-
 } // namespace
 
 std::optional<std::string> DiskStorage::read(std::string_view name) const {
-    const auto path = folder_ / name;
+    const auto path = folder_ / path_of_text(name);
     std::error_code error;
     const auto size = fs::file_size(path, error); // fails for anything but a regular file
     if (error || size > max_file_size) return std::nullopt;
@@ -87,18 +44,18 @@ std::optional<std::string> DiskStorage::read(std::string_view name) const {
 
 bool DiskStorage::exists(std::string_view name) const {
     std::error_code error;
-    return fs::is_regular_file(folder_ / name, error);
+    return fs::is_regular_file(folder_ / path_of_text(name), error);
 }
 
 bool DiskStorage::write(std::string_view name, std::string_view contents) {
-    const auto path = folder_ / name;
+    const auto path = folder_ / path_of_text(name);
     // Named after the process, so that two running games never write into one file.
-    const auto temporary = fs::path(path).concat(fmt::format(".{}{}", ::getpid(), temporary_suffix));
+    const auto temporary = fs::path(path).concat(fmt::format(".{}{}", this_process(), temporary_suffix));
     std::error_code error;
     fs::create_directories(path.parent_path(), error);
 
-    if (!write_synced(temporary, contents) || ::rename(temporary.c_str(), path.c_str()) != 0) {
-        ::unlink(temporary.c_str());
+    if (!write_synced(temporary, contents) || !replace_file(temporary, path)) {
+        remove_file(temporary);
         return false;
     }
     sync_folder(path.parent_path());
@@ -106,8 +63,8 @@ bool DiskStorage::write(std::string_view name, std::string_view contents) {
 }
 
 bool DiskStorage::remove(std::string_view name) {
-    const auto path = folder_ / name;
-    if (::unlink(path.c_str()) != 0) return errno == ENOENT;
+    const auto path = folder_ / path_of_text(name);
+    if (!remove_file(path)) return false;
     sync_folder(path.parent_path());
     return true;
 }
@@ -115,7 +72,7 @@ bool DiskStorage::remove(std::string_view name) {
 void DiskStorage::remove_abandoned_files() {
     std::error_code error;
     for (fs::directory_iterator entry(folder_, error), end; entry != end; entry.increment(error)) {
-        const auto writer = writer_of(entry->path().filename().string());
+        const auto writer = writer_of(text_of_path(entry->path().filename()));
         if (writer && !is_running(*writer)) fs::remove(entry->path(), error);
     }
 }
@@ -124,7 +81,7 @@ std::vector<std::string> DiskStorage::list() const {
     std::vector<std::string> names;
     std::error_code error;
     for (fs::directory_iterator entry(folder_, error), end; entry != end; entry.increment(error)) {
-        auto name = entry->path().filename().string();
+        auto name = text_of_path(entry->path().filename());
         if (exists(name) && !name.ends_with(temporary_suffix)) names.push_back(std::move(name));
     }
     std::ranges::sort(names);

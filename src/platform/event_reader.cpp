@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include <ctime>
+#include "platform/machine.h"
 
 namespace ossuvel {
 namespace {
@@ -33,16 +33,6 @@ Key key_for(const SDL_Keysym& key) {
     constexpr std::string_view by_position = "ABCDEFGHIJKLMNOPQRSTUVWXYZ1234567890";
     const bool in_main_block = key.scancode >= SDL_SCANCODE_A && key.scancode <= SDL_SCANCODE_0;
     return in_main_block ? key_of(by_position[key.scancode - SDL_SCANCODE_A]) : Key::other;
-}
-
-// One of these clocks runs on while the machine sleeps, and the other does not.
-double machine_seconds_asleep() {
-    const auto seconds_on = [](clockid_t clock) {
-        timespec time{};
-        clock_gettime(clock, &time);
-        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
-    };
-    return seconds_on(CLOCK_BOOTTIME) - seconds_on(CLOCK_MONOTONIC);
 }
 
 } // namespace

@@ -11,4 +11,7 @@ std::filesystem::path find_data_folder();
 // Where the player's files belong. It need not exist yet.
 std::filesystem::path user_save_folder();
 
+// The running program's own file.
+std::filesystem::path program_file();
+
 } // namespace ossuvel

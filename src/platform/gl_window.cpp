@@ -15,9 +15,9 @@ SdlSubsystem video_for(GlWindow::Place place) {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1"); // nobody reads the events that signals would become
     } else {
         // Left to itself SDL ends up with a driver that shows nothing, and Wayland's complains aloud where
-        // there is no session. A driver that the environment names still wins.
+        // there is no session. A driver that the environment names still wins. Windows has one of its own.
         SDL_SetHint(SDL_HINT_VIDEODRIVER,
-                    SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm");
+                    SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm,windows" : "x11,kmsdrm,windows");
     }
     return SdlSubsystem(SDL_INIT_VIDEO);
 }

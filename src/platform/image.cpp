@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/text_paths.h"
+
 namespace ossuvel {
 namespace {
 
@@ -16,7 +18,7 @@ constexpr int channels = sizeof(Rgba);
 std::optional<Image> read_png(const std::filesystem::path& file) {
     int width = 0, height = 0;
     const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> bytes(
-        stbi_load(file.c_str(), &width, &height, nullptr, channels), stbi_image_free);
+        stbi_load(text_of_path(file).c_str(), &width, &height, nullptr, channels), stbi_image_free);
     if (!bytes) return std::nullopt;
     Image image(width, height);
     std::copy_n(bytes.get(), image.pixels.size() * channels, reinterpret_cast<stbi_uc*>(image.pixels.data()));

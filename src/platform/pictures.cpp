@@ -4,6 +4,8 @@
 
 #include <fmt/core.h>
 
+#include "platform/text_paths.h"
+
 namespace ossuvel {
 
 PixelBox frame_box(const SpriteInfo& sprite, int frame) {
@@ -17,7 +19,7 @@ Image read_strip(const std::filesystem::path& data_folder, const SpriteInfo& spr
     std::optional<Image> strip = read_png(file);
     if (strip && strip->width == last.x + last.width && strip->height == last.height)
         return std::move(*strip);
-    fmt::print(stderr, "ossuvel: {} is not the picture that the index describes\n", file.string());
+    fmt::print(stderr, "ossuvel: {} is not the picture that the index describes\n", text_of_path(file));
     return {};
 }
 

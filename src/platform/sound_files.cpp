@@ -6,16 +6,31 @@
 
 #include <fmt/core.h>
 
+#include "platform/text_paths.h"
+
 namespace ossuvel {
 namespace {
 
 constexpr int samples_per_read = 1024;
 
+// Music is read through SDL, which takes file names in UTF-8 on every system.
+SDL_RWops* as_file(void* source) {
+    return static_cast<SDL_RWops*>(source);
+}
+
+const ov_callbacks read_through_sdl{
+    .read_func = [](void* bytes, std::size_t size, std::size_t count,
+                    void* source) { return SDL_RWread(as_file(source), bytes, size, count); },
+    .seek_func = [](void* source, ogg_int64_t offset,
+                    int origin) { return SDL_RWseek(as_file(source), offset, origin) < 0 ? -1 : 0; },
+    .close_func = [](void* source) { return SDL_RWclose(as_file(source)); },
+    .tell_func = [](void* source) { return static_cast<long>(SDL_RWtell(as_file(source))); }};
+
 class WavStream : public SampleStream {
 public:
     bool open(const std::filesystem::path& file) {
         Uint8* bytes = nullptr;
-        if (!SDL_LoadWAV(file.c_str(), &format_, &bytes, &size_)) return false;
+        if (!SDL_LoadWAV(text_of_path(file).c_str(), &format_, &bytes, &size_)) return false;
         bytes_.reset(bytes);
         converter_.reset(SDL_NewAudioStream(format_.format, format_.channels, format_.freq, AUDIO_F32SYS, 2,
                                             format_.freq));
@@ -48,7 +63,13 @@ class OggStream : public SampleStream {
 public:
     ~OggStream() override { ov_clear(&file_); }
 
-    bool open(const std::filesystem::path& file) { return ov_fopen(file.c_str(), &file_) == 0; }
+    bool open(const std::filesystem::path& file) {
+        SDL_RWops* source = SDL_RWFromFile(text_of_path(file).c_str(), "rb");
+        if (!source) return false;
+        if (ov_open_callbacks(source, &file_, nullptr, 0, read_through_sdl) == 0) return true;
+        SDL_RWclose(source); // which a failed open leaves to its caller
+        return false;
+    }
 
     int samples_per_second() const override { return static_cast<int>(file_.vi->rate); }
 
@@ -71,7 +92,7 @@ template <class Stream>
 std::unique_ptr<SampleStream> opened(const std::filesystem::path& file) {
     auto stream = std::make_unique<Stream>();
     if (stream->open(file)) return stream;
-    fmt::print(stderr, "ossuvel: cannot read {}\n", file.string());
+    fmt::print(stderr, "ossuvel: cannot read {}\n", text_of_path(file));
     return nullptr;
 }
 

@@ -9,7 +9,9 @@
 
 #include <fmt/core.h>
 
+#include "platform/disk_storage.h"
 #include "platform/platform_error.h"
+#include "platform/text_paths.h"
 
 namespace ossuvel {
 namespace {
@@ -24,10 +26,19 @@ FT_Library start_freetype() {
     return library;
 }
 
-FT_Face open_face(FT_Library library, const std::filesystem::path& file) {
+// FreeType opens files by narrow names, which Windows reads in its code page, so the game reads them.
+std::string read_font(const std::filesystem::path& file) {
+    if (auto contents = DiskStorage(file.parent_path()).read(text_of_path(file.filename())))
+        return std::move(*contents);
+    throw PlatformError(fmt::format("cannot read the font {}", text_of_path(file)));
+}
+
+FT_Face open_face(FT_Library library, const std::string& font, const std::filesystem::path& file) {
     FT_Face face = nullptr;
-    if (FT_New_Face(library, file.c_str(), 0, &face) != 0 || FT_Set_Pixel_Sizes(face, 0, cell_height) != 0)
-        throw PlatformError(fmt::format("cannot read the font {}", file.string()));
+    if (FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(font.data()), std::ssize(font), 0,
+                           &face) != 0 ||
+        FT_Set_Pixel_Sizes(face, 0, cell_height) != 0)
+        throw PlatformError(fmt::format("cannot read the font {}", text_of_path(file)));
     return face;
 }
 
@@ -133,9 +144,11 @@ void Typefaces::Closer::operator()(FT_LibraryRec_* library) const {
 }
 
 Typefaces::Typefaces(const std::filesystem::path& font_folder)
-    : library_(start_freetype()),
-      main_(open_face(library_.get(), font_folder / "main.otb")),
-      cjk_(open_face(library_.get(), font_folder / "cjk.otf")) {}
+    : main_file_(read_font(font_folder / "main.otb")),
+      cjk_file_(read_font(font_folder / "cjk.otf")),
+      library_(start_freetype()),
+      main_(open_face(library_.get(), main_file_, font_folder / "main.otb")),
+      cjk_(open_face(library_.get(), cjk_file_, font_folder / "cjk.otf")) {}
 
 bool Typefaces::has(char32_t character) const {
     return covers(main_, character) || covers(cjk_, character);

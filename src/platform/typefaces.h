@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "engine/font.h"
 #include "platform/image.h"
@@ -26,6 +27,9 @@ private:
         void operator()(FT_LibraryRec_* library) const;
     };
 
+    // The fonts' files, which outlast the faces that read them.
+    std::string main_file_;
+    std::string cjk_file_;
     std::unique_ptr<FT_LibraryRec_, Closer> library_; // owns the faces
     FT_FaceRec_* main_;
     FT_FaceRec_* cjk_;

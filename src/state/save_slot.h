@@ -6,7 +6,7 @@
 
 namespace ossuvel {
 
-inline constexpr std::array save_slot_numbers{100, 200, 300};
+inline constexpr std::array<int, 3> save_slot_numbers{100, 200, 300};
 inline constexpr int max_reaper_lvl = 23;
 inline constexpr int exp_per_reaper_lvl = 200;
 

@@ -30,22 +30,6 @@ TEST(Desktop, WithoutADisplayOrItsDataTheGameSaysSoInOneLine) {
     expect_one_line_failure(elsewhere.path() / "ossuvel", "ossuvel: no data folder");
 }
 
-// The share of the pixels in a box that are of some colour.
-double share_of(const Image& picture, PixelBox box, bool (*matches)(Rgba)) {
-    int matching = 0;
-    for (int y = box.y; y < box.y + box.height; ++y)
-        for (int x = box.x; x < box.x + box.width; ++x) matching += matches(picture.at(x, y));
-    return static_cast<double>(matching) / (box.width * box.height);
-}
-
-bool is_bone(Rgba pixel) {
-    return pixel.r > 200 && pixel.g > 170 && pixel.b > 120;
-}
-
-bool is_green(Rgba pixel) {
-    return pixel.g > pixel.r + 30 && pixel.g > pixel.b + 30;
-}
-
 // The game's window is 640 x 480 in the middle of this desktop, and shows the room at half its size.
 TEST(DesktopSoak, ARealKeyLeavesTheTitleAndARealClickTakesASlot) {
     constexpr PixelBox word_mark{180, 290, 440, 80}, play_button{270, 142, 36, 36};

@@ -7,7 +7,9 @@
 #include "platform/frame_pacer.h"
 #include "platform/game_window.h"
 #include "platform/sound_card.h"
-#include "support/desktop.h"
+#include "platform/text_paths.h"
+#include "support/eventually.h"
+#include "support/temporary_folder.h"
 
 namespace ossuvel {
 namespace {
@@ -111,7 +113,7 @@ TEST(GameWindow, AWindowOfAnotherShapeGetsBandsRatherThanAStretchedPicture) {
 TEST(SoundCard, ATrackReachesTheDevice) {
     const TemporaryFolder folder;
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "disk", SDL_HINT_OVERRIDE);
-    setenv("SDL_DISKAUDIOFILE", (folder.path() / "heard").c_str(), 1);
+    SDL_setenv("SDL_DISKAUDIOFILE", text_of_path(folder.path() / "heard").c_str(), 1);
     const DiskStorage data(find_data_folder());
     const Catalog catalog(data);
     SoundCard card(data.folder(), catalog);

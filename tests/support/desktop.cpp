@@ -38,24 +38,23 @@ Image image_of_dump(const std::string& dump) {
 
 } // namespace
 
-std::filesystem::path build_folder() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+double share_of(const Image& picture, PixelBox box, bool (*matches)(Rgba)) {
+    int matching = 0;
+    for (int y = box.y; y < box.y + box.height; ++y)
+        for (int x = box.x; x < box.x + box.width; ++x) matching += matches(picture.at(x, y));
+    return static_cast<double>(matching) / (box.width * box.height);
 }
 
-// The sanitized game runs several times slower, and beside the soak's many processes.
-#ifdef __SANITIZE_ADDRESS__
-constexpr auto patience = 120s;
-#else
-constexpr auto patience = 30s;
-#endif
+bool is_bone(Rgba pixel) {
+    return pixel.r > 200 && pixel.g > 170 && pixel.b > 120;
+}
 
-bool eventually(const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + patience;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(20ms);
-    }
-    return true;
+bool is_green(Rgba pixel) {
+    return pixel.g > pixel.r + 30 && pixel.g > pixel.b + 30;
+}
+
+std::filesystem::path build_folder() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path();
 }
 
 Process::Process(const std::string& command) {
@@ -94,6 +93,10 @@ VirtualDesktop::VirtualDesktop(int width, int height)
     };
     if (!eventually(is_ready)) throw std::runtime_error("Xvfb does not start: " + server_.output());
     display_.pop_back();
+}
+
+Process VirtualDesktop::run(const std::string& command) const {
+    return Process(fmt::format("env DISPLAY=:{} {}", display_, command));
 }
 
 Process VirtualDesktop::start(const std::filesystem::path& program) const {

@@ -7,14 +7,18 @@
 #include <string>
 
 #include "platform/image.h"
+#include "support/eventually.h"
 #include "support/temporary_folder.h"
 
 namespace ossuvel {
 
 std::filesystem::path build_folder();
 
-// Asks again and again; false if the condition has not held within half a minute.
-bool eventually(const std::function<bool()>& condition);
+// The share of the pixels in a box that are of some colour.
+double share_of(const Image& picture, PixelBox box, bool (*matches)(Rgba));
+// The colours of the title's word mark and of game select's play buttons.
+bool is_bone(Rgba pixel);
+bool is_green(Rgba pixel);
 
 // A shell command that runs beside the test, and is ended with it.
 class Process {
@@ -43,6 +47,8 @@ public:
     VirtualDesktop(int width, int height);
 
     Process start(const std::filesystem::path& program) const;
+    // Any command, with this desktop as its display.
+    Process run(const std::string& command) const;
     // Real events, such as "key a" and "mousemove 10 20 click 1".
     void xdotool(const std::string& arguments) const;
     Image picture() const;

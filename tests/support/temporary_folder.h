@@ -1,7 +1,7 @@
 #pragma once
 
-#include <cstdlib>
 #include <filesystem>
+#include <random>
 #include <stdexcept>
 #include <string>
 
@@ -10,10 +10,18 @@ namespace ossuvel {
 // An empty folder that is removed, with all that is in it, at the end of its scope.
 class TemporaryFolder {
 public:
+    // Made by this test alone: a folder of that name that was there already is never taken.
     TemporaryFolder() {
-        std::string name = std::filesystem::temp_directory_path() / "ossuvel-XXXXXX";
-        if (!mkdtemp(name.data())) throw std::runtime_error("cannot make a temporary folder");
-        path_ = name;
+        std::random_device entropy;
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            path_ = std::filesystem::temp_directory_path() / ("ossuvel-" + std::to_string(entropy()));
+            std::error_code error;
+            if (std::filesystem::create_directory(path_, error)) {
+                std::filesystem::permissions(path_, std::filesystem::perms::owner_all, error);
+                return;
+            }
+        }
+        throw std::runtime_error("cannot make a temporary folder");
     }
     ~TemporaryFolder() {
         std::error_code ignored;

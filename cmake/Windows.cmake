@@ -1,0 +1,50 @@
+# The build for Windows, cross-compiled by scripts/windows: the game, laid out as its zip holds it, and the
+# tests that need no window. Baking the data takes the build machine's own programs, so it comes from the
+# build for that machine.
+
+set(OSSUVEL_BAKED_DATA "${PROJECT_SOURCE_DIR}/build/data" CACHE PATH "The data folder that a build baked")
+set(OSSUVEL_PACKAGE_NOTES "" CACHE FILEPATH "The text that tells players how to start the game")
+
+# A program in this folder finds the data where the installed one does: beside it.
+file(CREATE_LINK ${OSSUVEL_BAKED_DATA} ${PROJECT_BINARY_DIR}/data SYMBOLIC)
+
+install(TARGETS ossuvel DESTINATION .)
+install(DIRECTORY data/ DESTINATION data)
+foreach(folder fonts music sounds sprites)
+    install(DIRECTORY ${OSSUVEL_BAKED_DATA}/${folder} DESTINATION data PATTERN ".*" EXCLUDE)
+endforeach()
+
+# The DLLs that the programs load, their compiler's among them, go beside them, and every licence that
+# comes with them goes too.
+set(copy_dlls ${PROJECT_SOURCE_DIR}/scripts/windows-dlls ${CMAKE_CXX_COMPILER} ${OSSUVEL_WINDOWS_LIBRARIES})
+install(CODE "
+    execute_process(COMMAND ${copy_dlls} \"\${CMAKE_INSTALL_PREFIX}\" \"\${CMAKE_INSTALL_PREFIX}/ossuvel.exe\"
+        COMMAND_ERROR_IS_FATAL ANY)
+")
+install(DIRECTORY ${OSSUVEL_WINDOWS_LIBRARIES}/licences/ DESTINATION licences)
+foreach(package fonts-terminus-otb fonts-unifont gcc-mingw-w64-base mingw-w64-common)
+    install(FILES /usr/share/doc/${package}/copyright DESTINATION licences RENAME ${package}.copyright)
+endforeach()
+if(OSSUVEL_PACKAGE_NOTES)
+    install(FILES ${OSSUVEL_PACKAGE_NOTES} DESTINATION .)
+endif()
+
+# The tests that run without a window, as a Windows program.
+find_package(GTest REQUIRED)
+file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS tests/*.cpp)
+list(FILTER test_sources EXCLUDE REGEX "main\\.cpp$")
+# Those that start programs on a desktop or from the build, bake, draw with OpenGL or reach into Linux.
+list(FILTER test_sources EXCLUDE REGEX "/tests/(app|bake|content|playtest|wine)/")
+list(FILTER test_sources EXCLUDE REGEX "/tests/support/desktop\\.cpp$")
+list(FILTER test_sources EXCLUDE REGEX "/tests/platform/(disk_storage|renderer)_test\\.cpp$")
+ossuvel_library(playtest_objects tools/playtest app platform)
+target_include_directories(playtest_objects PUBLIC tools)
+add_executable(ossuvel-tests ${test_sources} tools/fuzz/readers.cpp)
+target_include_directories(ossuvel-tests PRIVATE tests tools)
+target_precompile_headers(ossuvel-tests PRIVATE ${OSSUVEL_STANDARD_HEADERS} <gtest/gtest.h>)
+target_link_libraries(ossuvel-tests PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,playtest_objects>" GTest::gtest_main)
+target_compile_definitions(ossuvel-tests PRIVATE OSSUVEL_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
+
+add_custom_target(dlls ALL COMMAND ${copy_dlls} ${PROJECT_BINARY_DIR} $<TARGET_FILE:ossuvel> $<TARGET_FILE:ossuvel-tests>
+    VERBATIM)
+add_dependencies(dlls ossuvel ossuvel-tests)

@@ -1,0 +1,67 @@
+#include "platform/file_operations.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace ossuvel {
+namespace {
+
+namespace fs = std::filesystem;
+
+class OpenFile {
+public:
+    OpenFile(const fs::path& path, int flags) : descriptor_(::open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
+    ~OpenFile() {
+        if (is_open()) ::close(descriptor_);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    bool is_open() const { return descriptor_ >= 0; }
+    bool sync() const { return ::fsync(descriptor_) == 0; }
+
+    bool write(std::string_view bytes) const {
+        while (!bytes.empty()) {
+            const auto written = ::write(descriptor_, bytes.data(), bytes.size());
+            if (written < 0 && errno == EINTR) continue;
+            if (written <= 0) return false;
+            bytes.remove_prefix(static_cast<std::size_t>(written));
+        }
+        return true;
+    }
+
+private:
+    int descriptor_;
+};
+
+} // namespace
+
+bool write_synced(const fs::path& file, std::string_view contents) {
+    const OpenFile open(file, O_WRONLY | O_CREAT | O_TRUNC);
+    return open.is_open() && open.write(contents) && open.sync();
+}
+
+bool replace_file(const fs::path& from, const fs::path& to) {
+    return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+bool remove_file(const fs::path& file) {
+    return ::unlink(file.c_str()) == 0 || errno == ENOENT;
+}
+
+void sync_folder(const fs::path& folder) {
+    if (const OpenFile open(folder, O_RDONLY | O_DIRECTORY); open.is_open()) open.sync();
+}
+
+ProcessId this_process() {
+    return ::getpid();
+}
+
+bool is_running(ProcessId process) {
+    return ::kill(static_cast<pid_t>(process), 0) == 0 || errno != ESRCH;
+}
+
+} // namespace ossuvel

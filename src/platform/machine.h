@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "engine/host.h"
+
+namespace ossuvel {
+
+// The system that the game was built for.
+System this_system();
+// The name that the user logged in with, empty if there is none.
+std::string login_name();
+// Today, where the player is.
+Date local_date();
+// How long the machine has slept since it started. Only its changes count.
+double machine_seconds_asleep();
+
+} // namespace ossuvel

@@ -1,0 +1,34 @@
+#include "platform/machine.h"
+
+#include <cstdlib>
+#include <ctime>
+
+namespace ossuvel {
+
+System this_system() {
+    return System::gnu_linux;
+}
+
+std::string login_name() {
+    const char* name = std::getenv("USER");
+    return name ? name : "";
+}
+
+Date local_date() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+// One of these clocks runs on while the machine sleeps, and the other does not.
+double machine_seconds_asleep() {
+    const auto seconds_on = [](clockid_t clock) {
+        timespec time{};
+        clock_gettime(clock, &time);
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+    };
+    return seconds_on(CLOCK_BOOTTIME) - seconds_on(CLOCK_MONOTONIC);
+}
+
+} // namespace ossuvel
