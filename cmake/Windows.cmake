@@ -21,7 +21,7 @@ install(CODE "
     execute_process(COMMAND ${copy_dlls} \"\${CMAKE_INSTALL_PREFIX}\" \"\${CMAKE_INSTALL_PREFIX}/ossuvel.exe\"
         COMMAND_ERROR_IS_FATAL ANY)
 ")
-install(DIRECTORY ${OSSUVEL_WINDOWS_LIBRARIES}/licences/ DESTINATION licences)
+install(DIRECTORY ${OSSUVEL_WINDOWS_LIBRARIES}/licences/ DESTINATION licences PATTERN googletest* EXCLUDE)
 foreach(package fonts-terminus-otb fonts-unifont gcc-mingw-w64-base mingw-w64-common)
     install(FILES /usr/share/doc/${package}/copyright DESTINATION licences RENAME ${package}.copyright)
 endforeach()

@@ -116,14 +116,20 @@ TEST(SoundCard, ATrackReachesTheDevice) {
     SDL_setenv("SDL_DISKAUDIOFILE", text_of_path(folder.path() / "heard").c_str(), 1);
     const DiskStorage data(find_data_folder());
     const Catalog catalog(data);
-    SoundCard card(data.folder(), catalog);
-    ASSERT_TRUE(card.is_open());
+    std::optional<SoundCard> card(std::in_place, data.folder(), catalog);
+    ASSERT_TRUE(card->is_open());
 
-    card.play(std::ranges::find(catalog.sounds(), true, &SoundInfo::is_music)->sound, {});
+    // Windows lets nobody read the file while the device writes it, so the card is closed first.
+    card->play(std::ranges::find(catalog.sounds(), true, &SoundInfo::is_music)->sound, {});
+    const std::filesystem::path heard = folder.path() / "heard";
+    constexpr std::uintmax_t a_second = Mixer::samples_per_second * sizeof(StereoSample);
     EXPECT_TRUE(eventually([&] {
-        return DiskStorage(folder.path()).read("heard").value_or("").find_first_not_of('\0') !=
-               std::string::npos;
+        std::error_code error;
+        return std::filesystem::file_size(heard, error) > a_second && !error;
     }));
+    card.reset();
+    EXPECT_NE(DiskStorage(folder.path()).read("heard").value_or("").find_first_not_of('\0'),
+              std::string::npos);
 }
 
 } // namespace

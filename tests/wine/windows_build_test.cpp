@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "engine/ini.h"
 #include "platform/disk_storage.h"
@@ -16,16 +18,20 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* wine = "/usr/lib/wine/wine64";
+constexpr const char* wine_server = "/usr/lib/wine/wineserver";
 
 // The game's window is 640 x 480 in the middle of the desktop, as on Linux.
 constexpr PixelBox game_window{80, 60, 640, 480};
 constexpr PixelBox word_mark{180, 290, 440, 80}, play_button{270, 142, 36, 36};
 
-// The two titles are drawn by different OpenGL drivers, and the logo's sparkle never stands still, so
-// pictures a few frames apart may part by this much: on average over the whole window, and in the share
-// of pixels that differ plainly at all.
-constexpr double title_tolerance = 2.0;           // in levels of 255, mean of every channel
-constexpr double title_changed_tolerance = 0.005; // share of pixels whose channels differ by over 32
+// The title's still part: the Reaper, the word mark and the ribbon, in the window. Around it the ghosts bob,
+// the lights twinkle and the prompt changes, on their own clocks.
+constexpr PixelBox still_part{100, 70, 440, 280};
+// In the still part, the titles may differ by this much: on average over every channel, in levels of 255,
+// and in the share of pixels that differ plainly, by more than 32 levels. Two looks at the Linux title a
+// few seconds apart differ by about 0.4 levels and 0.5% there, from the twinkles that cross it.
+constexpr double title_tolerance = 1.5;
+constexpr double title_changed_tolerance = 0.015;
 
 Image part_of(const Image& picture, PixelBox box) {
     Image part(box.width, box.height);
@@ -39,6 +45,8 @@ struct Difference {
     double changed = 0;
 };
 
+constexpr int plain_difference = 32;
+
 Difference difference(const Image& a, const Image& b) {
     double sum = 0;
     int changed = 0;
@@ -46,7 +54,7 @@ Difference difference(const Image& a, const Image& b) {
         const Rgba p = a.pixels[i], q = b.pixels[i];
         const int r = std::abs(p.r - q.r), g = std::abs(p.g - q.g), bl = std::abs(p.b - q.b);
         sum += r + g + bl;
-        changed += std::max({r, g, bl}) > 32;
+        changed += std::max({r, g, bl}) > plain_difference;
     }
     const double count = static_cast<double>(a.pixels.size());
     return {sum / (3 * count), changed / count};
@@ -63,6 +71,22 @@ void keep_picture(const Image& picture, std::string_view name) {
     DiskStorage(zip_file().parent_path()).write(name, encode_png(picture));
 }
 
+// The title once its word mark has come down and the dust has settled, with the pointer out of the way:
+// the still part of two looks half a second apart is as good as the same.
+Image settled_title(const VirtualDesktop& desktop) {
+    desktop.xdotool("mousemove 0 0");
+    const auto look = [&] { return part_of(desktop.picture(), game_window); };
+    Image title = look();
+    EXPECT_TRUE(eventually([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        Image later = look();
+        const double change = difference(part_of(title, still_part), part_of(later, still_part)).mean;
+        title = std::move(later);
+        return change < title_tolerance;
+    }));
+    return title;
+}
+
 // Unpacked where the path has Cyrillic letters, for a Wine user whose name has them too.
 class UnpackedGame {
 public:
@@ -70,9 +94,15 @@ public:
         fs::create_directories(games());
         Process unzip(fmt::format("unzip -q '{}' -d '{}'", text_of_path(zip_file()), text_of_path(games())));
         if (unzip.wait() != 0) throw std::runtime_error("cannot unpack: " + unzip.output());
+        // Wine's first process, which keeps the display for all that follow, must have none, so Wine is set
+        // up and let end before the game starts.
         Process boot(fmt::format("env {} {} wineboot -i", environment(), wine));
         if (boot.wait() != 0) throw std::runtime_error("Wine does not start: " + boot.output());
+        wait_for_wine();
     }
+    ~UnpackedGame() { wait_for_wine(); }
+    UnpackedGame(const UnpackedGame&) = delete;
+    UnpackedGame& operator=(const UnpackedGame&) = delete;
 
     std::string environment() const {
         return fmt::format(
@@ -94,6 +124,8 @@ public:
 private:
     static constexpr std::string_view user = "Иван";
 
+    void wait_for_wine() const { Process(fmt::format("env {} {} -w", environment(), wine_server)).wait(); }
+
     fs::path games() const { return folder_.path() / path_of_text("Игры"); }
     fs::path prefix() const { return folder_.path() / "wine"; }
 
@@ -109,7 +141,7 @@ TEST(WindowsBuild, TheZipsGameShowsTheTitleAsOnLinuxTakesAKeyAndAClickAndSaves) 
 
     Process game = unpacked.start(desktop);
     ASSERT_TRUE(eventually(shows_title)) << game.output();
-    const Image title = part_of(desktop.picture(), game_window);
+    const Image title = settled_title(desktop);
     keep_picture(title, "title-windows.png");
 
     // Game select leaves this file behind once it has been open for half a second.
@@ -132,11 +164,13 @@ TEST(WindowsBuild, TheZipsGameShowsTheTitleAsOnLinuxTakesAKeyAndAClickAndSaves) 
     const VirtualDesktop linux_desktop(800, 600);
     Process linux_game = linux_desktop.start(build_folder() / "ossuvel");
     ASSERT_TRUE(eventually([&] { return share_of(linux_desktop.picture(), word_mark, is_bone) > 0.25; }));
-    const Image linux_title = part_of(linux_desktop.picture(), game_window);
+    const Image linux_title = settled_title(linux_desktop);
     keep_picture(linux_title, "title-linux.png");
-    const Difference apart = difference(title, linux_title);
-    std::cout << fmt::format("The titles differ by {:.2f} levels on average, {:.3f}% of pixels plainly\n",
-                             apart.mean, apart.changed * 100);
+    const Difference apart = difference(part_of(title, still_part), part_of(linux_title, still_part));
+    std::cout << fmt::format(
+        "The titles' still parts differ by {:.2f} levels on average, and {:.3f}% of "
+        "their pixels plainly\n",
+        apart.mean, apart.changed * 100);
     EXPECT_LE(apart.mean, title_tolerance);
     EXPECT_LE(apart.changed, title_changed_tolerance);
 }
