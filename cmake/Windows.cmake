@@ -29,14 +29,14 @@ if(OSSUVEL_PACKAGE_NOTES)
     install(FILES ${OSSUVEL_PACKAGE_NOTES} DESTINATION .)
 endif()
 
-# The tests that run without a window, as a Windows program.
+# The tests, as a Windows program. Those that draw do so in a window that is never shown.
 find_package(GTest REQUIRED)
 file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS tests/*.cpp)
 list(FILTER test_sources EXCLUDE REGEX "main\\.cpp$")
-# Those that start programs on a desktop or from the build, bake, draw with OpenGL or reach into Linux.
+# Not those that start programs on a desktop or from the build, bake, or reach into Linux.
 list(FILTER test_sources EXCLUDE REGEX "/tests/(app|bake|content|playtest|wine)/")
 list(FILTER test_sources EXCLUDE REGEX "/tests/support/desktop\\.cpp$")
-list(FILTER test_sources EXCLUDE REGEX "/tests/platform/(disk_storage|renderer)_test\\.cpp$")
+list(FILTER test_sources EXCLUDE REGEX "/tests/platform/disk_storage_test\\.cpp$")
 ossuvel_library(playtest_objects tools/playtest app platform)
 target_include_directories(playtest_objects PUBLIC tools)
 add_executable(ossuvel-tests ${test_sources} tools/fuzz/readers.cpp)

@@ -130,6 +130,9 @@ int run_on_desktop(const Program& program) {
         return 1;
     } catch (const PlatformError& error) {
         fmt::print(stderr, "ossuvel: {}\n", error.what());
+        // A program started from the Windows desktop has no console to say it in.
+        if (this_system() == System::windows)
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Ossuvel", error.what(), nullptr);
         return 1;
     }
 }

@@ -48,6 +48,14 @@ bool replace_file(const fs::path& from, const fs::path& to) {
     return ::rename(from.c_str(), to.c_str()) == 0;
 }
 
+// Unlike a rename, a link never takes the place of a file that stands. Some file systems, such as those of
+// memory cards, have no links: there a rename to a name that is free right now must do.
+bool place_if_free(const fs::path& file, const fs::path& name) {
+    if (::link(file.c_str(), name.c_str()) == 0) return true;
+    std::error_code error;
+    return errno != EEXIST && !fs::exists(name, error) && !error && ::rename(file.c_str(), name.c_str()) == 0;
+}
+
 bool remove_file(const fs::path& file) {
     return ::unlink(file.c_str()) == 0 || errno == ENOENT;
 }

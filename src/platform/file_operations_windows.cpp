@@ -41,6 +41,11 @@ bool replace_file(const fs::path& from, const fs::path& to) {
     return MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
 }
 
+// Without leave to replace, a move fails where the name is taken, on every file system.
+bool place_if_free(const fs::path& file, const fs::path& name) {
+    return MoveFileExW(file.c_str(), name.c_str(), MOVEFILE_WRITE_THROUGH);
+}
+
 bool remove_file(const fs::path& file) {
     if (DeleteFileW(file.c_str())) return true;
     const DWORD error = GetLastError();

@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "platform/machine.h"
 #include "platform/platform_error.h"
 
 namespace ossuvel {
@@ -11,7 +12,11 @@ namespace {
 
 SdlSubsystem video_for(GlWindow::Place place) {
     if (place == GlWindow::Place::offscreen) {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        // SDL draws offscreen through EGL, which Windows lacks; there a window of its own, never shown,
+        // serves instead.
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER,
+                                this_system() == System::windows ? "windows" : "offscreen",
+                                SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1"); // nobody reads the events that signals would become
     } else {
         // Left to itself SDL ends up with a driver that shows nothing, and Wayland's complains aloud where

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 
 #include "platform/platform_error.h"
@@ -23,10 +24,12 @@ public:
     SaveFolderLock(const SaveFolderLock&) = delete;
     SaveFolderLock& operator=(const SaveFolderLock&) = delete;
 
-    bool held() const { return descriptor_ >= 0; }
+    bool held() const { return handle_ != no_handle; }
 
 private:
-    int descriptor_ = -1;
+    // A file descriptor, or a Windows handle.
+    static constexpr std::intptr_t no_handle = -1;
+    std::intptr_t handle_ = no_handle;
 };
 
 } // namespace ossuvel

@@ -46,7 +46,8 @@ protected:
         std::filesystem::create_directory(data.path() / "sprites");
         DiskStorage(data.path()).write("sprites/stripes.png", encode_png(strip));
         DiskStorage(data.path()).write("sprites/colors.png", encode_png(many_colors()));
-        std::filesystem::create_symlink(find_data_folder() / "fonts", data.path() / "fonts");
+        // Copied, as Windows makes links only for those it lets.
+        std::filesystem::copy(find_data_folder() / "fonts", data.path() / "fonts");
         catalog.add(SpriteInfo{.sprite = Sprite::named("stripes"), .size = {4, 2}, .frames = 2});
         catalog.add(SpriteInfo{.sprite = Sprite::named("colors"), .size = {32, 32}});
         DiskStorage(data.path()).write("sprites/veiled.png", encode_png(half_veiled()));

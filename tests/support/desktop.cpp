@@ -65,10 +65,20 @@ Process::Process(const std::string& command) {
         throw std::runtime_error("cannot start " + command);
 }
 
-int Process::wait() {
+void Process::collect(int options) {
     int status = 0;
-    if (!status_ && waitpid(id_, &status, 0) == id_) status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (!status_ && waitpid(id_, &status, options) == id_)
+        status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+int Process::wait() {
+    collect(0);
     return status_.value_or(-1);
+}
+
+bool Process::has_ended() {
+    collect(WNOHANG);
+    return status_.has_value();
 }
 
 int Process::end() {

@@ -30,12 +30,16 @@ public:
 
     // Both give the exit status, or -1 if it died of a signal.
     int wait();
+    bool has_ended();
     int end();  // by SIGTERM
     int kill(); // by SIGKILL, with no chance to finish anything
     // All that it has printed.
     std::string output() const;
 
 private:
+    // Takes the exit status once the process has ended; waitpid's options say whether to wait for that.
+    void collect(int options);
+
     TemporaryFolder folder_;
     int id_;
     std::optional<int> status_;

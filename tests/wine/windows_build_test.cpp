@@ -157,6 +157,15 @@ TEST(WindowsBuild, TheZipsGameShowsTheTitleAsOnLinuxTakesAKeyAndAClickAndSaves) 
     }));
     EXPECT_TRUE(saves.exists("settings.ini")) << text_of_path(saves.folder());
 
+    // A second copy finds the save folder locked, says so in a box, and leaves when it is closed.
+    Process second = unpacked.start(desktop);
+    EXPECT_TRUE(eventually([&] { return second.output().find("already running") != std::string::npos; }));
+    EXPECT_TRUE(eventually([&] {
+        desktop.xdotool("key Return sleep 0.2");
+        return second.has_ended();
+    }));
+    EXPECT_EQ(second.wait(), 1) << second.output();
+
     // Closed as a player closes it, the game ends of itself.
     desktop.xdotool("key alt+F4");
     EXPECT_EQ(game.wait(), 0) << game.output();

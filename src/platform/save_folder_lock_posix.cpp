@@ -27,25 +27,27 @@ int open_lock_file(const std::filesystem::path& folder) {
 
 } // namespace
 
-SaveFolderLock::SaveFolderLock(const std::filesystem::path& folder) : descriptor_(open_lock_file(folder)) {
-    if (descriptor_ < 0) {
+SaveFolderLock::SaveFolderLock(const std::filesystem::path& folder) : handle_(open_lock_file(folder)) {
+    if (!held()) {
         fmt::print(stderr,
                    "ossuvel: the save folder {} cannot be locked; make sure the game runs only once\n",
                    folder.string());
         return;
     }
     int locked = 0;
-    while ((locked = ::flock(descriptor_, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) continue;
+    const int descriptor = static_cast<int>(handle_);
+    while ((locked = ::flock(descriptor, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) continue;
     if (locked == 0) return;
     const int error = errno;
-    ::close(std::exchange(descriptor_, -1));
+    ::close(descriptor);
+    handle_ = no_handle;
     if (error == EWOULDBLOCK) throw AlreadyRunning();
     fmt::print(stderr, "ossuvel: the save folder {} takes no locks; make sure the game runs only once\n",
                folder.string());
 }
 
 SaveFolderLock::~SaveFolderLock() {
-    if (held()) ::close(descriptor_);
+    if (held()) ::close(static_cast<int>(handle_));
 }
 
 } // namespace ossuvel
