@@ -65,8 +65,5 @@ GL_FUNCTION(void, glGenRenderbuffers, (GLsizei n, GLuint* renderbuffers), (n, re
 GL_FUNCTION(void, glDeleteRenderbuffers, (GLsizei n, const GLuint* renderbuffers), (n, renderbuffers))
 GL_FUNCTION(void, glGenVertexArrays, (GLsizei n, GLuint* arrays), (n, arrays))
 GL_FUNCTION(void, glDeleteVertexArrays, (GLsizei n, const GLuint* arrays), (n, arrays))
-GL_FUNCTION(void, glGetShaderiv, (GLuint shader, GLenum pname, GLint* params), (shader, pname, params))
-GL_FUNCTION(void, glGetShaderInfoLog, (GLuint shader, GLsizei bufSize, GLsizei* length, GLchar* infoLog),
             (shader, bufSize, length, infoLog))
-GL_FUNCTION(void, glGetProgramInfoLog, (GLuint program, GLsizei bufSize, GLsizei* length, GLchar* infoLog),
             (program, bufSize, length, infoLog))
