@@ -65,5 +65,3 @@ GL_FUNCTION(void, glGenRenderbuffers, (GLsizei n, GLuint* renderbuffers), (n, re
 GL_FUNCTION(void, glDeleteRenderbuffers, (GLsizei n, const GLuint* renderbuffers), (n, renderbuffers))
 GL_FUNCTION(void, glGenVertexArrays, (GLsizei n, GLuint* arrays), (n, arrays))
 GL_FUNCTION(void, glDeleteVertexArrays, (GLsizei n, const GLuint* arrays), (n, arrays))
-            (shader, bufSize, length, infoLog))
-            (program, bufSize, length, infoLog))
