@@ -157,14 +157,15 @@ TEST(WindowsBuild, TheZipsGameShowsTheTitleAsOnLinuxTakesAKeyAndAClickAndSaves) 
     }));
     EXPECT_TRUE(saves.exists("settings.ini")) << text_of_path(saves.folder());
 
-    // A second copy finds the save folder locked, says so in a box, and leaves when it is closed.
+    // A second copy finds the save folder locked, says so in a box, and leaves when that is closed. What it
+    // prints reaches the file only as it ends.
     Process second = unpacked.start(desktop);
-    EXPECT_TRUE(eventually([&] { return second.output().find("already running") != std::string::npos; }));
     EXPECT_TRUE(eventually([&] {
-        desktop.xdotool("key Return sleep 0.2");
+        desktop.xdotool("sleep 0.5 key Return");
         return second.has_ended();
     }));
     EXPECT_EQ(second.wait(), 1) << second.output();
+    EXPECT_NE(second.output().find("already running"), std::string::npos) << second.output();
 
     // Closed as a player closes it, the game ends of itself.
     desktop.xdotool("key alt+F4");
