@@ -43,7 +43,6 @@ private:
     static constexpr Vec2 description_offset{0, 50};
     // Where every logo's plaque lies, and how far it reaches, from the centre of the view.
     static constexpr Rect plaque{-168, -122, 168, 38};
-    static constexpr double margin = 24;
 
     void on_create() override {
         depth = catastrophe_depths::title;
@@ -57,27 +56,14 @@ private:
         if (alpha <= 0) return;
 
         const Vec2 centre = camera().centre();
-        draw_card(canvas, centre);
+        draw_card(canvas, centre.x,
+                  {plaque.moved(centre), title_.box(centre + title_offset),
+                   description_.box(centre + description_offset)},
+                  alpha);
         const Logo& logo = parent_->theme().logo;
         canvas.sprite(logo.sprite, centre - Vec2{0, logo.raised}, {.alpha = alpha});
         title_.draw(canvas, centre + title_offset, alpha);
         description_.draw_on_shade(canvas, centre + description_offset, alpha);
-    }
-
-    // Wide enough for the longest of the three, on whole art pixels.
-    void draw_card(Canvas& canvas, Vec2 centre) const {
-        Rect card = plaque.moved(centre);
-        for (const std::optional<Rect> part :
-             {title_.box(centre + title_offset), description_.box(centre + description_offset)}) {
-            if (part)
-                card = {std::min(card.left, part->left), std::min(card.top, part->top),
-                        std::max(card.right, part->right), std::max(card.bottom, part->bottom)};
-        }
-        const double half_width = std::ceil((card.width() / 2 + margin) / art_scale) * art_scale;
-        draw_plate(canvas,
-                   {centre.x - half_width, std::floor((card.top - margin) / art_scale) * art_scale,
-                    centre.x + half_width, std::ceil((card.bottom + margin) / art_scale) * art_scale},
-                   alpha);
     }
 
     Handle<opt_catast> parent_;

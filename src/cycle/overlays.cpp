@@ -77,26 +77,13 @@ private:
     void on_draw(Canvas& canvas) override {
         if (!started_) return;
         fill_screen(canvas, colors::black, darkness_);
-        draw_card(canvas, shown_);
+        // The title and the picture stand on a card of their own, which hides the page's words beneath them.
+        const Vec2 centre = camera().centre();
+        draw_card(canvas, centre.x, {picture_box().moved(centre), title_.box(centre + title_offset)}, shown_);
         title_.draw(canvas, camera().centre() + title_offset, shown_);
         if (platform_flags().shaderYES) canvas.set_shader(Shader::saturation, 1 - sin_degrees(pos_angle));
         draw_picture(canvas, shown_);
         canvas.set_shader(Shader::none);
-    }
-
-    // The title and the picture stand on a card of their own, which hides the page's words beneath them.
-    void draw_card(Canvas& canvas, double shown) const {
-        constexpr double margin = 24;
-        const Vec2 centre = camera().centre();
-        Rect card = picture_box().moved(centre);
-        if (const std::optional<Rect> title = title_.box(centre + title_offset))
-            card = {std::min(card.left, title->left), std::min(card.top, title->top),
-                    std::max(card.right, title->right), std::max(card.bottom, title->bottom)};
-        const double half_width = std::ceil((card.width() / 2 + margin) / art_scale) * art_scale;
-        draw_plate(canvas,
-                   {centre.x - half_width, std::floor((card.top - margin) / art_scale) * art_scale,
-                    centre.x + half_width, std::ceil((card.bottom + margin) / art_scale) * art_scale},
-                   shown);
     }
 
     Caption title_;

@@ -168,4 +168,23 @@ void draw_plate(Canvas& canvas, const Rect& inside, double alpha) {
         canvas.rectangle(edge, rim_color, alpha);
 }
 
+void draw_card(Canvas& canvas, double centre_x, std::initializer_list<std::optional<Rect>> contents,
+               double alpha) {
+    constexpr double margin = 24;
+    std::optional<Rect> card;
+    for (const std::optional<Rect>& part : contents) {
+        if (!part) continue;
+        card = !card ? *part
+                     : Rect{std::min(card->left, part->left), std::min(card->top, part->top),
+                            std::max(card->right, part->right), std::max(card->bottom, part->bottom)};
+    }
+    if (!card) return;
+    const double half_width =
+        std::ceil((std::max(centre_x - card->left, card->right - centre_x) + margin) / art_scale) * art_scale;
+    draw_plate(canvas,
+               {centre_x - half_width, std::floor((card->top - margin) / art_scale) * art_scale,
+                centre_x + half_width, std::ceil((card->bottom + margin) / art_scale) * art_scale},
+               alpha);
+}
+
 } // namespace ossuvel

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <initializer_list>
+#include <optional>
+
 #include <limits>
 #include <optional>
 #include <string>
@@ -84,6 +87,10 @@ private:
 
 // A dark plate with a gilt rim, whole art pixels wide, round the box that it holds.
 void draw_plate(Canvas& canvas, const Rect& inside, double alpha = 1);
+// A plate centred on `centre_x` that holds all of `contents` with a margin, on whole art pixels: a card under
+// a title and its picture.
+void draw_card(Canvas& canvas, double centre_x, std::initializer_list<std::optional<Rect>> contents,
+               double alpha = 1);
 
 // Text without codes or grid, over a black shadow.
 void draw_shadowed(Canvas& canvas, std::string_view text, Vec2 at, TextLook look, Vec2 shadow = {4, 4});
