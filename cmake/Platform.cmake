@@ -2,7 +2,12 @@
 
 include(GNUInstallDirs)
 
-pkg_check_modules(platform_libraries REQUIRED sdl2 gl freetype2 stb vorbisfile)
+# X is asked for the size that a window really has.
+set(platform_modules sdl2 gl freetype2 stb vorbisfile)
+if(NOT WIN32)
+    list(APPEND platform_modules x11)
+endif()
+pkg_check_modules(platform_libraries REQUIRED ${platform_modules})
 if(WIN32)
     # Some are linked into the program, and bring what they link in turn. Whether a program has a console
     # is its own target's choice.

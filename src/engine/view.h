@@ -29,6 +29,9 @@ struct View {
 struct Window {
     Vec2 size{1280, 960}; // while not full screen
     bool fullscreen = false;
+    // What the window really is, in pixels, as the platform found it before the frame: a window manager may
+    // grant another size or mode than was asked for, or none. Unknown until the platform has looked.
+    std::optional<Vec2> real_size;
     bool cursor_visible = true;
     Sprite cursor; // none: the system's own
 

@@ -78,15 +78,18 @@ private:
     }
 
     void run_frame(double seconds) {
-        events_.read(input(), undistorted(view(), window_.size()), window_.size());
+        const Vec2 window_size = window_.size();
+        events_.read(input(), undistorted(view(), window_size), window_size);
+        // A window that is out of sight may have no pixels, and shows what it last had.
+        const Vec2 pixels = window_.drawable_size();
+        if (pixels.x >= 1 && pixels.y >= 1) window().real_size = pixels;
         engine_.run_frame(seconds);
-        present();
+        present(window().real_size.value_or(pixels));
         window_.obey(window());
         renderer_.pictures().load_ahead(time_for_loading_ahead);
     }
 
-    void present() {
-        const Vec2 size = window_.drawable_size();
+    void present(Vec2 size) {
         const View shown = undistorted(view(), size);
         if (const auto name = std::exchange(window().screenshot_request, std::nullopt))
             save_screenshot(*name, renderer_.capture(engine_.draw_list(), shown, size));

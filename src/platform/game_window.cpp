@@ -58,12 +58,6 @@ GameWindow::GameWindow(std::filesystem::path data_folder, const Catalog& catalog
       catalog_(catalog),
       cursor_(nullptr, SDL_FreeCursor) {}
 
-Vec2 GameWindow::size() const {
-    int width = 0, height = 0;
-    SDL_GetWindowSize(handle(), &width, &height);
-    return Vec2(width, height);
-}
-
 Vec2 GameWindow::display_size() const {
     const SDL_DisplayMode mode = desktop_mode(handle());
     return Vec2(mode.w, mode.h);
@@ -85,12 +79,15 @@ void GameWindow::choose_vsync() {
 }
 
 void GameWindow::obey(Window& wanted) {
-    if (wanted.size != obeyed_.size)
-        SDL_SetWindowSize(handle(), whole_pixels(wanted.size.x), whole_pixels(wanted.size.y));
     if (wanted.fullscreen != obeyed_.fullscreen) {
         SDL_SetWindowFullscreen(handle(), wanted.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
         choose_vsync();
     }
+    // Back in a window, it is asked for its size again: where no window manager granted full screen, SDL
+    // takes the window to be as large as the display, and would not resize it.
+    const bool back_in_window = !wanted.fullscreen && obeyed_.fullscreen;
+    if (wanted.size != obeyed_.size || back_in_window)
+        SDL_SetWindowSize(handle(), whole_pixels(wanted.size.x), whole_pixels(wanted.size.y));
     if (std::exchange(wanted.centre_request, false)) {
         const int centre = SDL_WINDOWPOS_CENTERED_DISPLAY(std::max(SDL_GetWindowDisplayIndex(handle()), 0));
         SDL_SetWindowPosition(handle(), centre, centre);

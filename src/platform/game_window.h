@@ -19,8 +19,6 @@ class GameWindow : public GlWindow {
 public:
     GameWindow(std::filesystem::path data_folder, const Catalog& catalog);
 
-    // In the desktop's units, which pointer events use too.
-    Vec2 size() const;
     Vec2 display_size() const;
 
     void set_icon(Sprite icon);

@@ -1,6 +1,9 @@
 #include "platform/gl_window.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+
+#include <optional>
 
 #include <fmt/core.h>
 
@@ -40,6 +43,23 @@ SDL_Window* open_window(const SdlSubsystem& video, Vec2 size) {
                             SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI);
 }
 
+// SDL takes a size that it has asked a window manager for as granted, and without a window manager there is
+// nobody to grant full screen, so on X it is asked of the server.
+std::optional<Vec2> size_on_x([[maybe_unused]] SDL_Window* window) {
+#ifdef SDL_VIDEO_DRIVER_X11
+    SDL_SysWMinfo system;
+    SDL_VERSION(&system.version);
+    if (!SDL_GetWindowWMInfo(window, &system) || system.subsystem != SDL_SYSWM_X11) return std::nullopt;
+    ::Window root = 0;
+    int x = 0, y = 0;
+    unsigned width = 0, height = 0, border = 0, depth = 0;
+    if (XGetGeometry(system.info.x11.display, system.info.x11.window, &root, &x, &y, &width, &height, &border,
+                     &depth))
+        return Vec2(width, height);
+#endif
+    return std::nullopt;
+}
+
 } // namespace
 
 SdlSubsystem::SdlSubsystem(unsigned flags) : flags_(flags), started_(SDL_InitSubSystem(flags) == 0) {}
@@ -55,7 +75,15 @@ GlWindow::GlWindow(Place place, Vec2 size)
     if (!context_) throw PlatformError(fmt::format("no OpenGL 3.3: {}", SDL_GetError()));
 }
 
+Vec2 GlWindow::size() const {
+    if (const std::optional<Vec2> size = size_on_x(handle())) return *size; // X counts in pixels
+    int width = 0, height = 0;
+    SDL_GetWindowSize(handle(), &width, &height);
+    return Vec2(width, height);
+}
+
 Vec2 GlWindow::drawable_size() const {
+    if (const std::optional<Vec2> size = size_on_x(handle())) return *size;
     int width = 0, height = 0;
     SDL_GL_GetDrawableSize(handle(), &width, &height);
     return Vec2(width, height);

@@ -35,7 +35,10 @@ public:
     GlWindow(Place place, Vec2 size);
 
     SDL_Window* handle() const { return window_.get(); }
-    // In real pixels, of which a dense display has more than its size says.
+    // As the window really is, which a window manager may have made other than was asked for. In the
+    // desktop's units, which pointer events use too.
+    Vec2 size() const;
+    // The same in real pixels, of which a dense display has more than its size says.
     Vec2 drawable_size() const;
     void swap();
 

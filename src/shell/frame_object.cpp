@@ -47,7 +47,7 @@ void take_screenshot() {
     int number = load(saves::next_screenshot);
     while (host().saves.exists(screenshot_name(number))) ++number;
     const std::string file = screenshot_name(number);
-    const Vec2 size = window().fullscreen ? host().display : window().size;
+    const Vec2 size = window_pixels();
     window().screenshot_request = file;
     store_services().add_screenshot(file, whole(size.x), whole(size.y));
     store(saves::next_screenshot, number + 1);
@@ -105,6 +105,10 @@ void opt_delta_time::on_room_start() {
 
 void opt_delta_time::on_room_end() {
     forget_pad_presses();
+}
+
+void opt_delta_time::on_early_update() {
+    follow_window_shape();
 }
 
 void opt_delta_time::on_timer(int timer) {

@@ -6,7 +6,8 @@
 namespace ossuvel {
 
 // The frame object: the oldest instance of every room. It keeps the frame time, polls the pads, answers
-// the keys that work everywhere, finishes the music's stops and draws the vignette.
+// the keys that work everywhere, fits the camera to the window's shape, finishes the music's stops and
+// draws the vignette.
 class opt_delta_time : public Instance {
 public:
     static constexpr Kind id = "opt_delta_time"_kind;
@@ -19,6 +20,7 @@ private:
     void on_create() override;
     void on_room_start() override;
     void on_room_end() override;
+    void on_early_update() override;
     void on_timer(int timer) override;
     void on_key_press(Key key) override;
     void on_update() override;

@@ -50,9 +50,15 @@ bool sizes_window_now() {
     }
 }
 
+// What the view was last fitted to.
+struct FittedScreen {
+    Vec2 size;
+};
+
 ScreenLayout present_layout() {
     if (!platform_flags().screenconfig) return device_layout(host().display);
-    return window().fullscreen ? fullscreen_layout(host().display) : ScreenLayout{};
+    record<FittedScreen>().size = window_pixels();
+    return desktop_layout(record<FittedScreen>().size);
 }
 
 // Only the stage is laid out for the short cameras of consoles and wide phones: its lines and corners
@@ -65,16 +71,24 @@ bool shows_one_whole_picture(Room room) {
 
 } // namespace
 
+// The desktop's picture takes the window's shape, whatever was asked for: a window manager may leave the
+// window as it was when full screen is asked for, or give it a shape of its own.
+Vec2 window_pixels() {
+    if (window().real_size) return *window().real_size;
+    return window().fullscreen ? host().display : window().size;
+}
+
 Vec2 window_size_for(Vec2 display) {
     for (const Vec2 size : {Vec2{1280, 960}, Vec2{960, 720}})
         if (display.y >= size.y) return size;
     return {640, 480};
 }
 
-ScreenLayout fullscreen_layout(Vec2 display) {
-    if (display.x / display.y >= 1.5) return {of_height(full_height, display)};
+ScreenLayout desktop_layout(Vec2 screen) {
+    if (screen.x / screen.y >= 1.5) return {of_height(full_height, screen)};
     // The picture keeps its shape and fills the width: there are bands above and below, or it is cut there.
-    const double height_share = full_height * display.x / full_width / display.y;
+    // A window of the shape that was asked for is filled.
+    const double height_share = full_height * screen.x / full_width / screen.y;
     return {reference_camera, Rect::around({0.5, 0.5}, {0.5, height_share / 2})};
 }
 
@@ -100,6 +114,10 @@ void scrScreenConfig() {
     if (shows_one_whole_picture(current_room())) layout.camera = grown_to_whole_picture(layout.camera);
     view().camera = layout.camera;
     view().port = layout.port;
+}
+
+void follow_window_shape() {
+    if (platform_flags().screenconfig && record<FittedScreen>().size != window_pixels()) scrScreenConfig();
 }
 
 } // namespace ossuvel

@@ -22,12 +22,17 @@ struct ScreenLayout {
     Rect port{0, 0, 1, 1}; // in shares of the window
 };
 
+// The window's size in pixels: what the platform found, or else what was asked for.
+Vec2 window_pixels();
 Vec2 window_size_for(Vec2 display);
-ScreenLayout fullscreen_layout(Vec2 display);
+// On a desktop, in a window or in full screen, on a screen of that size.
+ScreenLayout desktop_layout(Vec2 screen);
 ScreenLayout device_layout(Vec2 display);
 
 // Fits window and camera to the system, the display and the window mode. A room's controller calls it
 // before it places anything by the camera's edges.
 void scrScreenConfig();
+// Fits the camera again if the window has changed its shape since, which a window manager may do at any time.
+void follow_window_shape();
 
 } // namespace ossuvel

@@ -4,6 +4,7 @@
 
 #include <thread>
 
+#include "engine/geometry.h"
 #include "engine/ini.h"
 #include "engine/random.h"
 #include "platform/disk_storage.h"
@@ -53,6 +54,51 @@ TEST(DesktopSoak, ARealKeyLeavesTheTitleAndARealClickTakesASlot) {
     EXPECT_TRUE(eventually([&] {
         return IniDocument(saves.read("playersave.ini").value_or("")).get("savestatus", "200") == "2";
     }));
+    EXPECT_EQ(game.end(), 0);
+}
+
+// With no window manager nobody grants full screen, and the window stays as it was: 1280 x 960 in the middle
+// of a 21:9 display. The game then draws the window's own picture, of the size of its screenshots, on the
+// first start in full screen, once the window is really resized, and back in a window.
+TEST(Desktop, FullScreenThatIsNotGrantedShowsTheWholePictureInTheWindow) {
+    const VirtualDesktop desktop(2560, 1080);
+    fs::create_directories(desktop.save_folder());
+    DiskStorage saves(desktop.save_folder());
+    ASSERT_TRUE(saves.write("settings.ini", "[fullscreen]\nfullscreen=1\n"));
+    Process game = desktop.start(build_folder() / "ossuvel");
+    desktop.xdotool("mousemove 1280 540");
+    // The title's word mark lies whole in the middle of the window, until a key leaves the title.
+    EXPECT_TRUE(eventually([&] {
+        return share_of(desktop.picture(), {840, 520, 880, 160}, is_bone) > 0.25;
+    })) << game.output();
+
+    int screenshots = 0;
+    const auto screenshot_size = [&] {
+        const std::string name = fmt::format("Ossuvel_{}.png", ++screenshots);
+        if (!eventually([&] {
+                desktop.xdotool("key F12 sleep 0.1");
+                return saves.exists(name);
+            }))
+            return Vec2();
+        const Image screenshot = read_png(saves.folder() / name).value();
+        return Vec2(screenshot.width, screenshot.height);
+    };
+    // It follows the window within a few frames.
+    const auto expect_drawn_at = [&](Vec2 size) {
+        EXPECT_TRUE(eventually([&] { return screenshot_size() == size; })) << size.x;
+    };
+    expect_drawn_at({1280, 960});
+
+    desktop.xdotool("search --name Ossuvel windowmove %@ 0 0 windowsize --sync %@ 2560 1080");
+    expect_drawn_at({2560, 1080});
+
+    desktop.xdotool("keydown alt key Return sleep 0.2 keyup alt");
+    EXPECT_TRUE(eventually([&] {
+        return IniDocument(saves.read("settings.ini").value_or("")).get("fullscreen", "fullscreen") == "0";
+    }));
+    // Keys go to the window under the pointer, which the smaller window has left.
+    desktop.xdotool("mousemove 640 480");
+    expect_drawn_at({1280, 960});
     EXPECT_EQ(game.end(), 0);
 }
 

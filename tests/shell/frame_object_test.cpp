@@ -1,5 +1,7 @@
 #include "shell/frame_object.h"
 
+#include <functional>
+
 #include "shell/options_access.h"
 #include "shell/screen.h"
 #include "shell/shell_test.h"
@@ -84,6 +86,49 @@ TEST_F(FrameObject, AltEnterStoresFullScreenAndWidensTheCameraExceptOnMacOS) {
     }
 }
 
+// Whatever a window manager makes of the window, the view takes the shape of the pixels that the window
+// really has, from the frame in which it has them on: when full screen is not granted, after the window is
+// resized, back in a window, and on the next start. Pixels stay square.
+TEST_F(FrameObject, TheViewTakesTheShapeThatTheWindowReallyHas) {
+    restart({.display = {2560, 1080}, .fullscreen = true});
+    const auto alt_enter = [this] {
+        input().keys.press(Key::alt);
+        key(Key::enter);
+    };
+    const auto nothing = [] {};
+    struct Step {
+        std::string_view what;
+        std::function<void()> act;
+        std::optional<Vec2> resized;
+        Vec2 pixels;
+        double camera_width, port_top;
+    };
+    for (const Step& step : {
+             Step{"full screen granted", nothing, {}, {2560, 1080}, 2275.56, 0},
+             {"full screen not granted", nothing, Vec2{1280, 960}, {1280, 960}, 1280, 0},
+             {"resized", nothing, Vec2{1920, 1080}, {1920, 1080}, 1706.67, 0},
+             {"back in a window", alt_enter, {}, {1920, 1080}, 1706.67, 0},
+             {"resized taller than 4:3", nothing, Vec2{1280, 1024}, {1280, 1024}, 1280, 32.0 / 1024},
+             {"in full screen again", alt_enter, Vec2{1280, 960}, {1280, 960}, 1280, 0},
+             {"on the next start", [this] { restart(); }, {}, {1280, 960}, 1280, 0},
+         }) {
+        SCOPED_TRACE(step.what);
+        if (step.resized) resize_window(*step.resized);
+        step.act();
+        wait(2);
+        const Rect& port = view().port;
+        EXPECT_NEAR(camera().height(), 960, 1e-9);
+        EXPECT_NEAR(camera().width(), step.camera_width, 0.01);
+        EXPECT_NEAR(camera().centre().x, 1000, 1e-9);
+        EXPECT_NEAR(port.top, step.port_top, 1e-9);
+        EXPECT_EQ(port.left, 0);
+        EXPECT_EQ(port.right, 1);
+        EXPECT_NEAR(camera().width() / camera().height(),
+                    port.width() * step.pixels.x / (port.height() * step.pixels.y), 1e-9);
+    }
+    EXPECT_TRUE(window().fullscreen);
+}
+
 TEST_F(FrameObject, ScreenshotsAreNumberedAcrossRuns) {
     key(Key::f12);
     restart();
@@ -120,7 +165,7 @@ TEST(Screen, FitsEveryShapeOfDisplay) {
     EXPECT_EQ(window_size_for({1600, 900}), Vec2(960, 720));
     EXPECT_EQ(window_size_for({1024, 700}), Vec2(640, 480));
 
-    const ScreenLayout banded = fullscreen_layout({1280, 1024});
+    const ScreenLayout banded = desktop_layout({1280, 1024});
     EXPECT_EQ(banded.camera, reference_camera);
     EXPECT_EQ(banded.port.top * 1024, 32);
 

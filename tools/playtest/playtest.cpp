@@ -89,6 +89,7 @@ void Playtest::restart() {
 void Playtest::run_frame() {
     if (window().quit_request) return;
     const Room drawn_in = current_room();
+    window().real_size = screen_size();
     engine_->run_frame();
     serve_window_requests();
     if (watcher_) watcher_(drawn_in);
@@ -211,7 +212,8 @@ void Playtest::monkey(int frames) {
 }
 
 Vec2 Playtest::screen_size() const {
-    return has_windows(options_.system) && !window().fullscreen ? window().size : options_.display;
+    if (!has_windows(options_.system)) return options_.display;
+    return resized_window_ ? *resized_window_ : window().fullscreen ? options_.display : window().size;
 }
 
 Image Playtest::picture() {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -74,6 +75,9 @@ public:
     void hold(Vec2 point, int frames);
 
     void set_focus(bool has_focus);
+    // From now on the window is that many pixels, whatever the game asks for, as a window manager that tiles
+    // windows keeps it, or as no window manager at all leaves it when full screen is asked for.
+    void resize_window(Vec2 size) { resized_window_ = size; }
     // Plugs in the standard pad, and the bot plays by it from now on. The game goes into gamepad mode once
     // the title has been left with the pad, as a player leaves it.
     void plug_in_pad();
@@ -131,6 +135,7 @@ private:
     FrameWatcher watcher_;
     Random monkey_random_;
     bool slot_opened_ = false;
+    std::optional<Vec2> resized_window_;
     std::set<std::string> earlier_faults_;
 };
 

@@ -162,6 +162,10 @@ constexpr Named<void (*)(Line&)> commands[] = {
     {"state", [](Line& line) { line.out << state_report() << std::flush; }},
     {"objects", [](Line& line) { line.out << objects_report() << std::flush; }},
     {"shot", [](Line& line) { line.game.shot(line.word()); }},
+    {"resize",
+     [](Line& line) {
+         line.game.resize_window(read_display({line.word(), "x"}));
+     }},
 };
 
 void run_line(Line line) {
