@@ -101,6 +101,54 @@ TEST_F(Rendering, KeepsTexelsCrispAndEvenAtAnyPositionAndScale) {
     EXPECT_EQ(odd_scale.at(5, 4), blue);
 }
 
+// Full screen on common displays gives each art pixel a fractional number of pixels. Along a row and a column
+// of a picture of many colours, each texel is then one run of its own colour, all as long as each other to a
+// pixel, and between two of them lies at most one pixel that blends both: wherever the picture lies, and
+// however the camera shakes.
+TEST_F(Rendering, KeepsArtPixelsEvenOnDisplaysOfEveryShape) {
+    struct Display {
+        Vec2 size;
+        double art_pixel; // in pixels
+    };
+    for (const auto& [size, art_pixel] :
+         {Display{{1920, 1080}, 4.5}, {{1366, 768}, 3.2}, {{2560, 1080}, 4.5}, {{1280, 800}, 10 / 3.0}}) {
+        const View wide{.camera = Rect::around({1000, 1000}, {480 * size.x / size.y, 480}),
+                        .shake = {0.3, 0.7}};
+        for (const Vec2 at : {Vec2{1000, 1000}, {701, 1002}}) {
+            SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << " at " << at.x << ", " << at.y);
+            Quad quad = many_colored(at);
+            quad.corners = placed({0, 0, 32, 32}, at, {art_scale, art_scale});
+            const Image image = renderer->capture({quad}, wide, size);
+            const Image texels = many_colors();
+            const Vec2 corner = (at - wide.shown().top_left()) * (size.y / wide.camera.height());
+            // The run of each texel of a line, and the blended pixels before it.
+            const auto expect_even = [&](auto pixel_at, auto texel_at) {
+                for (int texel = 1; texel < 31; ++texel) {
+                    int run = 0, blended = 0;
+                    for (int step = static_cast<int>((texel - 1) * art_pixel) + 1;
+                         step <= static_cast<int>((texel + 1) * art_pixel); ++step) {
+                        const Rgba pixel = pixel_at(step);
+                        run += pixel == texel_at(texel);
+                        const bool pure = pixel == texel_at(texel - 1) || pixel == texel_at(texel) ||
+                                          pixel == texel_at(texel + 1);
+                        blended = pure ? 0 : blended + 1;
+                        EXPECT_LE(blended, 1) << "texel " << texel << ", pixel " << step;
+                    }
+                    EXPECT_GE(run, std::floor(art_pixel) - 1) << "texel " << texel;
+                    EXPECT_LE(run, std::ceil(art_pixel)) << "texel " << texel;
+                }
+            };
+            // Through the middle of the tenth row and column of texels.
+            const int row = static_cast<int>(corner.y + 10.5 * art_pixel);
+            const int column = static_cast<int>(corner.x + 10.5 * art_pixel);
+            expect_even([&](int x) { return image.at(static_cast<int>(corner.x) + x, row); },
+                        [&](int texel) { return texels.at(texel, 10); });
+            expect_even([&](int y) { return image.at(column, static_cast<int>(corner.y) + y); },
+                        [&](int texel) { return texels.at(10, texel); });
+        }
+    }
+}
+
 TEST_F(Rendering, KeepsEachOfAThousandColours) {
     const Image image = picture({many_colored({})});
     const Image expected = many_colors();
