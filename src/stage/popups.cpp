@@ -160,11 +160,19 @@ private:
     }
 };
 
+// A banner under the desk, on a deep shade: a cabin falling down the hell shaft passes behind its left end,
+// and should not be seen through the words.
+class Banner : public Popup {
+public:
+    explicit Banner(TextGrid grid) : Popup(grid) { shade = Shade::deep; }
+};
+
 // A banner's second line, which fades once the banner has gone.
 class SecondLine : public Popup {
 public:
     SecondLine(Instance& banner, std::string line) : Popup(banner_second_line_grid), banner_(banner) {
         depth += 1; // its shade must not fall on the guards' line below
+        shade = Shade::deep;
         text.set(std::move(line));
     }
 
@@ -176,7 +184,7 @@ private:
 
 void replace_banner(Kind kind, TextGrid grid, std::string headline, std::string second_line) {
     for (Kind old : {praise_banner, error_banner, praise_line, error_line}) destroy_all(old);
-    Popup& banner = create_as<Popup>(kind, banner_spot(), grid.centred());
+    Popup& banner = create_as<Banner>(kind, banner_spot(), grid.centred());
     banner.text.set(std::move(headline));
     Popup& line = create_as<SecondLine>(kind == error_banner ? error_line : praise_line,
                                         banner.position + to_second_line, banner, std::move(second_line));
