@@ -31,6 +31,7 @@ struct Cue {
     bool tap = false;
     std::optional<double> seconds{};
     std::optional<double> pan_past{};
+    double pace = 1; // how many seconds of the wait pass in one
 };
 
 constexpr auto script = std::to_array<Cue>({
@@ -47,7 +48,7 @@ constexpr auto script = std::to_array<Cue>({
     {.beat = idea, .sound = "sound_sign_krest"_sound, .seconds = 1.1},
     {.beat = pan_to_phone, .sound = whoosh, .pan_past = 1400},
     {.beat = tap_to_go, .tap = true},
-    {.beat = at_phone, .sound = whoosh, .flash = true, .seconds = 0.5},
+    {.beat = at_phone, .sound = whoosh, .flash = true, .seconds = 0.5, .pace = 2},
     {.beat = tap_to_call, .tap = true},
     {call_begins, "sound_lockpick_exit"_sound},
     {Beat{51}},
@@ -60,7 +61,7 @@ constexpr auto script = std::to_array<Cue>({
     {.beat = tap_to_leave, .tap = true},
     {.beat = apocalypse, .sound = slam, .flash = true, .seconds = 1},
     {.beat = tap_to_sign, .tap = true},
-    {.beat = hired, .sound = slam, .seconds = 0.275},
+    {.beat = hired, .sound = slam, .seconds = 0.275, .pace = 4},
     {over},
 });
 
@@ -123,7 +124,7 @@ void opt_prologue::on_update() {
     view().camera = camera().moved({view3xx_ - camera().left, 0});
 
     const bool panned = cue.pan_past && view3xx_ > *cue.pan_past;
-    const bool waited = cue.seconds && ramp(dt_timer1_, *cue.seconds, dt());
+    const bool waited = cue.seconds && ramp(dt_timer1_, *cue.seconds, dt() * cue.pace);
     if (panned || waited || (cue.tap && prologue_tapped())) next_beat();
 }
 

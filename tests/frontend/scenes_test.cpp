@@ -11,8 +11,8 @@ namespace {
 
 using Prologue = GameTest;
 
-// The script's waits are as long as they are seen: half a second at the phone is 30 frames, and the
-// 0.275 seconds of the signed contract end on the 17th.
+// Two of the script's waits run fast: the half second at the phone passes twice as fast, in 15 frames,
+// and the 0.275 seconds after the contract four times as fast, ending on the 5th.
 TEST_F(Prologue, WaitsForSixTapsAndIsRecordedOnlyAtItsEnd) {
     // Each is the sound of its role elsewhere: the lockpick's vent, its way out and the final's stamp.
     const std::map<Beat, Sound> heard_on_tap{{Beat::tap_to_open, "sound_safe_press"_sound},
@@ -34,12 +34,12 @@ TEST_F(Prologue, WaitsForSixTapsAndIsRecordedOnlyAtItsEnd) {
         if (waiting == Beat::tap_to_open)
             until([] { return audio().is_playing("sound_safe_tick"_sound); }, 600);
         if (waiting == Beat::tap_to_go) {
-            EXPECT_EQ(until([] { return prolog_status() == Beat::tap_to_call; }), 30);
+            EXPECT_EQ(until([] { return prolog_status() == Beat::tap_to_call; }), 15);
         }
     }
     EXPECT_EQ(camera_edges, (std::vector<double>{785, 785, 1405, 1405, 1705, 1705}));
     EXPECT_FALSE(load(saves::prologue_seen));
-    EXPECT_EQ(until([] { return load(saves::prologue_seen); }), 17);
+    EXPECT_EQ(until([] { return load(saves::prologue_seen); }), 5);
 }
 
 TEST_F(Prologue, TheFateModesDreamRunsByItselfAndRecordsNothing) {
