@@ -315,6 +315,25 @@ TEST_F(Visitors, TheirHandsHoldOnlyWhatTheStoryGivesThem) {
     }
 }
 
+// His suit leaves no chest to press: above the zip a press does nothing, and the pad's chest button neither.
+TEST_F(Visitors, TheManInTheSuitKeepsTheBloodOnHisChest) {
+    open(fate_stage);
+    for (const bool pad_leads : {false, true}) {
+        if (pad_leads) use_pad();
+        for (const auto& [kind, comes_off] : {std::pair{"hero_uniq30", true}, {"hero_uniq34", false}}) {
+            SCOPED_TRACE(testing::Message() << kind << (pad_leads ? " by pad" : " by pointer"));
+            StoryClient& client = receive(kind);
+            client.signs.strip();
+            client.signs[Sign::bodyblood] = {SignState::removable, "s_sign_bodyblood1"_sprite};
+            wait();
+            pad_leads ? pad(pad_b) : click(client.position + Vec2{0, 30});
+            EXPECT_EQ(client.signs[Sign::bodyblood].present(), !comes_off);
+            EXPECT_FALSE(audio().is_playing("sound_uniq34_zip"_sound));
+            StoryStage::send(client, client.p_where);
+        }
+    }
+}
+
 TEST_F(Visitors, TheGunmanFeelsThePointerWhileThePadIsInUse) {
     open(fate_stage);
     use_pad();
