@@ -1,5 +1,7 @@
 #include "platform/quad_batcher.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include "platform/platform_error.h"
@@ -82,6 +84,25 @@ GLuint linked_program(const char* page_color_source, bool graded) {
     return program;
 }
 
+// Of the part of a quad that lies on the target. A quad that is not upright is taken whole.
+double area_on_target(const std::array<Vertex, 4>& corners) {
+    const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
+    const auto [bottom, top] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+    const bool upright = (corners[0].x == corners[3].x && corners[0].y == corners[1].y) ||
+                         (corners[0].x == corners[1].x && corners[0].y == corners[3].y);
+    if (!upright) {
+        double twice = 0;
+        for (std::size_t i = 0; i < 4; ++i) {
+            const Vertex &a = corners[i], &b = corners[(i + 1) % 4];
+            twice += a.x * b.y - b.x * a.y;
+        }
+        return std::abs(twice) / 2;
+    }
+    const double width = std::min(right, 1.0F) - std::max(left, -1.0F);
+    const double height = std::min(top, 1.0F) - std::max(bottom, -1.0F);
+    return width > 0 && height > 0 ? width * height : 0;
+}
+
 void describe_attribute(GLuint location, GLint components, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location, components, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex),
@@ -122,9 +143,10 @@ void QuadBatcher::add(const Material& material, const std::array<Vertex, 4>& cor
         vertices_.push_back(corners[corner]);
         ++batches_.back().count;
     }
+    (material.blended ? blended_area_ : opaque_area_) += area_on_target(corners);
 }
 
-int QuadBatcher::flush(GLuint palette) {
+FrameCost QuadBatcher::flush(GLuint palette, Vec2 target_size) {
     glBindVertexArray(layout_.name());
     glBindBuffer(GL_ARRAY_BUFFER, buffer_.name());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
@@ -142,10 +164,14 @@ int QuadBatcher::flush(GLuint palette) {
         glBindTexture(GL_TEXTURE_2D, material.texture);
         glDrawArrays(GL_TRIANGLES, first, count);
     }
-    const auto calls = static_cast<int>(batches_.size());
+    const double pixels_per_area = target_size.x * target_size.y / 4;
+    const FrameCost cost{.draw_calls = static_cast<int>(batches_.size()),
+                         .blended_pixels = blended_area_ * pixels_per_area,
+                         .opaque_pixels = opaque_area_ * pixels_per_area};
     vertices_.clear();
     batches_.clear();
-    return calls;
+    blended_area_ = opaque_area_ = 0;
+    return cost;
 }
 
 } // namespace ossuvel

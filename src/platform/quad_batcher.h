@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "engine/geometry.h"
 #include "platform/gl.h"
 #include "platform/image.h"
 
@@ -34,6 +35,13 @@ struct Material {
     bool operator==(const Material&) const = default;
 };
 
+// What drawing a picture took.
+struct FrameCost {
+    int draw_calls = 0;
+    double blended_pixels = 0, opaque_pixels = 0; // rasterised, within the target
+    double pixels_filled() const { return blended_pixels + opaque_pixels; }
+};
+
 // Collects a frame's quads, and draws them in as few calls as their order allows.
 class QuadBatcher {
 public:
@@ -41,8 +49,8 @@ public:
     QuadBatcher();
 
     void add(const Material& material, const std::array<Vertex, 4>& corners);
-    // With the palette that the textures' colour numbers refer to. Returns the number of draw calls.
-    int flush(GLuint palette);
+    // With the palette that the textures' colour numbers refer to, into a target of that many pixels.
+    FrameCost flush(GLuint palette, Vec2 target_size);
 
 private:
     class Program {
@@ -76,6 +84,7 @@ private:
     GlBuffer buffer_;
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;
+    double blended_area_ = 0, opaque_area_ = 0; // of the target, which is 4 across -1 to 1
 };
 
 } // namespace ossuvel

@@ -244,7 +244,7 @@ void Renderer::draw(const DrawList& list, const View& view, Vec2 size) {
     glClear(GL_COLOR_BUFFER_BIT);
     glEnable(GL_SCISSOR_TEST);
     projection.clip_to_port();
-    draw_calls_ = batcher_.flush(pictures_.palette());
+    cost_ = batcher_.flush(pictures_.palette(), size);
     glDisable(GL_SCISSOR_TEST);
 }
 

@@ -25,12 +25,12 @@ public:
 
     Pictures& pictures() { return pictures_; }
     // Of the last picture drawn.
-    int draw_calls() const { return draw_calls_; }
+    const FrameCost& cost() const { return cost_; }
 
 private:
     Pictures pictures_;
     QuadBatcher batcher_;
-    int draw_calls_ = 0;
+    FrameCost cost_;
 };
 
 } // namespace ossuvel

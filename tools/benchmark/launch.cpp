@@ -7,10 +7,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
-#include <filesystem>
+#include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -23,10 +25,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-std::filesystem::path beside_this_program(const char* name) {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / name;
-}
-
 // The high-water mark of a process's resident memory.
 double peak_bytes_of(pid_t process) {
     std::ifstream status(fmt::format("/proc/{}/status", process));
@@ -35,13 +33,53 @@ double peak_bytes_of(pid_t process) {
     return 0;
 }
 
+// The processor time that all of a process's threads have had, user and system.
+double cpu_seconds_of(pid_t process) {
+    std::ifstream stat(fmt::format("/proc/{}/stat", process));
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    std::istringstream fields(text.substr(text.rfind(')') + 2)); // the name may hold spaces
+    std::string field;
+    double ticks = 0;
+    for (int number = 3; fields >> field && number <= 15; ++number)
+        if (number >= 14) ticks += std::stod(field);
+    return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
 double seconds_between(std::int64_t earlier, std::int64_t later) {
     return static_cast<double>(later - earlier) / 1e9;
 }
 
+std::int64_t nanoseconds_of(Clock::time_point moment) {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(moment.time_since_epoch()).count();
+}
+
+// Without a window manager a window cannot be minimised, only unmapped, which SDL hears of as hidden.
+void hide_windows_of(pid_t process) {
+    const bool managed =
+        std::system("xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window") == 0;
+    const std::string command = fmt::format("xdotool search --all --pid {} --name . {} >/dev/null 2>&1",
+                                            process, managed ? "windowminimize" : "windowunmap");
+    if (std::system(command.c_str()) != 0) fmt::print(stderr, "benchmark: cannot hide the window\n");
+}
+
 } // namespace
 
-Launch launch_game(double seconds) {
+std::filesystem::path beside_this_program(const char* name) {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / name;
+}
+
+int driver_threads_of(int process) {
+    int threads = 0;
+    for (const auto& task : std::filesystem::directory_iterator(fmt::format("/proc/{}/task", process))) {
+        std::ifstream comm(task.path() / "comm");
+        std::string name;
+        std::getline(comm, name);
+        threads += name.starts_with("llvmpipe");
+    }
+    return threads;
+}
+
+Launch launch(const std::filesystem::path& program, const LaunchPlan& plan) {
     const std::filesystem::path saves =
         std::filesystem::temp_directory_path() / fmt::format("ossuvel-launch-{}", getpid());
     std::filesystem::create_directories(saves);
@@ -61,37 +99,68 @@ Launch launch_game(double seconds) {
     std::vector<char*> environment;
     for (std::string& variable : variables) environment.push_back(variable.data());
     environment.push_back(nullptr);
-    std::string program = beside_this_program("ossuvel").string();
-    char* arguments[] = {program.data(), nullptr};
+    std::string path = program.string();
+    char* arguments[] = {path.data(), nullptr};
 
     pid_t game = 0;
     const auto started = Clock::now();
-    if (posix_spawn(&game, program.c_str(), nullptr, nullptr, arguments, environment.data()) != 0)
-        throw std::runtime_error("cannot start " + program);
+    if (posix_spawn(&game, path.c_str(), nullptr, nullptr, arguments, environment.data()) != 0)
+        throw std::runtime_error("cannot start " + path);
     close(frames[1]);
 
-    const auto start =
-        std::chrono::duration_cast<std::chrono::nanoseconds>(started.time_since_epoch()).count();
-    const auto end = started + std::chrono::duration<double>(seconds);
+    const auto at = [&](double seconds) {
+        return started + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    };
+    Launch launch;
     std::vector<std::int64_t> shown;
-    for (auto now = Clock::now(); now < end; now = Clock::now()) {
+    double rest_cpu = 0, hidden_cpu = 0;
+    int stage = 0; // of the plan, each done once its moment has come
+    const auto check_the_plan = [&] {
+        const auto now = Clock::now();
+        if (stage == 0 && now >= at(plan.rest_from)) {
+            rest_cpu = cpu_seconds_of(game);
+            launch.driver_threads = driver_threads_of(game);
+            ++stage;
+        } else if (stage == 1 && now >= at(plan.rest_to)) {
+            launch.resting_cpu = (cpu_seconds_of(game) - rest_cpu) / (plan.rest_to - plan.rest_from);
+            launch.peak_bytes = peak_bytes_of(game);
+            hide_windows_of(game);
+            ++stage;
+        } else if (stage == 2 && now >= at(plan.hidden_from)) {
+            hidden_cpu = cpu_seconds_of(game);
+            ++stage;
+        } else if (stage == 3 && now >= at(plan.hidden_to)) {
+            launch.hidden_cpu = (cpu_seconds_of(game) - hidden_cpu) / (plan.hidden_to - plan.hidden_from);
+            ++stage;
+        }
+    };
+    const auto count_between = [&](double from, double to) {
+        return std::ranges::count_if(shown, [&](std::int64_t moment) {
+            return moment >= nanoseconds_of(at(from)) && moment < nanoseconds_of(at(to));
+        });
+    };
+    while (stage < 4) {
+        check_the_plan();
         pollfd ready{.fd = frames[0], .events = POLLIN};
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - now).count();
-        if (poll(&ready, 1, static_cast<int>(left) + 1) <= 0) continue;
+        if (poll(&ready, 1, 10) <= 0) continue;
         std::int64_t moment = 0;
         if (read(frames[0], &moment, sizeof moment) != sizeof moment) break; // the game has ended
         shown.push_back(moment);
     }
-    Launch launch{.peak_bytes = peak_bytes_of(game)};
     kill(game, SIGTERM);
     waitpid(game, nullptr, 0);
     close(frames[0]);
     std::filesystem::remove_all(saves);
 
-    if (shown.empty()) throw std::runtime_error("the game showed no frame");
-    launch.first_frame_seconds = seconds_between(start, shown.front());
-    for (std::size_t i = 1; i < shown.size(); ++i)
+    if (stage < 4) throw std::runtime_error(path + " ended before it was measured");
+    if (shown.empty()) throw std::runtime_error(path + " showed no frame");
+    launch.first_frame_seconds = seconds_between(nanoseconds_of(started), shown.front());
+    for (std::size_t i = 1; i < shown.size() && shown[i] < nanoseconds_of(at(plan.rest_from)); ++i)
         launch.frame_seconds.push_back(seconds_between(shown[i - 1], shown[i]));
+    launch.resting_frames =
+        static_cast<double>(count_between(plan.rest_from, plan.rest_to)) / (plan.rest_to - plan.rest_from);
+    launch.hidden_frames = static_cast<double>(count_between(plan.hidden_from, plan.hidden_to)) /
+                           (plan.hidden_to - plan.hidden_from);
     return launch;
 }
 

@@ -1,17 +1,37 @@
 #pragma once
 
+#include <filesystem>
 #include <vector>
 
 namespace ossuvel {
 
-// What was seen of the real game, started as a player starts it on a first run, with fresh saves.
-struct Launch {
-    double first_frame_seconds = 0;    // from starting the program to its first frame on the screen
-    std::vector<double> frame_seconds; // between each frame shown and the next
-    double peak_bytes = 0;             // of memory, at most, as the system counts it
+// When the launched program is looked at, in seconds from its start.
+struct LaunchPlan {
+    double rest_from = 6; // by then the game is at the title, and it is left alone
+    double rest_to = 9;   // then its window is hidden
+    double hidden_from = 9.5;
+    double hidden_to = 12.5;
 };
 
-// Runs build/ossuvel, which lies beside this program, for that long, and then ends it. It needs a display.
-Launch launch_game(double seconds);
+// What was seen of a program started as a player starts it, on a first run, with fresh saves.
+struct Launch {
+    double first_frame_seconds = 0;    // from starting the program to its first frame on the screen
+    std::vector<double> frame_seconds; // between each frame shown and the next, until the rest begins
+    double peak_bytes = 0;             // of memory, at most, by the end of the rest
+    double resting_cpu = 0;            // cores kept busy while at rest: 1 is one core all the time
+    double resting_frames = 0;         // shown a second, at rest
+    double hidden_cpu = 0;             // the same while the window is hidden
+    double hidden_frames = 0;
+    int driver_threads = 0; // that the GL driver rasterises on, counted in the process
+};
+
+// The path of a program that lies beside this one.
+std::filesystem::path beside_this_program(const char* name);
+
+// Runs the program through the plan and then ends it. It needs a display.
+Launch launch(const std::filesystem::path& program, const LaunchPlan& plan = {});
+
+// Of this process or another.
+int driver_threads_of(int process);
 
 } // namespace ossuvel

@@ -85,59 +85,144 @@ Screen& screen() {
     return screen;
 }
 
-// Each frame of a scene is drawn and swapped, and so is a bare clear, in turns.
-void scene_rendered(benchmark::State& state) {
-    const Scene& scene = busy_scenes()[state.range(0)];
-    state.SetLabel(scene.name);
-    Playtest game;
-    Screen& shown = screen();
-    Renderer& renderer = shown.renderer;
-    scene.enter(game);
-    std::vector<double> frames, clears, quads, calls, covered;
-    for (auto _ : state) {
-        for (int skipped = 0; skipped < 5; ++skipped) {
-            if (!scene.lasts()) scene.enter(game);
-            scene.played ? play_frame(game) : game.wait();
+// Every scene is entered again in each round, and its frames are drawn and swapped in turns with a bare
+// clear and swap, so that what the machine's load does to the figures falls on every scene alike. All the
+// clears of the run make one measure that each scene is divided by.
+struct SceneFigures {
+    std::vector<double> frames; // milliseconds
+    std::vector<double> quads, calls, covered, filled, blended;
+};
+struct SceneRun {
+    std::vector<SceneFigures> scenes;
+    std::vector<double> clears;
+    double clear_ms = 0;
+};
+
+constexpr int scene_rounds = 4, frames_a_round = 30, frames_before_measuring = 10;
+
+const SceneRun& scenes_measured() {
+    static const SceneRun run = [] {
+        SceneRun run;
+        run.scenes.resize(busy_scenes().size());
+        Screen& shown = screen();
+        Renderer& renderer = shown.renderer;
+        const double screen_pixels = Screen::size.x * Screen::size.y;
+        for (int round = 0; round < scene_rounds; ++round) {
+            for (std::size_t number = 0; number < busy_scenes().size(); ++number) {
+                const Scene& scene = busy_scenes()[number];
+                SceneFigures& figures = run.scenes[number];
+                Playtest game;
+                scene.enter(game);
+                for (int frame = 0; frame < frames_before_measuring + frames_a_round; ++frame) {
+                    if (!scene.lasts()) scene.enter(game);
+                    scene.played ? play_frame(game) : game.wait();
+                    const auto draw = [&] { renderer.draw(game.engine().draw_list(), view(), Screen::size); };
+                    if (frame < frames_before_measuring) {
+                        shown.milliseconds_to_show(draw);
+                        continue;
+                    }
+                    run.clears.push_back(shown.milliseconds_to_show([] { glClear(GL_COLOR_BUFFER_BIT); }));
+                    figures.frames.push_back(shown.milliseconds_to_show(draw));
+                    const FrameLoad load = load_of(game.engine().draw_list(), view().shown());
+                    figures.quads.push_back(load.quads);
+                    figures.covered.push_back(load.covered);
+                    figures.calls.push_back(renderer.cost().draw_calls);
+                    figures.filled.push_back(renderer.cost().pixels_filled() / screen_pixels);
+                    figures.blended.push_back(renderer.cost().blended_pixels / screen_pixels);
+                }
+            }
         }
-        clears.push_back(shown.milliseconds_to_show([] { glClear(GL_COLOR_BUFFER_BIT); }));
-        frames.push_back(shown.milliseconds_to_show(
-            [&] { renderer.draw(game.engine().draw_list(), view(), Screen::size); }));
-        state.SetIterationTime(frames.back() / 1000);
-        const FrameLoad load = load_of(game.engine().draw_list(), view().shown());
-        quads.push_back(load.quads);
-        covered.push_back(load.covered);
-        calls.push_back(renderer.draw_calls());
-    }
-    state.counters["median_ms"] = median(frames);
-    state.counters["clear_ms"] = median(clears);
-    state.counters["times_clear"] = median(frames) / median(clears);
-    state.counters["quads"] = median(quads);
-    state.counters["draw_calls"] = median(calls);
-    state.counters["covered"] = median(covered);
+        run.clear_ms = median(run.clears);
+        return run;
+    }();
+    return run;
+}
+
+void scene_rendered(benchmark::State& state) {
+    const auto number = static_cast<std::size_t>(state.range(0));
+    state.SetLabel(busy_scenes()[number].name);
+    const SceneRun& run = scenes_measured();
+    const SceneFigures& figures = run.scenes[number];
+    for (std::size_t sample = 0; auto _ : state)
+        state.SetIterationTime(figures.frames[sample++ % figures.frames.size()] / 1000);
+    state.counters["median_ms"] = median(figures.frames);
+    state.counters["times_clear"] = median(figures.frames) / run.clear_ms;
+    state.counters["quads"] = median(figures.quads);
+    state.counters["draw_calls"] = median(figures.calls);
+    state.counters["covered"] = median(figures.covered);
+    state.counters["filled"] = median(figures.filled);
+    state.counters["blended"] = median(figures.blended);
 }
 BENCHMARK(scene_rendered)
     ->DenseRange(0, static_cast<int>(busy_scenes().size()) - 1)
-    ->Iterations(120)
+    ->Iterations(scene_rounds* frames_a_round)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-// The real game from its start to the title: how soon it shows its first frame, how long its frames take
-// while the logo is up and every sprite is read, and the most memory that it has held by then.
+// The busiest scene is the one whose draw list covers the screen most often, which the load on the machine
+// cannot change; the slowest is named beside it.
+void scenes_summed_up(benchmark::State& state) {
+    const SceneRun& run = scenes_measured();
+    const auto busiest = std::ranges::max_element(
+        run.scenes, {}, [](const SceneFigures& figures) { return median(figures.covered); });
+    const auto slowest = std::ranges::max_element(
+        run.scenes, {}, [](const SceneFigures& figures) { return median(figures.frames); });
+    const auto name = [&](auto scene) { return busy_scenes()[scene - run.scenes.begin()].name; };
+    for (auto _ : state) state.SetIterationTime(run.clear_ms / 1000);
+    state.SetLabel(fmt::format("busiest {}, slowest {}", name(busiest), name(slowest)));
+    state.counters["clear_ms"] = run.clear_ms;
+    state.counters["busiest_ms"] = median(busiest->frames);
+    state.counters["busiest_times_clear"] = median(busiest->frames) / run.clear_ms;
+    state.counters["busiest_covered"] = median(busiest->covered);
+    state.counters["slowest_ms"] = median(slowest->frames);
+    state.counters["slowest_times_clear"] = median(slowest->frames) / run.clear_ms;
+    state.counters["scenes_over_16.7ms"] = static_cast<double>(std::ranges::count_if(
+        run.scenes, [](const SceneFigures& figures) { return median(figures.frames) > 1000.0 / 60; }));
+}
+BENCHMARK(scenes_summed_up)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The real game from its start to the title, and the floor, a program that only clears and swaps, started
+// the same way, in turns: how soon each shows its first frame, how long the game's frames take while the
+// logo is up and every sprite is read, the most memory that each has held by the title, and the processor
+// time that each takes at rest there, shown and then hidden.
 void game_launched(benchmark::State& state) {
     if (!std::getenv("DISPLAY")) return state.SkipWithError("the game needs a display: run under xvfb-run");
-    Launch launch;
+    constexpr int rounds = 3;
+    std::vector<Launch> games, floors;
     for (auto _ : state) {
-        launch = launch_game(8);
-        state.SetIterationTime(launch.first_frame_seconds);
+        for (int round = 0; round < rounds; ++round) {
+            floors.push_back(launch(beside_this_program("floor")));
+            games.push_back(launch(beside_this_program("ossuvel")));
+        }
+        state.SetIterationTime(games.back().first_frame_seconds);
     }
-    const auto slow =
-        std::ranges::count_if(launch.frame_seconds, [](double seconds) { return seconds > 0.02; });
-    state.counters["first_frame_s"] = launch.first_frame_seconds;
-    state.counters["frames"] = static_cast<double>(launch.frame_seconds.size() + 1);
-    state.counters["median_frame_ms"] = median(launch.frame_seconds) * 1000;
-    state.counters["worst_frame_ms"] = std::ranges::max(launch.frame_seconds) * 1000;
-    state.counters["frames_over_20ms"] = static_cast<double>(slow);
-    state.counters["peak_mib"] = launch.peak_bytes / (1 << 20);
+    const auto of = [](const std::vector<Launch>& launches, auto field) {
+        std::vector<double> values;
+        for (const Launch& launch : launches) values.push_back(static_cast<double>(launch.*field));
+        return median(values);
+    };
+    std::vector<double> logo_frames;
+    for (const Launch& launch : games)
+        logo_frames.insert(logo_frames.end(), launch.frame_seconds.begin(), launch.frame_seconds.end());
+    const auto slow = std::ranges::count_if(logo_frames, [](double seconds) { return seconds > 0.02; });
+    state.counters["first_frame_s"] = of(games, &Launch::first_frame_seconds);
+    state.counters["floor_first_frame_s"] = of(floors, &Launch::first_frame_seconds);
+    state.counters["first_frame_times_floor"] =
+        of(games, &Launch::first_frame_seconds) / of(floors, &Launch::first_frame_seconds);
+    state.counters["worst_frame_ms"] = std::ranges::max(logo_frames) * 1000;
+    state.counters["frames_over_20ms"] = static_cast<double>(slow) / rounds;
+    state.counters["peak_mib"] = of(games, &Launch::peak_bytes) / (1 << 20);
+    state.counters["floor_peak_mib"] = of(floors, &Launch::peak_bytes) / (1 << 20);
+    state.counters["title_cpu_pct"] = of(games, &Launch::resting_cpu) * 100;
+    state.counters["floor_cpu_pct"] = of(floors, &Launch::resting_cpu) * 100;
+    state.counters["title_times_floor"] = of(games, &Launch::resting_cpu) / of(floors, &Launch::resting_cpu);
+    state.counters["title_cpu_ms_a_frame"] =
+        of(games, &Launch::resting_cpu) * 1000 / std::max(of(games, &Launch::resting_frames), 1.0);
+    state.counters["title_fps"] = of(games, &Launch::resting_frames);
+    state.counters["hidden_cpu_pct"] = of(games, &Launch::hidden_cpu) * 100;
+    state.counters["hidden_times_floor"] = of(games, &Launch::hidden_cpu) / of(floors, &Launch::resting_cpu);
+    state.counters["hidden_fps"] = of(games, &Launch::hidden_frames);
+    state.counters["driver_threads"] = of(games, &Launch::driver_threads);
 }
 BENCHMARK(game_launched)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -274,4 +359,31 @@ BENCHMARK(mixing_a_second)->Unit(benchmark::kMillisecond);
 } // namespace
 } // namespace ossuvel
 
-BENCHMARK_MAIN();
+// The driver and the threads that it draws with head the report, as every figure of a frame depends on them.
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    {
+        const ossuvel::GlWindow window(ossuvel::place, {64, 64});
+        glClear(GL_COLOR_BUFFER_BIT);
+        glFinish();
+        const auto text = [](GLenum name) {
+            return std::string(reinterpret_cast<const char*>(glGetString(name)));
+        };
+        benchmark::AddCustomContext("gl_renderer", text(GL_RENDERER));
+        benchmark::AddCustomContext("gl_version", text(GL_VERSION));
+        const char* asked = std::getenv("LP_NUM_THREADS");
+        benchmark::AddCustomContext(
+            "driver_threads", fmt::format("{} (LP_NUM_THREADS {})", ossuvel::driver_threads_of(getpid()),
+                                          asked ? asked : "unset"));
+    }
+    benchmark::AddCustomContext("load_average", [] {
+        std::ifstream load("/proc/loadavg");
+        std::string one, five, fifteen;
+        load >> one >> five >> fifteen;
+        return fmt::format("{} {} {}", one, five, fifteen);
+    }());
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
