@@ -47,7 +47,7 @@ public:
         program.start(engine_);
         window_.set_icon(program.icon);
         window_.obey(window());
-        renderer_.warm_up(window_.drawable_size());
+        renderer_.warm_up(window_.drawable_size(), Renderer::logo_materials);
         window_.show();
     }
 
@@ -83,16 +83,21 @@ private:
         // A window that is out of sight may have no pixels, and shows what it last had.
         const Vec2 pixels = window_.drawable_size();
         if (pixels.x >= 1 && pixels.y >= 1) window().real_size = pixels;
+        const Vec2 size = window().real_size.value_or(pixels);
         engine_.run_frame(seconds);
-        present(window().real_size.value_or(pixels));
+        present(size);
         window_.obey(window());
         renderer_.pictures().load_ahead(time_for_loading_ahead);
+        // The rest, one a frame, while the logo is up; each is drawn over by the next frame.
+        if (warming_up_) warming_up_ = renderer_.warm_up(size, 1);
     }
 
+    // A window that cannot be seen is not drawn in, though the game goes on as it would.
     void present(Vec2 size) {
         const View shown = undistorted(view(), size);
         if (const auto name = std::exchange(window().screenshot_request, std::nullopt))
             save_screenshot(*name, renderer_.capture(engine_.draw_list(), shown, size));
+        if (!window_.is_seen()) return;
         renderer_.draw(engine_.draw_list(), shown, size);
         window_.swap();
     }
@@ -117,6 +122,7 @@ private:
     EventReader events_;
     Engine engine_;
     std::jthread screenshot_writer_;
+    bool warming_up_ = true;
 };
 
 } // namespace

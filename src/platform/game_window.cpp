@@ -73,6 +73,10 @@ void GameWindow::show() {
     choose_vsync();
 }
 
+bool GameWindow::is_seen() const {
+    return !(SDL_GetWindowFlags(handle()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED));
+}
+
 // Waiting for a display that is slower than the game would slow the game.
 void GameWindow::choose_vsync() {
     SDL_GL_SetSwapInterval(desktop_mode(handle()).refresh_rate >= frames_per_second - 1 ? 1 : 0);

@@ -25,6 +25,8 @@ public:
     // Follows the size, the mode and the cursor, and serves the requests to centre it and move the pointer.
     void obey(Window& wanted);
     void show();
+    // False while it is minimised or hidden.
+    bool is_seen() const;
 
 private:
     void follow_cursor(const Window& wanted);

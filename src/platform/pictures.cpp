@@ -63,6 +63,7 @@ void Pictures::read_first(const DrawList& list) {
         const std::lock_guard lock(ready_mutex_);
         wanted_.insert(wanted_.end(), wanted.begin(), wanted.end());
     }
+    taken_.notify_all();
     for (auto sprite = wanted.rbegin(); sprite != wanted.rend(); ++sprite) frames_of(**sprite);
 }
 
@@ -74,9 +75,29 @@ const SpriteInfo* Pictures::next_wanted() {
     return sprite;
 }
 
+namespace {
+
+// Sprites read ahead wait for the frames to copy them into the atlas, a few a frame. Reading on would only
+// hold more of them in memory beside the atlas, so the thread stops while this much is waiting, unless a
+// frame wants a sprite.
+constexpr std::size_t most_ready_bytes = 2 << 20;
+
+std::size_t bytes_of(const std::vector<PreparedPicture>& frames) {
+    std::size_t bytes = 0;
+    for (const PreparedPicture& frame : frames) bytes += frame.colors.size() * sizeof(ColorNumber);
+    return bytes;
+}
+
+} // namespace
+
 // Those that a frame wants first, then the rest, tallest first.
 void Pictures::read_each(const std::stop_token& stop) {
     for (auto in_line = by_height_.begin(); !stop.stop_requested();) {
+        {
+            std::unique_lock lock(ready_mutex_);
+            if (!taken_.wait(lock, stop, [&] { return ready_bytes_ < most_ready_bytes || !wanted_.empty(); }))
+                return;
+        }
         const SpriteInfo* sprite = next_wanted();
         if (!sprite && in_line == by_height_.end()) return;
         if (!sprite) sprite = *in_line++;
@@ -84,6 +105,7 @@ void Pictures::read_each(const std::stop_token& stop) {
         if (!progress_[sprite->index].compare_exchange_strong(expected, in_hand)) continue;
         PreparedSprite ready = prepared(*sprite);
         const std::lock_guard lock(ready_mutex_);
+        ready_bytes_ += bytes_of(ready.frames);
         ready_.push_back(std::move(ready));
         progress_[sprite->index] = Progress::ready;
         ready_changed_.notify_all();
@@ -96,8 +118,7 @@ bool Pictures::load_ahead(std::chrono::microseconds time) {
     while (added_ < sprite_frames_.size() && std::chrono::steady_clock::now() < deadline) {
         std::unique_lock lock(ready_mutex_);
         if (!ready_.empty()) { // in the order read, which packs best
-            const PreparedSprite sprite = std::move(ready_.front());
-            ready_.erase(ready_.begin());
+            const PreparedSprite sprite = take(ready_.begin());
             lock.unlock();
             add(sprite);
             continue;
@@ -111,6 +132,14 @@ bool Pictures::load_ahead(std::chrono::microseconds time) {
         frames_of(**next_waiting);
     }
     return added_ < sprite_frames_.size();
+}
+
+Pictures::PreparedSprite Pictures::take(std::vector<PreparedSprite>::iterator sprite) {
+    PreparedSprite taken = std::move(*sprite);
+    ready_.erase(sprite);
+    ready_bytes_ -= bytes_of(taken.frames);
+    taken_.notify_all();
+    return taken;
 }
 
 Pictures::PreparedSprite Pictures::prepared(const SpriteInfo& sprite) {
@@ -142,9 +171,7 @@ const std::vector<AtlasPicture>& Pictures::frames_of(const SpriteInfo& sprite) {
     std::unique_lock lock(ready_mutex_);
     if (progress_[sprite.index] != Progress::ready) ++waited_for_;
     ready_changed_.wait(lock, [&] { return progress_[sprite.index] == Progress::ready; });
-    const auto found = std::ranges::find(ready_, &sprite, &PreparedSprite::sprite);
-    const PreparedSprite mine = std::move(*found);
-    ready_.erase(found);
+    const PreparedSprite mine = take(std::ranges::find(ready_, &sprite, &PreparedSprite::sprite));
     lock.unlock();
     add(mine);
     return frames;

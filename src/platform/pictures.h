@@ -64,6 +64,8 @@ private:
     PreparedSprite prepared(const SpriteInfo& sprite);
     const SpriteInfo* next_wanted();
     void add(const PreparedSprite& sprite);
+    // Out of those ready; with the lock on them held.
+    PreparedSprite take(std::vector<PreparedSprite>::iterator sprite);
     void read_each(const std::stop_token& stop);
 
     std::filesystem::path data_folder_;
@@ -80,7 +82,9 @@ private:
     std::vector<std::atomic<int>> progress_; // in the catalog's order
     std::mutex ready_mutex_;
     std::condition_variable ready_changed_;
+    std::condition_variable_any taken_; // from those ready
     std::vector<PreparedSprite> ready_;
+    std::size_t ready_bytes_ = 0;
     std::deque<const SpriteInfo*> wanted_; // asked for by a frame, to be read before the rest
     std::jthread loader_;
 };

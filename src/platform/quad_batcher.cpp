@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <utility>
 
 #include "platform/platform_error.h"
 
@@ -64,18 +65,23 @@ constexpr const char* off_grid_source = R"(vec4 page_color() {
                mix(color_at(corner + ivec2(0, 1)), color_at(corner + ivec2(1, 1)), share.x), share.y);
 })";
 
-GLuint linked_program(const char* page_color_source, bool graded) {
+// Each pixel takes the texel at the same place.
+constexpr const char* copy_fragment_source = R"(#version 330 core
+uniform sampler2D page;
+out vec4 pixel;
+void main() { pixel = texelFetch(page, ivec2(gl_FragCoord.xy), 0); })";
+
+GLuint linked_program(const std::vector<const char*>& vertex, const std::vector<const char*>& fragment) {
     const GLuint program = glCreateProgram();
-    const auto attach = [&](GLenum stage, std::initializer_list<const char*> sources) {
+    const auto attach = [&](GLenum stage, const std::vector<const char*>& sources) {
         const GLuint shader = glCreateShader(stage);
-        glShaderSource(shader, static_cast<GLsizei>(sources.size()), sources.begin(), nullptr);
+        glShaderSource(shader, static_cast<GLsizei>(sources.size()), sources.data(), nullptr);
         glCompileShader(shader);
         glAttachShader(program, shader);
         glDeleteShader(shader);
     };
-    attach(GL_VERTEX_SHADER, {vertex_source});
-    attach(GL_FRAGMENT_SHADER,
-           {fragment_source, page_color_source, graded ? graded_source : ungraded_source});
+    attach(GL_VERTEX_SHADER, vertex);
+    attach(GL_FRAGMENT_SHADER, fragment);
     glLinkProgram(program);
 
     GLint linked = GL_FALSE;
@@ -112,14 +118,25 @@ void describe_attribute(GLuint location, GLint components, GLenum type, std::siz
 } // namespace
 
 QuadBatcher::Program::Program(const char* page_color_source, bool graded)
-    : name_(linked_program(page_color_source, graded)),
-      grade_location_(glGetUniformLocation(name_, "grade")) {
-    glUseProgram(name_);
-    glUniform1i(glGetUniformLocation(name_, "page"), page_unit);
-    glUniform1i(glGetUniformLocation(name_, "palette"), palette_unit);
+    : Program({vertex_source},
+              {fragment_source, page_color_source, graded ? graded_source : ungraded_source}) {}
+
+QuadBatcher::Program::Program(std::initializer_list<const char*> vertex,
+                              std::initializer_list<const char*> fragment)
+    : vertex_(vertex), fragment_(fragment) {}
+
+QuadBatcher::Program::~Program() {
+    if (name_) glDeleteProgram(name_);
 }
 
 void QuadBatcher::Program::use(Grade grade) const {
+    if (!name_) {
+        name_ = linked_program(vertex_, fragment_);
+        grade_location_ = glGetUniformLocation(name_, "grade");
+        glUseProgram(name_);
+        glUniform1i(glGetUniformLocation(name_, "page"), page_unit);
+        glUniform1i(glGetUniformLocation(name_, "palette"), palette_unit);
+    }
     glUseProgram(name_);
     if (grade_location_ >= 0) glUniform2f(grade_location_, grade.saturation, grade.brightness);
 }
@@ -128,7 +145,11 @@ void QuadBatcher::Shading::use(Grade grade) const {
     (grade == Grade{} ? ungraded_ : graded_).use(grade);
 }
 
-QuadBatcher::QuadBatcher() : on_grid_(on_grid_source), off_grid_(off_grid_source), plain_(plain_source) {
+QuadBatcher::QuadBatcher()
+    : on_grid_(on_grid_source),
+      off_grid_(off_grid_source),
+      plain_(plain_source),
+      copy_({vertex_source}, {copy_fragment_source}) {
     glBindVertexArray(layout_.name());
     glBindBuffer(GL_ARRAY_BUFFER, buffer_.name());
     describe_attribute(0, 2, GL_FLOAT, offsetof(Vertex, x));
@@ -146,6 +167,19 @@ void QuadBatcher::add(const Material& material, const std::array<Vertex, 4>& cor
     (material.blended ? blended_area_ : opaque_area_) += area_on_target(corners);
 }
 
+FrameCost QuadBatcher::pending(Vec2 target_size) const {
+    const double pixels_per_area = target_size.x * target_size.y / 4;
+    return {.draw_calls = static_cast<int>(batches_.size()),
+            .blended_pixels = blended_area_ * pixels_per_area,
+            .opaque_pixels = opaque_area_ * pixels_per_area};
+}
+
+void QuadBatcher::discard() {
+    vertices_.clear();
+    batches_.clear();
+    blended_area_ = opaque_area_ = 0;
+}
+
 FrameCost QuadBatcher::flush(GLuint palette, Vec2 target_size) {
     glBindVertexArray(layout_.name());
     glBindBuffer(GL_ARRAY_BUFFER, buffer_.name());
@@ -156,7 +190,13 @@ FrameCost QuadBatcher::flush(GLuint palette, Vec2 target_size) {
     glBindTexture(GL_TEXTURE_2D, palette);
     glActiveTexture(GL_TEXTURE0 + page_unit);
     for (const auto& [material, first, count] : batches_) {
-        (material.texture == 0 ? plain_ : material.on_pixel_grid ? on_grid_ : off_grid_).use(material.grade);
+        if (material.copied)
+            copy_.use({});
+        else
+            (material.texture == 0    ? plain_
+             : material.on_pixel_grid ? on_grid_
+                                      : off_grid_)
+                .use(material.grade);
         if (material.blended)
             glEnable(GL_BLEND);
         else
@@ -164,13 +204,8 @@ FrameCost QuadBatcher::flush(GLuint palette, Vec2 target_size) {
         glBindTexture(GL_TEXTURE_2D, material.texture);
         glDrawArrays(GL_TRIANGLES, first, count);
     }
-    const double pixels_per_area = target_size.x * target_size.y / 4;
-    const FrameCost cost{.draw_calls = static_cast<int>(batches_.size()),
-                         .blended_pixels = blended_area_ * pixels_per_area,
-                         .opaque_pixels = opaque_area_ * pixels_per_area};
-    vertices_.clear();
-    batches_.clear();
-    blended_area_ = opaque_area_ = 0;
+    const FrameCost cost = pending(target_size);
+    discard();
     return cost;
 }
 

@@ -32,6 +32,9 @@ struct Material {
     Grade grade;
     // Whether what is under it shows through. A material that covers it all is cheaper to draw.
     bool blended = true;
+    // Whether the texture is a picture of the target's size, in colours multiplied by their alpha, whose
+    // texels are copied each onto the pixel at the same place.
+    bool copied = false;
     bool operator==(const Material&) const = default;
 };
 
@@ -45,23 +48,34 @@ struct FrameCost {
 // Collects a frame's quads, and draws them in as few calls as their order allows.
 class QuadBatcher {
 public:
-    // Throws a PlatformError if the shaders do not compile.
+    // Drawing throws a PlatformError if the driver rejects a shader.
     QuadBatcher();
 
     void add(const Material& material, const std::array<Vertex, 4>& corners);
+
+    // What has been added since the last flush would cost.
+    FrameCost pending(Vec2 target_size) const;
+    // Forgets it.
+    void discard();
     // With the palette that the textures' colour numbers refer to, into a target of that many pixels.
     FrameCost flush(GLuint palette, Vec2 target_size);
 
 private:
+    // Linked when it is first used, as linking takes the driver a while and most are seldom needed.
     class Program {
     public:
         Program(const char* page_color_source, bool graded);
-        ~Program() { glDeleteProgram(name_); }
+        // Of the sources of its two shaders, whole.
+        Program(std::initializer_list<const char*> vertex, std::initializer_list<const char*> fragment);
+        ~Program();
+        Program(const Program&) = delete;
+        Program& operator=(const Program&) = delete;
         void use(Grade grade) const;
 
     private:
-        GLuint name_;
-        GLint grade_location_; // none if ungraded
+        std::vector<const char*> vertex_, fragment_;
+        mutable GLuint name_ = 0;
+        mutable GLint grade_location_ = -1; // none if ungraded
     };
     // One way of finding a texel's colour, in a program that grades it and one that need not.
     class Shading {
@@ -80,6 +94,7 @@ private:
     };
 
     Shading on_grid_, off_grid_, plain_;
+    Program copy_;
     GlVertexArray layout_;
     GlBuffer buffer_;
     std::vector<Vertex> vertices_;

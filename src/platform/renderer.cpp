@@ -1,8 +1,13 @@
 #include "platform/renderer.h"
 
+#include <fmt/core.h>
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
+#include <span>
+#include <unordered_map>
 
 namespace ossuvel {
 namespace {
@@ -33,6 +38,13 @@ Corners corners_of(const Rect& box) {
     return {{{box.left, box.top}, {box.right, box.top}, {box.right, box.bottom}, {box.left, box.bottom}}};
 }
 
+bool is_upright(const Corners& corners) {
+    return corners[0].y == corners[1].y && corners[1].x == corners[2].x && corners[2].y == corners[3].y &&
+           corners[3].x == corners[0].x;
+}
+
+} // namespace
+
 // From room points to the target's pixels, counted from its top-left corner.
 class Projection {
 public:
@@ -48,6 +60,21 @@ public:
     }
     Vec2 clip_point_of(Vec2 pixel) const { return times(over(pixel, target_size_), {2, -2}) + Vec2{-1, 1}; }
 
+    // Whether a quad with these corners covers all of the port.
+    bool covers_port(const Corners& corners) const {
+        Corners pixels;
+        std::ranges::transform(corners, pixels.begin(), [&](Vec2 point) { return pixel_of(point); });
+        const auto [left, right] = std::minmax(pixels[0].x, pixels[2].x);
+        const auto [top, bottom] = std::minmax(pixels[0].y, pixels[2].y);
+        return is_upright(pixels) && left <= port_.left && top <= port_.top && right >= port_.right &&
+               bottom >= port_.bottom;
+    }
+    // All that it depends on.
+    std::array<double, 10> key() const {
+        return {target_size_.x, target_size_.y,   port_.left,       port_.top, port_.right,
+                port_.bottom,   camera_corner_.x, camera_corner_.y, scale_.x,  scale_.y};
+    }
+
     void clip_to_port() const {
         glScissor(static_cast<GLint>(port_.left), static_cast<GLint>(target_size_.y - port_.bottom),
                   static_cast<GLsizei>(port_.width()), static_cast<GLsizei>(port_.height()));
@@ -59,6 +86,8 @@ private:
     Vec2 camera_corner_;
     Vec2 scale_;
 };
+
+namespace {
 
 // The value at a place in a quad, which is given in shares of the quad's width and height.
 template <class T, class Blend>
@@ -76,11 +105,6 @@ Rgba vertex_color(const Quad& quad, Vec2 share) {
 
 bool is_whole(double number) {
     return std::abs(number - std::round(number)) < 1e-6;
-}
-
-bool is_upright(const Corners& corners) {
-    return corners[0].y == corners[1].y && corners[1].x == corners[2].x && corners[2].y == corners[3].y &&
-           corners[3].x == corners[0].x;
 }
 
 // Whether each of the quad's texels is a whole number of pixels wide and high.
@@ -213,15 +237,64 @@ void turn_upside_down(Image& image) {
         std::swap_ranges(&image.at(0, top), &image.at(0, top) + image.width, &image.at(0, bottom));
 }
 
+bool same_fill(const Quad& a, const Quad& b) {
+    if (a.fill.index() != b.fill.index()) return false;
+    if (const auto* sprite = std::get_if<SpriteFill>(&a.fill)) {
+        const auto& other = std::get<SpriteFill>(b.fill);
+        return sprite->sprite == other.sprite && sprite->frame == other.frame && sprite->part == other.part;
+    }
+    if (const auto* glyph = std::get_if<GlyphFill>(&a.fill)) {
+        const auto& other = std::get<GlyphFill>(b.fill);
+        return glyph->face == other.face && glyph->character == other.character;
+    }
+    return true;
+}
+
+bool same_entry(const DrawList::value_type& a, const DrawList::value_type& b) {
+    if (a.index() != b.index()) return false;
+    if (const auto* change = std::get_if<ShaderChange>(&a)) {
+        const auto& other = std::get<ShaderChange>(b);
+        return change->shader == other.shader && change->amount == other.amount;
+    }
+    const auto &quad = std::get<Quad>(a), &other = std::get<Quad>(b);
+    const Gradient &colors = quad.colors, &others = other.colors;
+    return quad.corners == other.corners && quad.alpha == other.alpha && colors.top_left == others.top_left &&
+           colors.top_right == others.top_right && colors.bottom_right == others.bottom_right &&
+           colors.bottom_left == others.bottom_left && same_fill(quad, other);
+}
+
+// Whether the entry is a plain opaque quad over all that is seen, which hides everything before it.
+bool hides_all_before(const DrawList::value_type& entry, const Projection& projection) {
+    const Quad* quad = std::get_if<Quad>(&entry);
+    return quad && quad->alpha >= 1 && std::holds_alternative<SolidFill>(quad->fill) &&
+           projection.covers_port(quad->corners);
+}
+
+// The grade in force after those entries.
+Grade grade_after(std::span<const DrawList::value_type> entries, Grade grade) {
+    for (const auto& entry : entries)
+        if (const auto* change = std::get_if<ShaderChange>(&entry)) grade = grade_of(*change);
+    return grade;
+}
+
+// Where a picture may be cut in two without changing a pixel: never within tints that a wash blends as one.
+std::size_t clean_cut(std::span<const DrawList::value_type> entries, std::size_t cut) {
+    const auto washed_together = [&](std::size_t at) {
+        const Quad* before = std::get_if<Quad>(&entries[at - 1]);
+        const Quad* after = std::get_if<Quad>(&entries[at]);
+        return before && after && Wash::suits(*before) && Wash::suits(*after) &&
+               before->corners == after->corners;
+    };
+    while (cut > 0 && cut < entries.size() && washed_together(cut)) --cut;
+    return cut;
+}
+
 } // namespace
 
-void Renderer::draw(const DrawList& list, const View& view, Vec2 size) {
-    pictures_.read_first(list);
-    const Projection projection(view, size);
-    Grade grade;
+Grade Renderer::add(std::span<const Entry> entries, Grade grade, const Projection& projection) {
     Wash wash;
     const AtlasPicture& white = pictures_.of(SolidFill{});
-    for (const auto& entry : list) {
+    for (const auto& entry : entries) {
         const Quad* quad = std::get_if<Quad>(&entry);
         if (quad && wash.takes(*quad)) {
             wash.add(*quad);
@@ -238,25 +311,126 @@ void Renderer::draw(const DrawList& list, const View& view, Vec2 size) {
         }
     }
     wash.add_to(batcher_, grade, white, projection);
+    return grade;
+}
 
+// The backdrop is the longest run at the start of the picture that has stayed the same for some frames, and
+// it is given up as soon as one of its entries changes. A run that would save little is not drawn into it,
+// nor tried again until it changes.
+void Renderer::follow_backdrop(std::span<const Entry> seen, Grade grade, const Projection& projection,
+                               Vec2 size) {
+    if (!keeping_ || projection.key() != previous_place_ || grade != previous_grade_) {
+        previous_.clear();
+        backdrop_.length = 0;
+    }
+    std::size_t common = 0;
+    while (common < std::min(seen.size(), previous_.size()) && same_entry(seen[common], previous_[common]))
+        ++common;
+    frames_same_.resize(seen.size());
+    for (std::size_t entry = 0; entry < seen.size(); ++entry)
+        frames_same_[entry] = entry < common ? frames_same_[entry] + 1 : 0;
+    if (backdrop_.length > common) backdrop_.length = 0;
+    if (declined_ > common) declined_ = 0;
+    previous_.assign(seen.begin(), seen.end());
+    previous_place_ = projection.key();
+    previous_grade_ = grade;
+
+    constexpr std::size_t fewest_entries = 3;
+    const auto settled = static_cast<std::size_t>(std::ranges::count_if(
+        frames_same_, [](int frames) { return frames >= frames_to_settle; })); // they only fall along it
+    const std::size_t cut = clean_cut(seen, settled);
+    if (cut >= fewest_entries && cut > backdrop_.length && cut != declined_)
+        draw_backdrop(seen.first(cut), grade, projection, size);
+}
+
+void Renderer::draw_backdrop(std::span<const Entry> entries, Grade grade, const Projection& projection,
+                             Vec2 size) {
+    backdrop_.grade_after = add(entries, grade, projection);
+    // It saves a quarter of the picture's pixels, and a fifth of what its quads would fill, or it is not
+    // worth the copy.
+    const double filled = batcher_.pending(size).pixels_filled(), laid = size.x * size.y;
+    if (filled - laid < std::max(0.25 * laid, 0.2 * filled)) {
+        declined_ = entries.size();
+        return batcher_.discard();
+    }
+    GLint shown = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &shown);
+    glBindFramebuffer(GL_FRAMEBUFFER, backdrop_.target.name());
+    if (size != backdrop_.size) {
+        glBindTexture(GL_TEXTURE_2D, backdrop_.texture.name());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, static_cast<GLsizei>(size.x), static_cast<GLsizei>(size.y),
+                     0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, backdrop_.texture.name(),
+                               0);
+        backdrop_.size = size;
+    }
+    begin_picture(projection, size);
+    batcher_.flush(pictures_.palette(), size);
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(shown));
+    backdrop_.length = entries.size();
+}
+
+void Renderer::begin_picture(const Projection& projection, Vec2 size) {
     glViewport(0, 0, static_cast<GLsizei>(size.x), static_cast<GLsizei>(size.y));
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     glEnable(GL_SCISSOR_TEST);
     projection.clip_to_port();
+}
+
+void Renderer::draw(const DrawList& list, const View& view, Vec2 size) {
+    pictures_.read_first(list);
+    const Projection projection(view, size);
+    // Nothing that an opaque quad over the whole picture hides is drawn.
+    const auto hiding = std::find_if(list.rbegin(), list.rend(),
+                                     [&](const Entry& entry) { return hides_all_before(entry, projection); });
+    const auto first_seen = static_cast<std::size_t>(hiding == list.rend() ? 0 : list.rend() - hiding - 1);
+    const std::span<const Entry> seen = std::span(list).subspan(first_seen);
+    Grade grade = grade_after(std::span(list).first(first_seen), {});
+
+    follow_backdrop(seen, grade, projection, size);
+    begin_picture(projection, size);
+    if (backdrop_.length) {
+        // Its texels, each onto the pixel at the same place.
+        std::array<Vertex, 4> corners;
+        std::ranges::transform(corners_of(Rect(-1, -1, 1, 1)), corners.begin(), [](Vec2 at) {
+            return Vertex{static_cast<float>(at.x), static_cast<float>(at.y)};
+        });
+        batcher_.add({.texture = backdrop_.texture.name(), .blended = false, .copied = true}, corners);
+        grade = backdrop_.grade_after;
+    }
+    add(seen.subspan(backdrop_.length), grade, projection);
     cost_ = batcher_.flush(pictures_.palette(), size);
     glDisable(GL_SCISSOR_TEST);
 }
 
-void Renderer::warm_up(Vec2 size) {
-    const GLuint page = pictures_.of(SolidFill{}).texture;
+namespace {
+
+// Every material, those that the logo draws with first.
+std::vector<Material> materials_to_warm_up(GLuint page, GLuint colors) {
+    std::vector<Material> materials;
     for (const Grade grade : {Grade{}, Grade{.saturation = 0}})
         for (const bool blended : {true, false})
             for (const Material material :
                  {Material{page, true, grade, blended}, Material{page, false, grade, blended},
                   Material{0, true, grade, blended}})
-                batcher_.add(material, {{{0, 0}, {0.1F, 0}, {0.1F, 0.1F}, {0, 0.1F}}});
-    draw({}, View(), size);
+                materials.push_back(material);
+    materials.push_back({.texture = colors, .blended = false, .copied = true});
+    return materials;
+}
+
+} // namespace
+
+bool Renderer::warm_up(Vec2 size, std::size_t count) {
+    const std::vector<Material> materials =
+        materials_to_warm_up(pictures_.of(SolidFill{}).texture, pictures_.palette());
+    for (; count > 0 && warmed_up_ < materials.size(); --count)
+        batcher_.add(materials[warmed_up_++], {{{-1, -1}, {-0.99F, -1}, {-0.99F, -0.99F}, {-1, -0.99F}}});
+    glViewport(0, 0, static_cast<GLsizei>(size.x), static_cast<GLsizei>(size.y));
+    batcher_.flush(pictures_.palette(), size);
+    return warmed_up_ < materials.size();
 }
 
 Image Renderer::capture(const DrawList& list, const View& view, Vec2 size) {

@@ -109,15 +109,16 @@ Process VirtualDesktop::run(const std::string& command) const {
     return Process(fmt::format("env DISPLAY=:{} {}", display_, command));
 }
 
-Process VirtualDesktop::start(const std::filesystem::path& program) const {
+Process VirtualDesktop::start(const std::filesystem::path& program, const std::string& variables,
+                              const std::string& redirections) const {
 #ifdef OSSUVEL_GAME_PRELOAD
     const std::string preload = "LD_PRELOAD='" OSSUVEL_GAME_PRELOAD "'";
 #else
     const std::string preload;
 #endif
-    return Process(
-        fmt::format("env {} DISPLAY=:{} SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=none XDG_DATA_HOME='{}' '{}'",
-                    preload, display_, folder_.path().string(), program.string()));
+    return Process(fmt::format(
+        "env {} {} DISPLAY=:{} SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=none XDG_DATA_HOME='{}' '{}' {}", preload,
+        variables, display_, folder_.path().string(), program.string(), redirections));
 }
 
 void VirtualDesktop::xdotool(const std::string& arguments) const {

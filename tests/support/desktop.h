@@ -50,7 +50,9 @@ class VirtualDesktop {
 public:
     VirtualDesktop(int width, int height);
 
-    Process start(const std::filesystem::path& program) const;
+    // With more variables and redirections, if given, such as "A=1" and "9>file".
+    Process start(const std::filesystem::path& program, const std::string& variables = "",
+                  const std::string& redirections = "") const;
     // Any command, with this desktop as its display.
     Process run(const std::string& command) const;
     // Real events, such as "key a" and "mousemove 10 20 click 1".

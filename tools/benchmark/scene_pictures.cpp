@@ -1,7 +1,9 @@
 // Draws each of the benchmark's scenes as the game draws it, frame after frame through one renderer, and
-// writes the last frame's picture, or compares it with one written before. What the renderer keeps from
-// frame to frame must never change what is seen.
+// writes the last frame's picture, or compares it with one written before, or compares some of the frames
+// with those of a renderer that keeps nothing from one frame to the next. What the renderer keeps must never
+// change what is seen.
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 
@@ -21,8 +23,8 @@ namespace ossuvel {
 namespace {
 
 constexpr Vec2 size{1280, 960};
-constexpr int frames_drawn = 24;
-constexpr int tolerance = 1; // of 255, in any channel
+constexpr int frames_drawn = 60; // enough for backdrops to be kept
+constexpr int tolerance = 1;     // of 255, in any channel
 
 // The largest difference in any channel, and how many pixels differ at all.
 std::pair<int, int> difference(const Image& a, const Image& b) {
@@ -36,13 +38,37 @@ std::pair<int, int> difference(const Image& a, const Image& b) {
     return {most, pixels};
 }
 
-int run(bool writing, const std::filesystem::path& folder) {
+enum class Task { write, compare, compare_with_keeping_nothing };
+
+// Of the frames drawn, those that are compared with a renderer that keeps nothing.
+bool compared(int frame) {
+    return frame == 35 || frame == 47 || frame == frames_drawn - 1;
+}
+
+int run(Task task, const std::filesystem::path& folder) {
     const DiskStorage data(find_data_folder());
     const Catalog catalog(data);
     const GlWindow window(GlWindow::Place::offscreen, {1, 1});
     Renderer renderer(data.folder(), catalog);
-    if (writing) std::filesystem::create_directories(folder);
+    Renderer keeping_nothing(data.folder(), catalog);
+    keeping_nothing.keep_backdrops(false);
+    // In the same places on the atlas for both, as where a texel lies can change how a pixel between two
+    // rounds. Glyphs still join it in the order drawn.
+    for (Renderer* each : {&renderer, &keeping_nothing})
+        while (each->pictures().load_ahead(std::chrono::seconds(1))) continue;
+    if (task == Task::write) std::filesystem::create_directories(folder);
     int failed = 0, passed = 0;
+    const auto check = [&](const std::string& name, const Image& picture, const Image& expected) {
+        const auto [most, pixels] = difference(picture, expected);
+        const bool same = most <= tolerance;
+        fmt::print("{}: {} ({} pixels differ, by at most {}; {} entries kept, {:.2f} screens filled)\n", name,
+                   same ? "same" : "DIFFERENT", pixels, most, renderer.kept(),
+                   renderer.cost().pixels_filled() / (size.x * size.y));
+        if (same) return ++passed;
+        DiskStorage(std::filesystem::temp_directory_path())
+            .write(fmt::format("{}-drawn.png", name), encode_png(picture));
+        return ++failed;
+    };
     for (const Scene& scene : busy_scenes()) {
         Playtest game;
         scene.enter(game);
@@ -53,35 +79,29 @@ int run(bool writing, const std::filesystem::path& folder) {
                 game.autoplay([next = run_clock().frames + 1] { return run_clock().frames >= next; });
             else
                 game.wait();
-            if (frame + 1 < frames_drawn)
-                renderer.draw(game.engine().draw_list(), view(), size);
+            const DrawList& list = game.engine().draw_list();
+            if (task == Task::compare_with_keeping_nothing && compared(frame))
+                check(fmt::format("{}, frame {}", scene.name, frame), renderer.capture(list, view(), size),
+                      keeping_nothing.capture(list, view(), size));
+            else if (frame + 1 < frames_drawn)
+                renderer.draw(list, view(), size);
             else
-                picture = renderer.capture(game.engine().draw_list(), view(), size);
+                picture = renderer.capture(list, view(), size);
         }
         const auto file = folder / fmt::format("{}.png", scene.name);
-        if (writing) {
+        if (task == Task::write) {
             DiskStorage(folder).write(file.filename().string(), encode_png(picture));
-            continue;
-        }
-        const std::optional<Image> expected = read_png(file);
-        if (!expected || expected->width != picture.width || expected->height != picture.height) {
-            fmt::print("{}: no picture to compare with at {}\n", scene.name, file.string());
-            ++failed;
-            continue;
-        }
-        const auto [most, pixels] = difference(picture, *expected);
-        const bool same = most <= tolerance;
-        fmt::print("{}: {} ({} pixels differ, by at most {})\n", scene.name, same ? "same" : "DIFFERENT",
-                   pixels, most);
-        if (!same) {
-            DiskStorage(std::filesystem::temp_directory_path())
-                .write(fmt::format("{}-drawn.png", scene.name), encode_png(picture));
-            ++failed;
-        } else {
-            ++passed;
+        } else if (task == Task::compare) {
+            const std::optional<Image> expected = read_png(file);
+            if (expected && expected->width == picture.width && expected->height == picture.height) {
+                check(scene.name, picture, *expected);
+            } else {
+                fmt::print("{}: no picture to compare with at {}\n", scene.name, file.string());
+                ++failed;
+            }
         }
     }
-    if (!writing) fmt::print("{} passed, {} failed\n", passed, failed);
+    if (task != Task::write) fmt::print("{} passed, {} failed\n", passed, failed);
     return failed ? 1 : 0;
 }
 
@@ -89,10 +109,11 @@ int run(bool writing, const std::filesystem::path& folder) {
 } // namespace ossuvel
 
 int main(int argc, char** argv) {
-    const std::string_view usage = "scene-pictures write|compare FOLDER";
-    if (argc != 3 || (std::string_view(argv[1]) != "write" && std::string_view(argv[1]) != "compare")) {
-        fmt::print(stderr, "{}\n", usage);
-        return 2;
-    }
-    return ossuvel::run(std::string_view(argv[1]) == "write", argv[2]);
+    using ossuvel::Task;
+    const std::string_view task = argc > 1 ? argv[1] : "";
+    if (argc == 3 && (task == "write" || task == "compare"))
+        return ossuvel::run(task == "write" ? Task::write : Task::compare, argv[2]);
+    if (argc == 2 && task == "keeping") return ossuvel::run(Task::compare_with_keeping_nothing, {});
+    fmt::print(stderr, "scene-pictures write FOLDER | compare FOLDER | keeping\n");
+    return 2;
 }

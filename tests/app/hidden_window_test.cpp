@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <thread>
+
+#include "engine/catalog.h"
+#include "engine/clock.h"
+#include "engine/engine.h"
+#include "engine/view.h"
+#include "platform/disk_storage.h"
+#include "platform/folders.h"
+#include "platform/gl_window.h"
+#include "platform/renderer.h"
+#include "playtest/playtest.h"
+#include "playtest/report.h"
+#include "support/desktop.h"
+
+namespace ossuvel {
+namespace {
+
+using namespace std::chrono_literals;
+
+// The desktop draws nothing while its window is hidden, and that must leave the game as it would be.
+TEST(HiddenWindow, DrawingTheFramesOrNotLeavesTheGameTheSame) {
+    const GlWindow window(GlWindow::Place::offscreen, {1, 1});
+    std::vector<std::string> reports;
+    for (const bool drawn : {true, false}) {
+        Playtest game;
+        Renderer renderer(find_data_folder(), catalog());
+        game.stage(3);
+        for (int frame = 0; frame < 600; ++frame) {
+            game.autoplay([next = run_clock().frames + 1] { return run_clock().frames >= next; });
+            if (drawn) renderer.draw(game.engine().draw_list(), view(), {640, 480});
+        }
+        reports.push_back(
+            fmt::format("{} frames\n{}\n{}", run_clock().frames, state_report(), objects_report()));
+    }
+    EXPECT_EQ(reports[0], reports[1]);
+}
+
+// Whether the condition comes to hold within that long.
+bool within(std::chrono::milliseconds time, const std::function<bool()>& condition) {
+    for (const auto end = std::chrono::steady_clock::now() + time; std::chrono::steady_clock::now() < end;) {
+        if (condition()) return true;
+        std::this_thread::sleep_for(20ms);
+    }
+    return condition();
+}
+
+// How many frames the game has shown, as the frame probe counts them.
+std::size_t frames_in(const std::filesystem::path& file) {
+    return std::filesystem::exists(file) ? std::filesystem::file_size(file) / sizeof(std::int64_t) : 0;
+}
+
+// Hidden, the window is not drawn in, and yet the game goes on: game select, entered just before, leaves
+// its file behind half a second later. Shown again, it is drawn in again. With a window manager the window
+// is minimised; without one it can only be unmapped.
+TEST(HiddenWindow, IsNotDrawnInWhileTheGameGoesOn) {
+    const std::filesystem::path probe = build_folder() / "frame-probe.so";
+    if (!std::filesystem::exists(probe)) GTEST_SKIP() << "no frame probe beside the tests";
+    for (const bool managed : {false, true}) {
+        SCOPED_TRACE(managed ? "minimised by a window manager" : "unmapped");
+        const VirtualDesktop desktop(800, 600);
+        std::optional<Process> manager;
+        if (managed) manager.emplace(desktop.run("openbox"));
+        const TemporaryFolder folder;
+        const std::filesystem::path frames = folder.path() / "frames";
+        Process game = desktop.start(build_folder() / "ossuvel",
+                                     fmt::format("LD_PRELOAD='{}' OSSUVEL_FRAME_PROBE_FD=9", probe.string()),
+                                     fmt::format("9>'{}'", frames.string()));
+        const DiskStorage saves(desktop.save_folder());
+        ASSERT_TRUE(eventually([&] { return frames_in(frames) > 0; })) << game.output();
+
+        // A key leaves the title once it is up, and the window is hidden at once.
+        const std::string hide = managed ? "windowminimize" : "windowunmap";
+        const std::string show = managed ? "windowactivate" : "windowmap";
+        std::size_t shown = 0;
+        bool left_title = false;
+        for (int tries = 0; tries < 20 && !left_title; ++tries) {
+            desktop.xdotool("search --name ^Ossuvel$ " + show +
+                            " sleep 0.5 mousemove 405 300 key a search --name ^Ossuvel$ " + hide);
+            std::this_thread::sleep_for(200ms); // for a frame that was being drawn to be shown
+            shown = frames_in(frames);
+            left_title = within(3s, [&] { return saves.exists("globalhelpbuttons.ini"); });
+        }
+        ASSERT_TRUE(left_title) << game.output();
+        std::this_thread::sleep_for(500ms);
+        EXPECT_EQ(frames_in(frames), shown);
+
+        desktop.xdotool("search --name ^Ossuvel$ " + show);
+        EXPECT_TRUE(eventually([&] { return frames_in(frames) > shown + frames_per_second; }));
+        EXPECT_EQ(game.end(), 0);
+    }
+}
+
+} // namespace
+} // namespace ossuvel
