@@ -1,13 +1,9 @@
 #include "platform/renderer.h"
 
-#include <fmt/core.h>
 #include <algorithm>
-#include <bit>
 #include <cmath>
-#include <cstdlib>
 #include <optional>
 #include <span>
-#include <unordered_map>
 
 namespace ossuvel {
 namespace {

@@ -98,7 +98,8 @@ struct SceneRun {
     double clear_ms = 0;
 };
 
-constexpr int scene_rounds = 4, frames_a_round = 30, frames_before_measuring = 10;
+// Enough frames before for backdrops to be kept, as they are in a scene that lasts.
+constexpr int scene_rounds = 4, frames_a_round = 30, frames_before_measuring = 40;
 
 const SceneRun& scenes_measured() {
     static const SceneRun run = [] {
