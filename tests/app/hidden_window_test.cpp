@@ -61,8 +61,7 @@ TEST(HiddenWindow, IsNotDrawnInWhileTheGameGoesOn) {
     for (const bool managed : {false, true}) {
         SCOPED_TRACE(managed ? "minimised by a window manager" : "unmapped");
         const VirtualDesktop desktop(800, 600);
-        std::optional<Process> manager;
-        if (managed) manager.emplace(desktop.run("openbox"));
+        const Process manager = desktop.run(managed ? "openbox" : "true");
         const TemporaryFolder folder;
         const std::filesystem::path frames = folder.path() / "frames";
         Process game = desktop.start(build_folder() / "ossuvel",
