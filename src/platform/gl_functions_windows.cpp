@@ -41,6 +41,9 @@ GL_FUNCTION(void, glEnableVertexAttribArray, (GLuint index), (index))
 GL_FUNCTION(void, glFramebufferRenderbuffer,
             (GLenum target, GLenum attachment, GLenum renderbuffertarget, GLuint renderbuffer),
             (target, attachment, renderbuffertarget, renderbuffer))
+GL_FUNCTION(void, glFramebufferTexture2D,
+            (GLenum target, GLenum attachment, GLenum textarget, GLuint texture, GLint level),
+            (target, attachment, textarget, texture, level))
 GL_FUNCTION(void, glGetProgramiv, (GLuint program, GLenum pname, GLint* params), (program, pname, params))
 GL_FUNCTION(GLint, glGetUniformLocation, (GLuint program, const GLchar* name), (program, name))
 GL_FUNCTION(void, glLinkProgram, (GLuint program), (program))
