@@ -1,5 +1,5 @@
-# The build for Windows, cross-compiled by scripts/windows: the game, laid out as its zip holds it, and the
-# tests that need no window. Baking the data takes the build machine's own programs, so it comes from the
+# The build for Windows, cross-compiled by scripts/windows: the game, laid out as its zip holds it, and its
+# tests. Baking the data takes the build machine's own programs, so it comes from the
 # build for that machine.
 
 set(OSSUVEL_BAKED_DATA "${PROJECT_SOURCE_DIR}/build/data" CACHE PATH "The data folder that a build baked")
@@ -7,6 +7,17 @@ set(OSSUVEL_PACKAGE_NOTES "" CACHE FILEPATH "The text that tells players how to 
 
 # A program in this folder finds the data where the installed one does: beside it.
 file(CREATE_LINK ${OSSUVEL_BAKED_DATA} ${PROJECT_BINARY_DIR}/data SYMBOLIC)
+
+# The program's own icon, which Explorer and the taskbar show: the pictures that the Linux desktop gets.
+set(icon_pictures)
+foreach(size 32 64 128 256)
+    list(APPEND icon_pictures ${OSSUVEL_BAKED_DATA}/icons/ossuvel-${size}.png)
+endforeach()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${icon_pictures})
+execute_process(COMMAND ${PROJECT_SOURCE_DIR}/scripts/windows-icon ${PROJECT_BINARY_DIR}/ossuvel.ico ${icon_pictures}
+    COMMAND_ERROR_IS_FATAL ANY)
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/ossuvel.rc CONTENT "1 ICON \"${PROJECT_BINARY_DIR}/ossuvel.ico\"\n")
+target_sources(ossuvel PRIVATE ${PROJECT_BINARY_DIR}/ossuvel.rc)
 
 install(TARGETS ossuvel DESTINATION .)
 install(DIRECTORY data/ DESTINATION data)
