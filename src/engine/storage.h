@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -20,6 +21,8 @@ public:
 
     // Nothing if the file is missing or unreadable. Reading never creates a file.
     virtual std::optional<std::string> read(std::string_view name) const = 0;
+    // Also true where that cannot be told, so that a file that failed to read is never taken for a missing
+    // one and written over.
     virtual bool exists(std::string_view name) const = 0;
     // All or nothing: after a failure or a crash the file is the whole old one or the whole new one.
     virtual bool write(std::string_view name, std::string_view contents) = 0;
@@ -27,6 +30,9 @@ public:
     virtual bool remove(std::string_view name) = 0;
     // The files that stand directly in the folder, sorted by name.
     virtual std::vector<std::string> list() const = 0;
+    // Tells the folder from another made later at the same place, as after it was deleted; nothing while
+    // there is none.
+    virtual std::optional<std::uint64_t> folder_identity() const { return 0; }
 };
 
 // Files that last as long as the object: for tests and throwaway games.

@@ -6,8 +6,8 @@
 
 namespace ossuvel {
 
-// A folder on disk, made by the first write. A file is written under a temporary name, synced and renamed
-// over the old one.
+// A folder on disk, made by the first write. A file is written under a temporary name of its own, synced and
+// renamed over the old one.
 class DiskStorage : public Storage {
 public:
     explicit DiskStorage(std::filesystem::path folder) : folder_(std::move(folder)) {}
@@ -19,6 +19,7 @@ public:
     bool write(std::string_view name, std::string_view contents) override;
     bool remove(std::string_view name) override;
     std::vector<std::string> list() const override;
+    std::optional<std::uint64_t> folder_identity() const override;
 
     // Removes the temporary files of writers that died before they could rename them. A running game's
     // are left alone.

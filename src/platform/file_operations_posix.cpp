@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -39,9 +40,10 @@ private:
 
 } // namespace
 
-bool write_synced(const fs::path& file, std::string_view contents) {
-    const OpenFile open(file, O_WRONLY | O_CREAT | O_TRUNC);
-    return open.is_open() && open.write(contents) && open.sync();
+NewFile write_new_synced(const fs::path& file, std::string_view contents) {
+    const OpenFile open(file, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+    if (!open.is_open()) return errno == EEXIST ? NewFile::name_taken : NewFile::failed;
+    return open.write(contents) && open.sync() ? NewFile::written : NewFile::cut_short;
 }
 
 bool replace_file(const fs::path& from, const fs::path& to) {
@@ -62,6 +64,12 @@ bool remove_file(const fs::path& file) {
 
 void sync_folder(const fs::path& folder) {
     if (const OpenFile open(folder, O_RDONLY | O_DIRECTORY); open.is_open()) open.sync();
+}
+
+std::optional<std::uint64_t> identity_of_folder(const fs::path& folder) {
+    struct stat status {};
+    if (::stat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) return std::nullopt;
+    return (std::uint64_t{status.st_dev} << 40) ^ std::uint64_t{status.st_ino};
 }
 
 ProcessId this_process() {

@@ -30,10 +30,17 @@ bool write_all(HANDLE file, std::string_view bytes) {
 
 } // namespace
 
-bool write_synced(const fs::path& file, std::string_view contents) {
-    const Handle open = owned(
-        CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-    return open && write_all(open.get(), contents) && FlushFileBuffers(open.get());
+// A link at the name is opened as itself, and so counts as a file that stands there.
+NewFile write_new_synced(const fs::path& file, std::string_view contents) {
+    const Handle open = owned(CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                          FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    if (!open) {
+        const DWORD error = GetLastError();
+        return error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS ? NewFile::name_taken
+                                                                           : NewFile::failed;
+    }
+    return write_all(open.get(), contents) && FlushFileBuffers(open.get()) ? NewFile::written
+                                                                           : NewFile::cut_short;
 }
 
 // Unlike rename(), which fails where the target exists.
@@ -54,6 +61,19 @@ bool remove_file(const fs::path& file) {
 
 // The rename is written through, and the file system keeps its folders in its journal.
 void sync_folder(const fs::path&) {}
+
+// A folder is opened only to be asked which it is, and lets others change or delete it meanwhile.
+std::optional<std::uint64_t> identity_of_folder(const fs::path& folder) {
+    const Handle open =
+        owned(CreateFileW(folder.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                          OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    BY_HANDLE_FILE_INFORMATION information{};
+    if (!open || !GetFileInformationByHandle(open.get(), &information) ||
+        !(information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+        return std::nullopt;
+    return (std::uint64_t{information.dwVolumeSerialNumber} << 40) ^
+           (std::uint64_t{information.nFileIndexHigh} << 32 | information.nFileIndexLow);
+}
 
 ProcessId this_process() {
     return GetCurrentProcessId();

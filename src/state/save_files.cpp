@@ -55,13 +55,24 @@ private:
     struct Entry {
         IniDocument document;
         bool unsaved = false;
+        // It stands but could not be read, or is too large to read: its progress may be all there, so it is
+        // never written over, and this run's changes to it last only as long as the run.
+        bool left_alone = false;
     };
 
     Entry& open(const std::string& name) {
         const auto [entry, is_new] = files_.try_emplace(name);
         if (is_new) {
             const auto text = host().saves.read(name);
-            if (text && text->size() <= max_save_size) entry->second.document = IniDocument(*text);
+            if (text && text->size() <= max_save_size) {
+                entry->second.document = IniDocument(*text);
+            } else if (text || host().saves.exists(name)) {
+                entry->second.left_alone = true;
+                fmt::print(stderr,
+                           "ossuvel: cannot read {}; it is left as it is, and this run keeps its changes "
+                           "in memory.\n",
+                           name);
+            }
         }
         return entry->second;
     }
@@ -70,7 +81,7 @@ private:
     void commit() {
         if (open_batches_ > 0) return;
         for (auto& [name, entry] : files_) {
-            if (!entry.unsaved) continue;
+            if (!entry.unsaved || entry.left_alone) continue;
             entry.unsaved = !host().saves.write(name, entry.document.text());
             if (entry.unsaved && !std::exchange(failure_logged_, true)) {
                 fmt::print(stderr, "ossuvel: cannot save {}; progress is kept in memory for now.\n", name);

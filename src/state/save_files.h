@@ -15,7 +15,8 @@
 //
 // A file is read once and kept in memory; every change is written through at once, whole or not at all.
 // A value that is malformed or out of its range reads as absent. Unknown keys survive. After a failed write
-// the run goes on with the value in memory.
+// the run goes on with the value in memory, and so it does with every change to a file that stands but cannot
+// be read, which is never written over.
 
 namespace ossuvel {
 

@@ -1,5 +1,6 @@
 #include "platform/disk_storage.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
@@ -13,6 +14,10 @@
 #include <csignal>
 #include <fstream>
 #include <set>
+
+#include "engine/engine.h"
+#include "state/saves.h"
+#include "support/temporary_folder.h"
 
 namespace ossuvel {
 namespace {
@@ -139,6 +144,101 @@ TEST_F(DiskFolder, ReadingCreatesNothingAndShunsWhatIsNoOrdinaryFile) {
     mkfifo((disk.folder() / "pipe").c_str(), 0600);
     EXPECT_EQ(disk.read("folder/empty"), "");
     for (const auto name : {"folder", "huge", "pipe"}) EXPECT_EQ(disk.read(name), std::nullopt) << name;
+}
+
+// What stands at the temporary names, a link to a file elsewhere above all, is neither followed nor removed.
+TEST_F(DiskFolder, AWriterGoesRoundWhatStandsAtItsTemporaryNames) {
+    const std::string elsewhere = (root / "elsewhere").string();
+    ASSERT_TRUE(disk.write("save.ini", old_save));
+    std::ofstream(elsewhere) << "kept";
+    const std::string taken[] = {fmt::format("save.ini.{}.tmp", getpid()),
+                                 fmt::format("save.ini.{}-1.tmp", getpid())};
+    ASSERT_EQ(symlink(elsewhere.c_str(), (disk.folder() / taken[0]).c_str()), 0);
+    ASSERT_EQ(symlink("nowhere", (disk.folder() / taken[1]).c_str()), 0);
+
+    EXPECT_TRUE(disk.write("save.ini", new_save));
+    EXPECT_EQ(disk.read("save.ini"), new_save);
+    EXPECT_EQ(DiskStorage(root).read("elsewhere"), "kept");
+    for (const auto& name : taken) EXPECT_TRUE(fs::is_symlink(disk.folder() / name)) << name;
+    EXPECT_EQ(std::ranges::distance(fs::directory_iterator(disk.folder())), 3);
+}
+
+// Ways in which a save file can stand and yet not be read, each brought about for real in the process that
+// reads it.
+struct Unreadable {
+    std::string_view way;
+    std::string contents;
+    std::function<bool(const fs::path& file)> prepare;
+};
+
+// Whoever runs the tests, the reader is someone else, who may use the folder but not the file.
+bool become_a_stranger(const fs::path& file) {
+    constexpr uid_t stranger = 65534;
+    std::error_code error;
+    fs::permissions(file, fs::perms::none, error);
+    if (geteuid() != 0) return !error;
+    fs::permissions(file.parent_path().parent_path(), fs::perms::owner_all | fs::perms::others_exec, error);
+    return chown(file.parent_path().c_str(), stranger, stranger) == 0 && setgroups(0, nullptr) == 0 &&
+           setgid(stranger) == 0 && setuid(stranger) == 0;
+}
+
+const std::string progress = "[stats]\nmoney=153\n[week1]\n" + [] {
+    std::string days;
+    for (int day = 1; day <= 6; ++day) days += fmt::format("day{}available=2\nday{}mark=4\n", day, day);
+    return days;
+}();
+
+const Unreadable unreadable[] = {
+    {"no read permission", progress, become_a_stranger},
+    {"every read fails", progress,
+     [](const fs::path&) { return sabotage(SYS_read, SECCOMP_RET_ERRNO | EIO); }},
+    {"too large to read", progress + "[mod]\nnotes=\"" + std::string(2 << 20, 'n') + "\"\n",
+     [](const fs::path&) { return true; }},
+};
+
+// A slot whose stats cannot be read plays on from its values in memory, and not one byte of the file changes,
+// while the other files are saved as ever.
+TEST(SaveFilesOnDisk, AFileThatCannotBeReadIsNeverWrittenOver) {
+    for (const Unreadable& way : unreadable) {
+        SCOPED_TRACE(way.way);
+        const TemporaryFolder root;
+        DiskStorage disk(root.path() / "saves");
+        ASSERT_TRUE(disk.write("stats100.ini", way.contents));
+        const fs::path file = disk.folder() / "stats100.ini";
+
+        int said[2];
+        ASSERT_EQ(pipe(said), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            dup2(said[1], STDERR_FILENO);
+            if (!limit(RLIMIT_CORE, 0) || !way.prepare(file)) _exit(2);
+            MemoryStorage data;
+            Host machine{.data = data, .saves = disk};
+            Catalog catalog;
+            Registry registry;
+            const Engine engine(machine, catalog, registry);
+            add_money(10);
+            add_money(5);
+            store(saves::slot_status(100), SlotStatus::in_use);
+            _exit(load(saves::money) == 15 && !disk.exists("missing.ini") ? 0 : 1);
+        }
+        close(said[1]);
+        int status = 0;
+        waitpid(child, &status, 0);
+        std::string complaints(4096, '\0');
+        complaints.resize(std::max<ssize_t>(::read(said[0], complaints.data(), complaints.size()), 0));
+        close(said[0]);
+        ASSERT_TRUE(WIFEXITED(status));
+        if (WEXITSTATUS(status) == 2) GTEST_SKIP() << "this machine cannot make the file unreadable";
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        EXPECT_EQ(std::ranges::count(complaints, '\n'), 1) << complaints;
+        EXPECT_NE(complaints.find("stats100.ini"), std::string::npos) << complaints;
+
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(disk.read("stats100.ini"), way.contents);
+        EXPECT_EQ(disk.read("playersave.ini"), "[savestatus]\n100=2\n");
+        EXPECT_EQ(disk.list(), (std::vector<std::string>{"playersave.ini", "stats100.ini"}));
+    }
 }
 
 } // namespace
