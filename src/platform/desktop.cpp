@@ -18,6 +18,7 @@
 #include "platform/platform_error.h"
 #include "platform/renderer.h"
 #include "platform/save_folder_lock.h"
+#include "platform/save_writer.h"
 #include "platform/sound_card.h"
 
 namespace ossuvel {
@@ -42,7 +43,6 @@ std::string system_language() {
 class Desktop {
 public:
     explicit Desktop(const Program& program) : engine_(describe_host(), catalog_, program.registry) {
-        saves_.remove_abandoned_files();
         if (!program.takes_text) SDL_StopTextInput();
         program.start(engine_);
         window_.set_icon(program.icon);
@@ -66,7 +66,7 @@ private:
     Host describe_host() {
         Host host{
             .data = data_,
-            .saves = saves_,
+            .saves = saves_.writer,
             .system = this_system(),
             .date = local_date(),
             .language = system_language(),
@@ -104,17 +104,18 @@ private:
 
     // Compressing takes several frames' time.
     void save_screenshot(const std::string& name, Image picture) {
-        screenshot_writer_ = std::jthread([folder = saves_.folder(), name, picture = std::move(picture)] {
-            DiskStorage saves(folder);
-            if (!write_new_file(saves, name, encode_png(picture)))
-                fmt::print(stderr, "ossuvel: cannot write the screenshot {}\n", name);
-        });
+        screenshot_writer_ =
+            std::jthread([folder = saves_.disk.folder(), name, picture = std::move(picture)] {
+                DiskStorage saves(folder);
+                if (!write_new_file(saves, name, encode_png(picture)))
+                    fmt::print(stderr, "ossuvel: cannot write the screenshot {}\n", name);
+            });
     }
 
     // Before anything reads or writes the saves, or opens a window.
     SaveFolderLock lock_{user_save_folder()};
     DiskStorage data_{find_data_folder()};
-    DiskStorage saves_{user_save_folder()};
+    SaveFolder saves_{user_save_folder()}; // outlives the engine, and writes what waits as it goes
     Catalog catalog_{data_};
     GameWindow window_{data_.folder(), catalog_};
     Renderer renderer_{data_.folder(), catalog_, Pictures::Reading::ahead};

@@ -5,7 +5,7 @@
 #include <optional>
 #include <ostream>
 
-#include "platform/disk_storage.h"
+#include "platform/save_writer.h"
 #include "playtest/report.h"
 #include "playtest/words.h"
 
@@ -56,12 +56,12 @@ Vec2 read_display(Words sides) {
     return Vec2(width, height);
 }
 
-PlaytestOptions read_options(Words words, std::optional<DiskStorage>& saves) {
+PlaytestOptions read_options(Words words, std::optional<SaveFolder>& saves) {
     PlaytestOptions options;
     while (!words.empty()) {
         const std::string& option = words.word();
         if (option == "--saves") {
-            options.saves = &saves.emplace(words.word());
+            options.saves = &saves.emplace(words.word()).writer;
         } else if (option == "--seed") {
             options.seed = words.number<std::uint64_t>();
         } else if (option == "--date") {
@@ -192,7 +192,7 @@ void run_script(Playtest& game, std::istream& script, std::ostream& out) {
 int run_playtest(const std::vector<std::string>& arguments, std::istream& script, std::ostream& out,
                  std::ostream& errors) {
     try {
-        std::optional<DiskStorage> saves;
+        std::optional<SaveFolder> saves;
         Playtest game(read_options(Words(arguments), saves));
         run_script(game, script, out);
         return 0;
