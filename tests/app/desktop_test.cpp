@@ -137,6 +137,39 @@ TEST(Desktop, TheInstalledGameRunsWithoutASoundCardAndAnswersItsKeys) {
     EXPECT_EQ(game.end(), 0);
 }
 
+// Deleted while the game runs, the save folder comes back whole with the next save, which here is full
+// screen.
+TEST(Desktop, ASaveFolderDeletedWhileTheGamePlaysComesBackWhole) {
+    const VirtualDesktop desktop(800, 600);
+    Process game = desktop.start(build_folder() / "ossuvel");
+    const DiskStorage saves(desktop.save_folder());
+    ASSERT_TRUE(eventually([&] {
+        desktop.xdotool("mousemove 405 300 key a sleep 0.2");
+        return saves.exists("globalhelpbuttons.ini");
+    })) << game.output();
+    // Once the game select's own saves are done.
+    std::map<std::string, std::string> files;
+    EXPECT_TRUE(eventually([&] {
+        std::map<std::string, std::string> now;
+        for (const std::string& name : saves.list()) now[name] = saves.read(name).value();
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        return std::exchange(files, now) == now && now.contains("settings.ini");
+    }));
+
+    fs::remove_all(saves.folder());
+    EXPECT_TRUE(eventually([&] {
+        if (!saves.exists("settings.ini"))
+            desktop.xdotool("keydown alt key Return sleep 0.2 keyup alt sleep 0.3");
+        return std::ranges::all_of(files, [&](const auto& file) { return saves.exists(file.first); });
+    }));
+    for (const auto& [name, contents] : files) {
+        if (name != "settings.ini") {
+            EXPECT_EQ(saves.read(name), contents) << name;
+        }
+    }
+    EXPECT_EQ(game.end(), 0);
+}
+
 // Whole files only: a torn write would leave an empty file, a cut-off picture or a document that does not
 // read back as the one written.
 void expect_whole_files(const DiskStorage& saves) {
