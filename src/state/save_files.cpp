@@ -14,8 +14,6 @@
 namespace ossuvel {
 namespace {
 
-// No save comes near this size. Parsing and rewriting a larger file would stall every frame that saves.
-constexpr std::size_t max_save_size = std::size_t{1} << 20;
 constexpr char list_separator = ',';
 
 // The save files as this run knows them.
@@ -55,8 +53,8 @@ private:
     struct Entry {
         IniDocument document;
         bool unsaved = false;
-        // It stands but could not be read, or is too large to read: its progress may be all there, so it is
-        // never written over, and this run's changes to it last only as long as the run.
+        // It stands but could not be read, or was too large for the storage to read: its progress may be all
+        // there, so it is never written over, and this run's changes to it last only as long as the run.
         bool left_alone = false;
     };
 
@@ -64,9 +62,9 @@ private:
         const auto [entry, is_new] = files_.try_emplace(name);
         if (is_new) {
             const auto text = host().saves.read(name);
-            if (text && text->size() <= max_save_size) {
+            if (text) {
                 entry->second.document = IniDocument(*text);
-            } else if (text || host().saves.exists(name)) {
+            } else if (host().saves.exists(name)) {
                 entry->second.left_alone = true;
                 fmt::print(stderr,
                            "ossuvel: cannot read {}; it is left as it is, and this run keeps its changes "

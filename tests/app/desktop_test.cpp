@@ -147,11 +147,13 @@ TEST(Desktop, ASaveFolderDeletedWhileTheGamePlaysComesBackWhole) {
         desktop.xdotool("mousemove 405 300 key a sleep 0.2");
         return saves.exists("globalhelpbuttons.ini");
     })) << game.output();
-    // Once the game select's own saves are done.
+    // The saves, once game select has made its own.
     std::map<std::string, std::string> files;
     EXPECT_TRUE(eventually([&] {
         std::map<std::string, std::string> now;
-        for (const std::string& name : saves.list()) now[name] = saves.read(name).value();
+        for (const std::string& name : saves.list()) {
+            if (name.ends_with(".ini")) now[name] = saves.read(name).value();
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         return std::exchange(files, now) == now && now.contains("settings.ini");
     }));

@@ -167,8 +167,8 @@ TEST_F(DiskFolder, AWriterGoesRoundWhatStandsAtItsTemporaryNames) {
 // reads it.
 struct Unreadable {
     std::string_view way;
-    std::string contents;
     std::function<bool(const fs::path& file)> prepare;
+    std::uintmax_t size = 0; // of the file, when not that of its progress
 };
 
 // Whoever runs the tests, the reader is someone else, who may use the folder but not the file.
@@ -182,6 +182,11 @@ bool become_a_stranger(const fs::path& file) {
            setgid(stranger) == 0 && setuid(stranger) == 0;
 }
 
+std::string bytes_of(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
 const std::string progress = "[stats]\nmoney=153\n[week1]\n" + [] {
     std::string days;
     for (int day = 1; day <= 6; ++day) days += fmt::format("day{}available=2\nday{}mark=4\n", day, day);
@@ -189,11 +194,9 @@ const std::string progress = "[stats]\nmoney=153\n[week1]\n" + [] {
 }();
 
 const Unreadable unreadable[] = {
-    {"no read permission", progress, become_a_stranger},
-    {"every read fails", progress,
-     [](const fs::path&) { return sabotage(SYS_read, SECCOMP_RET_ERRNO | EIO); }},
-    {"too large to read", progress + "[mod]\nnotes=\"" + std::string(2 << 20, 'n') + "\"\n",
-     [](const fs::path&) { return true; }},
+    {"no read permission", become_a_stranger},
+    {"every read fails", [](const fs::path&) { return sabotage(SYS_read, SECCOMP_RET_ERRNO | EIO); }},
+    {"too large to read", [](const fs::path&) { return true; }, Storage::max_file_size + 1},
 };
 
 // A slot whose stats cannot be read plays on from its values in memory, and not one byte of the file changes,
@@ -203,8 +206,10 @@ TEST(SaveFilesOnDisk, AFileThatCannotBeReadIsNeverWrittenOver) {
         SCOPED_TRACE(way.way);
         const TemporaryFolder root;
         DiskStorage disk(root.path() / "saves");
-        ASSERT_TRUE(disk.write("stats100.ini", way.contents));
+        ASSERT_TRUE(disk.write("stats100.ini", progress));
         const fs::path file = disk.folder() / "stats100.ini";
+        if (way.size) fs::resize_file(file, way.size);
+        const std::string bytes = bytes_of(file);
 
         int said[2];
         ASSERT_EQ(pipe(said), 0);
@@ -235,7 +240,7 @@ TEST(SaveFilesOnDisk, AFileThatCannotBeReadIsNeverWrittenOver) {
         EXPECT_NE(complaints.find("stats100.ini"), std::string::npos) << complaints;
 
         fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
-        EXPECT_EQ(disk.read("stats100.ini"), way.contents);
+        EXPECT_TRUE(bytes_of(file) == bytes);
         EXPECT_EQ(disk.read("playersave.ini"), "[savestatus]\n100=2\n");
         EXPECT_EQ(disk.list(), (std::vector<std::string>{"playersave.ini", "stats100.ini"}));
     }

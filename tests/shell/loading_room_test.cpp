@@ -84,7 +84,7 @@ TEST_F(LoadingRoom, DamagedFilesStillStartAGameThatSaves) {
         {"garbage", [](auto) { return "[[=\n]=]\n\"\n[stats\nmoney"; }},
         {"truncated", [](auto text) { return text.substr(0, text.find('=') + 1); }},
         {"binary", [](auto) { return random_bytes(20'000); }},
-        {"huge", [](auto text) { return text + std::string(2'000'000, '9'); }},
+        {"huge", [](auto) { return std::string(2'000'000, '9'); }},
         {"too high", [](auto text) { return with_every_value(text, "4000000000"); }},
         {"negative", [](auto text) { return with_every_value(text, "-7"); }},
     };

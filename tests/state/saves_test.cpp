@@ -90,6 +90,14 @@ TEST_F(Saves, OnAFullDiskTheRunGoesOnAndCatchesUpLater) {
     EXPECT_EQ(load(saves::money), 7);
 }
 
+// However large, a file that can be read is taken whole: its progress is neither lost nor written over.
+TEST_F(Saves, ALargeFileIsReadAndKeptWhole) {
+    const std::string notes = std::string(3 << 20, 'n');
+    restart_with("stats100.ini", "[mod]\nnotes=" + notes + "\n[stats]\nmoney=153\n");
+    EXPECT_EQ(add(saves::money), 154);
+    EXPECT_TRUE(disk.read("stats100.ini") == "[mod]\nnotes=" + notes + "\n[stats]\nmoney=154\n");
+}
+
 TEST_F(Saves, ErasingASlotLeavesTheOthersAndNothingOfItself) {
     disk.write("unknown200.ini", "");
     for (const int slot : save_slot_numbers) {
