@@ -1,6 +1,7 @@
 #include "platform/save_writer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <fmt/core.h>
 

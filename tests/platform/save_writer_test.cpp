@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <fmt/core.h>
+
 #include "support/temporary_folder.h"
 
 namespace ossuvel {
