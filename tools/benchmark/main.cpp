@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 #include "benchmark/launch.h"
 #include "benchmark/scenes.h"
+#include "benchmark/stage_on_disk.h"
 
 #include "engine/clock.h"
 #include "engine/engine.h"
@@ -357,11 +358,34 @@ void mixing_a_second(benchmark::State& state) {
 }
 BENCHMARK(mixing_a_second)->Unit(benchmark::kMillisecond);
 
+// A stage played by the bot while it saves to disk, with every sync made 50 ms slow as on a slow or busy
+// disk, in another run of this program, which loads the shim that slows it. With 0, through the writer thread
+// on the disk as it is; with 1, through the writer thread on the slow disk; with 2, on the slow disk with
+// every save written by the frame that makes it, as without the writer thread.
+void stage_saved_on_slow_disk(benchmark::State& state) {
+    static constexpr std::string_view labels[] = {"writer thread, plain disk", "writer thread, 50 ms syncs",
+                                                  "no writer thread, 50 ms syncs"};
+    const auto setting = state.range(0);
+    state.SetLabel(std::string(labels[setting]));
+    StageOnDisk played;
+    for (auto _ : state) played = play_stage_on_disk(busy_stage, setting < 2, setting == 0 ? 0 : 50);
+    const auto slow =
+        std::ranges::count_if(played.frame_seconds, [](double seconds) { return seconds > 0.02; });
+    state.counters["frames"] = static_cast<double>(played.frame_seconds.size());
+    state.counters["saves"] = played.saves;
+    state.counters["median_frame_ms"] = median(played.frame_seconds) * 1000;
+    state.counters["worst_frame_ms"] = std::ranges::max(played.frame_seconds) * 1000;
+    state.counters["frames_over_20ms"] = static_cast<double>(slow);
+}
+BENCHMARK(stage_saved_on_slow_disk)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kSecond);
+
 } // namespace
 } // namespace ossuvel
 
 // The driver and the threads that it draws with head the report, as every figure of a frame depends on them.
 int main(int argc, char** argv) {
+    if (argc > 1 && argv[1] == ossuvel::stage_on_disk_flag)
+        return ossuvel::play_stage_here({argv + 2, argv + argc});
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     {
