@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 
 #include "engine/engine.h"
+#include "platform/background_jobs.h"
 #include "platform/disk_storage.h"
 #include "platform/event_reader.h"
 #include "platform/folders.h"
@@ -104,12 +105,11 @@ private:
 
     // Compressing takes several frames' time.
     void save_screenshot(const std::string& name, Image picture) {
-        screenshot_writer_ =
-            std::jthread([folder = saves_.disk.folder(), name, picture = std::move(picture)] {
-                DiskStorage saves(folder);
-                if (!write_new_file(saves, name, encode_png(picture)))
-                    fmt::print(stderr, "ossuvel: cannot write the screenshot {}\n", name);
-            });
+        screenshot_writers_.start([folder = saves_.disk.folder(), name, picture = std::move(picture)] {
+            DiskStorage saves(folder);
+            if (!write_new_file(saves, name, encode_png(picture)))
+                fmt::print(stderr, "ossuvel: cannot write the screenshot {}\n", name);
+        });
     }
 
     // Before anything reads or writes the saves, or opens a window.
@@ -122,8 +122,8 @@ private:
     SoundCard sound_card_{data_.folder(), catalog_};
     EventReader events_;
     Engine engine_;
-    std::jthread screenshot_writer_;
     bool warming_up_ = true;
+    BackgroundJobs screenshot_writers_; // last, as its jobs may run until it goes
 };
 
 } // namespace
