@@ -64,7 +64,7 @@ private:
     Voice voice_ = voice_of_fate();
 };
 
-// A hand of three cards, which starts the day.
+// A hand of three cards dealt from the day's calendar leaf, which starts the day.
 class fateroom_calendar : public CornerButton {
 public:
     static constexpr Kind id = "fateroom_calendar"_kind;
@@ -90,6 +90,7 @@ private:
     }
 
     void on_draw(Canvas& canvas) override {
+        canvas.sprite("s_fateroom_calendar_leaf"_sprite, slid_position() + Vec2{-150, -140}, {.angle = 12});
         for (const FannedCard& card : hand_)
             canvas.sprite(card.face, slid_position() + card.offset, {.angle = card.angle});
     }
