@@ -69,7 +69,7 @@ class fateroom_calendar : public CornerButton {
 public:
     static constexpr Kind id = "fateroom_calendar"_kind;
 
-    std::optional<Rect> bounds() const override { return Rect(-210, -210, 0, 0).moved(position); }
+    std::optional<Rect> bounds() const override { return Rect(-250, -250, 0, 0).moved(position); }
 
 private:
     struct FannedCard {
@@ -90,7 +90,7 @@ private:
     }
 
     void on_draw(Canvas& canvas) override {
-        canvas.sprite("s_fateroom_calendar_leaf"_sprite, slid_position() + Vec2{-150, -140}, {.angle = 12});
+        canvas.sprite("s_fateroom_calendar_leaf"_sprite, slid_position() + Vec2{-170, -160}, {.angle = 12});
         for (const FannedCard& card : hand_)
             canvas.sprite(card.face, slid_position() + card.offset, {.angle = card.angle});
     }
