@@ -64,6 +64,21 @@ void hide_windows_of(pid_t process) {
 
 } // namespace
 
+ChildEnvironment child_environment(std::vector<std::string> set) {
+    ChildEnvironment environment{std::move(set), {}};
+    const std::size_t own = environment.variables.size();
+    for (char** variable = environ; *variable; ++variable) {
+        const std::string_view text(*variable);
+        const std::string_view name = text.substr(0, text.find('=') + 1);
+        const bool replaced = std::any_of(environment.variables.begin(), environment.variables.begin() + own,
+                                          [&](const std::string& entry) { return entry.starts_with(name); });
+        if (!replaced) environment.variables.emplace_back(text);
+    }
+    for (std::string& variable : environment.variables) environment.pointers.push_back(variable.data());
+    environment.pointers.push_back(nullptr);
+    return environment;
+}
+
 std::filesystem::path beside_this_program(const char* name) {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path() / name;
 }
@@ -88,23 +103,16 @@ Launch launch(const std::filesystem::path& program, const LaunchPlan& plan) {
     // Only the writing end goes to the game.
     fcntl(frames[1], F_SETFD, 0);
 
-    std::vector<std::string> variables{
-        fmt::format("LD_PRELOAD={}", beside_this_program("frame-probe.so").string()),
-        fmt::format("OSSUVEL_FRAME_PROBE_FD={}", frames[1]), fmt::format("XDG_DATA_HOME={}", saves.string())};
-    for (char** variable = environ; *variable; ++variable) {
-        const std::string_view text(*variable);
-        if (!text.starts_with("LD_PRELOAD=") && !text.starts_with("XDG_DATA_HOME="))
-            variables.emplace_back(text);
-    }
-    std::vector<char*> environment;
-    for (std::string& variable : variables) environment.push_back(variable.data());
-    environment.push_back(nullptr);
+    ChildEnvironment environment =
+        child_environment({fmt::format("LD_PRELOAD={}", beside_this_program("frame-probe.so").string()),
+                           fmt::format("OSSUVEL_FRAME_PROBE_FD={}", frames[1]),
+                           fmt::format("XDG_DATA_HOME={}", saves.string())});
     std::string path = program.string();
     char* arguments[] = {path.data(), nullptr};
 
     pid_t game = 0;
     const auto started = Clock::now();
-    if (posix_spawn(&game, path.c_str(), nullptr, nullptr, arguments, environment.data()) != 0)
+    if (posix_spawn(&game, path.c_str(), nullptr, nullptr, arguments, environment.pointers.data()) != 0)
         throw std::runtime_error("cannot start " + path);
     close(frames[1]);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace ossuvel {
@@ -27,6 +28,14 @@ struct Launch {
 
 // The path of a program that lies beside this one.
 std::filesystem::path beside_this_program(const char* name);
+
+// This process's environment for a child, with the given NAME=value entries in place of any inherited ones of
+// the same names. `pointers` ends in a null, as exec takes it.
+struct ChildEnvironment {
+    std::vector<std::string> variables;
+    std::vector<char*> pointers;
+};
+ChildEnvironment child_environment(std::vector<std::string> set);
 
 // Runs the program through the plan and then ends it. It needs a display.
 Launch launch(const std::filesystem::path& program, const LaunchPlan& plan = {});

@@ -52,17 +52,11 @@ private:
 StageOnDisk play_stage_on_disk(int stage, bool through_writer, int sync_delay_ms) {
     const fs::path folder = fs::temp_directory_path() / fmt::format("ossuvel-stage-on-disk-{}", getpid());
     fs::create_directories(folder);
-    std::vector<std::string> variables{fmt::format("OSSUVEL_SYNC_DELAY_MS={}", sync_delay_ms)};
-    if (sync_delay_ms > 0)
-        variables.push_back(fmt::format("LD_PRELOAD={}", beside_this_program("slow-sync.so").string()));
-    for (char** variable = environ; *variable; ++variable) {
-        const std::string_view text(*variable);
-        if (!text.starts_with("LD_PRELOAD=") && !text.starts_with("OSSUVEL_SYNC_DELAY_MS="))
-            variables.emplace_back(text);
-    }
-    std::vector<char*> environment;
-    for (std::string& variable : variables) environment.push_back(variable.data());
-    environment.push_back(nullptr);
+    // Without the slow disk, an inherited preload is dropped too.
+    ChildEnvironment environment = child_environment(
+        {fmt::format("OSSUVEL_SYNC_DELAY_MS={}", sync_delay_ms),
+         sync_delay_ms > 0 ? fmt::format("LD_PRELOAD={}", beside_this_program("slow-sync.so").string())
+                           : std::string("LD_PRELOAD=")});
     std::vector<std::string> words{fs::read_symlink("/proc/self/exe").string(),
                                    std::string(stage_on_disk_flag),
                                    std::to_string(stage),
@@ -74,7 +68,8 @@ StageOnDisk play_stage_on_disk(int stage, bool through_writer, int sync_delay_ms
     arguments.push_back(nullptr);
 
     pid_t player = 0;
-    if (posix_spawn(&player, arguments[0], nullptr, nullptr, arguments.data(), environment.data()) != 0)
+    if (posix_spawn(&player, arguments[0], nullptr, nullptr, arguments.data(), environment.pointers.data()) !=
+        0)
         throw std::runtime_error("cannot start the stage on disk");
     int status = 0;
     waitpid(player, &status, 0);
