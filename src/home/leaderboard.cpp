@@ -13,7 +13,7 @@ namespace {
 
 constexpr int row_count = 10;
 constexpr Font font24;
-constexpr double rank_middle = 190, name_left = 250, name_right = 880, score_left = 1000, score_right = 1090;
+constexpr double rank_middle = 190, name_left = 250, score_right = 1090;
 
 class reaper_room6_board : public Instance {
 public:
@@ -39,26 +39,26 @@ private:
 
     Vec2 line_of(int row) const { return position + Vec2(0, 320 + 36 * row); }
 
-    void draw_row(Canvas& canvas, int row, int rank, std::string_view name, std::string_view score) const {
+    void draw_row(Canvas& canvas, int row, int rank, std::string_view name, std::string_view score,
+                  TextLook look = {.font = font24}) const {
         const Vec2 line = line_of(row);
-        canvas.text(std::to_string(rank), line + Vec2{rank_middle, 0},
-                    {.font = font24, .align = Align::centre});
-        canvas.text(name, line + Vec2{name_left, 0}, {.font = font24});
-        canvas.text(score, line + Vec2{score_right, 0}, {.font = font24, .align = Align::right});
+        const auto aligned = [&look](Align align) {
+            TextLook copy = look;
+            copy.align = align;
+            return copy;
+        };
+        canvas.text(std::to_string(rank), line + Vec2{rank_middle, 0}, aligned(Align::centre));
+        canvas.text(name, line + Vec2{name_left, 0}, look);
+        canvas.text(score, line + Vec2{score_right, 0}, aligned(Align::right));
     }
 
-    // A place that nobody holds yet: its number dimmed, and a line of dots where a name and a score will
-    // be written.
+    // A place that nobody holds yet: its number, and question marks for a name and a score, dimmed on the
+    // blank plates that wait for them.
     void draw_free_place(Canvas& canvas, int row) const {
-        constexpr Color faded{128, 122, 150};
-        constexpr double dot_step = 16, dot_drop = 20;
-        constexpr Vec2 dot{6, 4};
-        const Vec2 line = line_of(row);
-        canvas.text(std::to_string(row + 1), line + Vec2{rank_middle, 0},
-                    {.font = font24, .colors = faded, .alpha = 0.7, .align = Align::centre});
-        for (const auto& [left, right] : {std::pair{name_left, name_right}, {score_left, score_right}})
-            for (double x = left; x + dot.x <= right; x += dot_step)
-                canvas.rectangle(Rect::sized(line + Vec2{x, dot_drop}, dot), faded, 0.45);
+        constexpr Vec2 board_middle{642, 0};
+        constexpr Color faded{150, 144, 172};
+        canvas.sprite("s_reaper_room6_free_place"_sprite, line_of(row) + board_middle);
+        draw_row(canvas, row, row + 1, "??????", "???", {.font = font24, .colors = faded, .alpha = 0.6});
     }
 
     std::vector<LeaderboardEntry> entries_;

@@ -186,16 +186,19 @@ std::u32string drawn_characters(const Engine& engine) {
     return characters;
 }
 
-// The places that nobody holds yet are numbered as empty places on the board, with nothing to read in them.
-TEST_F(Home, TheLeaderboardLeavesThePlacesNotYetTakenEmpty) {
+// The places that nobody holds yet keep their own numbers and question marks for a name and a score, as a
+// board with no fate day on it does in every place.
+TEST_F(Home, TheLeaderboardMarksThePlacesNotYetTaken) {
     open_save_slot();
     for (const int score : {7, 12, 3}) store_services().upload_score(fate_leaderboard, score);
     enter("reaper_room6"_room);
     wait(2);
-    const std::u32string drawn = drawn_characters(engine());
-    EXPECT_EQ(drawn.find(U'?'), std::u32string::npos);
-    for (const std::u32string_view score : {U"12", U"7", U"3"}) EXPECT_NE(drawn.find(score), drawn.npos);
-    EXPECT_NE(drawn.find(U"10"), drawn.npos);
+    std::u32string expected = U"1Reaper122Reaper73Reaper3";
+    for (const std::u32string_view place : {U"4", U"5", U"6", U"7", U"8", U"9", U"10"})
+        (expected += place) +=
+            U"??????"
+            U"???";
+    EXPECT_EQ(drawn_characters(engine()), expected);
 }
 
 TEST(Leaderboard, NamesAreCutByCharactersAndSlightOnesReplaced) {
