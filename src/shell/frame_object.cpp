@@ -91,12 +91,13 @@ void opt_delta_time::toggle_fullscreen() {
 
 void opt_delta_time::on_create() {
     persistent = true;
-    depth = depths::vignette;
+    depth = Vignette::depth_in(current_room());
     measure_frame();
 }
 
 void opt_delta_time::on_room_start() {
     const Room room = current_room();
+    depth = Vignette::depth_in(room);
     if (is_room_persistent(room) && fades_in_when_resumed(room)) create<effect_screenblack>();
     // A stage stays frozen for one trip only.
     if (room == "playroom"_room) set_room_persistent(room, false);

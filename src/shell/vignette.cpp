@@ -25,6 +25,10 @@ double blackout() {
 
 } // namespace
 
+double Vignette::depth_in(Room room) {
+    return room == "playroom"_room ? depths::stage_vignette : depths::vignette;
+}
+
 void Vignette::update() {
     const double breath = clock_sine(1000);
     if (const StageEnding* ending = stage_ending()) {

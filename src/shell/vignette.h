@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/names.h"
 #include "state/onstage.h"
 
 namespace ossuvel {
@@ -17,8 +18,14 @@ struct CreepingDark {
 };
 
 // The dark rim over every room. It breathes slowly, lifts when a stage is won and closes in when it is lost.
+// On the widest screens it also hides the void beyond the backdrops.
 class Vignette {
 public:
+    // In a stage it darkens the play field alone: the notes, cards, banners and typed lines that keep to the
+    // camera's edges lie over it, so that they stay bright in the corners and, beyond the backdrops of a
+    // 21:9 screen, stand on its black. Every other room is one picture, which it darkens whole.
+    static double depth_in(Room room);
+
     void update();
     void draw(Canvas& canvas) const;
     double opacity() const { return opacity_; }

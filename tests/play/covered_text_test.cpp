@@ -2,7 +2,8 @@
 // screen, and in each frame every letter is checked against the opaque pixels of each sprite, and against
 // the letters of each other text, that come after it in the draw list. The few pictures that are read as
 // words are (the lifted agents' note, the language picker's flags) are kept clear of texts, shades and
-// sprites too.
+// sprites too. In a stage, the screen's dark rim is such a sprite as well: it may darken the play field,
+// but not what is read at the camera's edges.
 
 #include <algorithm>
 #include <cstdlib>
@@ -101,7 +102,8 @@ struct Letter {
 class CoverCheck {
 public:
     // What covers a letter over an art pixel or more: the text that it covers, by what covers it.
-    std::map<std::string, std::string> crossings(const DrawList& list, const Rect& view) const {
+    std::map<std::string, std::string> crossings(const DrawList& list, const Rect& view,
+                                                 bool in_stage) const {
         std::vector<Letter> letters;
         std::vector<std::u32string> texts;
         bool in_text = false;
@@ -114,7 +116,7 @@ public:
         for (const auto& entry : list) {
             const auto* quad = std::get_if<Quad>(&entry);
             if (!quad) continue;
-            note_cover_of_pictures(*quad, pictures, view, found);
+            note_cover_of_pictures(*quad, pictures, view, in_stage, found);
             if (const auto* glyph = std::get_if<GlyphFill>(&quad->fill)) {
                 if (!in_text) texts.emplace_back();
                 in_text = true;
@@ -141,7 +143,7 @@ public:
             }
             const auto* fill = std::get_if<SpriteFill>(&quad->fill);
             if (!fill || quad->alpha < 0.35) continue;
-            if (covers(box, view) || is_vignette(fill->sprite->sprite)) continue;
+            if (is_vignette(fill->sprite->sprite) ? !in_stage : covers(box, view)) continue;
             if (is_to_be_seen(*fill, box, view) && quad->alpha >= 0.5) {
                 // A sheet laid on another of the same pile takes its place.
                 std::erase_if(pictures, [&](const Picture& under) {
@@ -178,12 +180,12 @@ private:
     };
 
     static void note_cover_of_pictures(const Quad& quad, std::vector<Picture>& pictures, const Rect& view,
-                                       std::map<std::string, std::string>& found) {
+                                       bool in_stage, std::map<std::string, std::string>& found) {
         const Rect box = bounds_of(quad.corners);
         for (Picture& picture : pictures) picture.own_drawn = picture.own_drawn || !covers(picture.box, box);
-        if (quad.alpha < 0.35 || covers(box, view)) return;
-        if (const auto* fill = std::get_if<SpriteFill>(&quad.fill); fill && is_vignette(fill->sprite->sprite))
-            return;
+        if (quad.alpha < 0.35) return;
+        const auto* fill = std::get_if<SpriteFill>(&quad.fill);
+        if ((fill && is_vignette(fill->sprite->sprite)) ? !in_stage : covers(box, view)) return;
         const Rect inner = std::holds_alternative<GlyphFill>(quad.fill) ? ink_of(quad) : box;
         for (const Picture& picture : pictures) {
             if (!picture.own_drawn) continue;
@@ -210,7 +212,7 @@ private:
                 std::min(a.bottom, b.bottom)};
     }
 
-    // The screen's own rim, which darkens whatever lies at the edges of every room.
+    // The screen's own rim, which darkens whatever lies at the edges of every room but the stage.
     static bool is_vignette(Sprite sprite) {
         return sprite == "s_blackglow"_sprite || sprite == "s_blackglow_border"_sprite;
     }
@@ -242,9 +244,10 @@ private:
 class Watch {
 public:
     explicit Watch(TestGame& game) : game_(game) {
-        game_.watch_frames([this](Room) {
+        game_.watch_frames([this](Room room) {
             if (!looking_) return;
-            for (auto& [what, text] : check_.crossings(game_.engine().draw_list(), camera())) {
+            const bool in_stage = room == "playroom"_room;
+            for (auto& [what, text] : check_.crossings(game_.engine().draw_list(), camera(), in_stage)) {
                 std::string& covered = seen_[what];
                 if (covered.size() < text.size()) covered = text;
             }
