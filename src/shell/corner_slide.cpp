@@ -21,6 +21,10 @@ void CornerSlide::update(bool wanted) {
     }
 }
 
+Vec2 CornerSlide::tucked() {
+    return polar(slide_distance, slide_direction);
+}
+
 Vec2 CornerSlide::offset() const {
     if (platform_flags().isdevice) return {};
     return polar(slide_distance * (here_out_ ? diststep_ : 1 - diststep_), slide_direction);

@@ -15,6 +15,8 @@ public:
 
     void update(bool wanted);
     Vec2 offset() const;
+    // How far a button at rest is tucked in, on any system.
+    static Vec2 tucked();
 
 private:
     bool here_out_ = false; // it is in view, or on its way there

@@ -69,7 +69,7 @@ class fateroom_calendar : public CornerButton {
 public:
     static constexpr Kind id = "fateroom_calendar"_kind;
 
-    std::optional<Rect> bounds() const override { return Rect(-250, -250, 0, 0).moved(position); }
+    std::optional<Rect> bounds() const override { return Rect(-420, -260, 0, 0).moved(position); }
 
 private:
     struct FannedCard {
@@ -90,10 +90,16 @@ private:
     }
 
     void on_draw(Canvas& canvas) override {
-        canvas.sprite("s_fateroom_calendar_leaf"_sprite, slid_position() + Vec2{-170, -160}, {.angle = 12});
+        // On phones the cards stay in view, and the leaf lies as low as where it rests on a desktop.
+        const Vec2 low = platform_flags().isdevice ? CornerSlide::tucked() : Vec2{};
+        canvas.sprite("s_fateroom_calendar_leaf"_sprite, slid_position() + leaf + low, {.angle = 6});
         for (const FannedCard& card : hand_)
             canvas.sprite(card.face, slid_position() + card.offset, {.angle = card.angle});
     }
+
+    // The leaf's middle, in view: beside the cards, low on the gold, where it covers none of the cats at any
+    // shape.
+    static constexpr Vec2 leaf{-340, -100};
 
     FannedCard hand_[3] = {{{-60, -60}, 15}, {{-60, -60}, 35}, {{-60, -40}, 55}};
 };
