@@ -14,6 +14,7 @@
 #include "shell/prelude.h"
 #include "shell/screen_effects.h"
 #include "shell/texts.h"
+#include "shell/vignette.h"
 #include "stage/desk/briefing.h"
 #include "state/platform_flags.h"
 #include "state/save_slot.h"
@@ -52,28 +53,21 @@ struct Consequence {
     std::optional<Horseman> with;
 };
 
-// Shows the consequences under a button, one a second.
-// On a plate no larger than the figure and its icon, which hides as little as it can of the horsemen who
-// stand behind it.
+// Shows the consequences of an answer, one a second: its icon above its figure, outward of the button, in
+// the gap between two horsemen's heads and below the lowest place a reputation board can take.
 void draw_consequences(Canvas& canvas, std::span<const Consequence> all, double seconds, Vec2 button) {
-    constexpr double margin = 8;
+    constexpr double outward = 58;
+    constexpr double top = 78; // from the button's middle
+    constexpr Vec2 icon_drop{0, top + 22};
+    constexpr double figure_drop = top + 46;
     if (all.empty()) return;
     const Consequence& shown = all[whole(seconds) % all.size()];
-    const Vec2 at = button + Vec2{0, 145};
-    const std::string figure = signed_text(shown.amount);
-    const Font font = figure_font(36);
-    const Sprite icon = shown.with ? "s_stageend_portraits"_sprite : "s_stageselect_skull"_sprite;
-    const Vec2 icon_at = at + (shown.with ? Vec2{32, 20} : Vec2{80, 20});
-
-    const SpriteInfo* info = sprite_info(icon);
-    const Rect icon_box = info ? Rect::sized(icon_at - info->origin * art_scale, info->size * art_scale)
-                               : Rect{icon_at.x, icon_at.y, icon_at.x, icon_at.y};
-    const Rect plate{at.x - text_width(decode_utf8(figure), font) - margin,
-                     std::min(at.y, icon_box.top) - margin, icon_box.right + margin,
-                     std::max(at.y + font.line_height(), icon_box.bottom) + margin};
-    draw_plate(canvas, plate);
-    draw_shadowed(canvas, figure, at, {.font = font, .align = Align::right});
-    canvas.sprite(icon, icon_at, shown.with ? Look{.frame = number_of(*shown.with)} : Look{});
+    const double side = button.x < camera().centre().x ? -1 : 1;
+    const Vec2 at{button.x + side * outward, button.y};
+    canvas.sprite("s_apoc_answer_icons"_sprite, at + icon_drop,
+                  {.frame = shown.with ? number_of(*shown.with) + 1 : 0});
+    draw_shadowed(canvas, signed_text(shown.amount), at + Vec2{0, figure_drop},
+                  {.font = figure_font(24), .align = Align::centre});
 }
 
 class apoc_endquest_dialog : public HubDialog {
@@ -123,8 +117,10 @@ private:
         seconds_asked_ += dt();
         quest_yes.draw(canvas, yes_place(), can_accept() ? 1 : 0.5);
         quest_no.draw(canvas, no_place(), 1);
-        if (can_accept()) draw_pad_prompt(canvas, quest_yes.shortcut, yes_place() - Vec2{100, 0});
-        draw_pad_prompt(canvas, quest_no.shortcut, no_place() + Vec2{100, 0});
+        // Above the buttons the pad's glyphs stand clear of the boards, which rise and fall beside them.
+        constexpr Vec2 prompt_lift{0, -92};
+        if (can_accept()) draw_pad_prompt(canvas, quest_yes.shortcut, yes_place() + prompt_lift);
+        draw_pad_prompt(canvas, quest_no.shortcut, no_place() + prompt_lift);
         draw_consequences(canvas, on_yes_, seconds_asked_, yes_place());
         draw_consequences(canvas, on_no_, seconds_asked_, no_place());
 
@@ -187,10 +183,15 @@ private:
     void accept() override { accept_hire(); }
 };
 
+// The horsemen speak across the top of the picture, and on the widest screens within the room's picture.
+TextGrid speech_grid() {
+    return camera_wide_grid(camera().width() - unshaded_camera().width());
+}
+
 } // namespace
 
 HubDialog::HubDialog(Horseman speaker, std::vector<std::string> pages)
-    : text_(camera_wide_grid()), speaker_(speaker), voice_(voice_of(speaker)) {
+    : text_(speech_grid()), speaker_(speaker), voice_(voice_of(speaker)) {
     depth = depths::text;
     text_.set_pages(std::move(pages));
 }
@@ -210,7 +211,7 @@ void HubDialog::on_update() {
 
 void HubDialog::on_draw(Canvas& canvas) {
     text_.advance_on_press();
-    text_.draw_on_shade(canvas, camera().top_left() + Vec2{64, 24});
+    text_.draw_on_shade(canvas, unshaded_camera().top_left() + Vec2{64, 24});
 }
 
 void greet_reaper() {

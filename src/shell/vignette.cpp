@@ -29,6 +29,12 @@ double Vignette::depth_in(Room room) {
     return room == "playroom"_room ? depths::stage_vignette : depths::vignette;
 }
 
+Rect unshaded_camera() {
+    const Rect& whole = camera();
+    const double width = std::min(whole.width(), inside_border.x);
+    return {whole.centre().x - width / 2, whole.top, whole.centre().x + width / 2, whole.bottom};
+}
+
 void Vignette::update() {
     const double breath = clock_sine(1000);
     if (const StageEnding* ending = stage_ending()) {

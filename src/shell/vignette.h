@@ -6,6 +6,7 @@
 namespace ossuvel {
 
 class Canvas;
+struct Rect;
 
 // What the vignette reads of a `stageend_trigger`, which derives from it.
 struct StageEnding {
@@ -33,5 +34,9 @@ public:
 private:
     double opacity_ = 0.9;
 };
+
+// The part of the camera that the vignette's border leaves clear: all of it but on the widest screens, where
+// the border darkens what lies beyond the rooms' pictures. Words meant to be read keep inside it.
+Rect unshaded_camera();
 
 } // namespace ossuvel

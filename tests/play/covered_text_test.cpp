@@ -144,13 +144,13 @@ public:
             const auto* fill = std::get_if<SpriteFill>(&quad->fill);
             if (!fill || quad->alpha < 0.35) continue;
             if (is_vignette(fill->sprite->sprite) ? !in_stage : covers(box, view)) continue;
-            if (is_to_be_seen(*fill, box, view) && quad->alpha >= 0.5) {
+            if (const auto seen = part_to_be_seen(*fill, box, view); seen && quad->alpha >= 0.5) {
                 // A sheet laid on another of the same pile takes its place.
                 std::erase_if(pictures, [&](const Picture& under) {
                     return std::get<SpriteFill>(under.quad->fill).sprite == fill->sprite &&
-                           overlap(under.box, box);
+                           overlap(under.box, *seen);
                 });
-                pictures.push_back({quad, box});
+                pictures.push_back({quad, *seen});
             }
             for (const Letter& letter : letters) {
                 if (!letter.hidden() && overlap(letter.ink, box) &&
@@ -162,13 +162,25 @@ public:
     }
 
 private:
-    // Pictures that are read as words are: the agents' note with the feet and the pools of the agent, and the
-    // flags of the language picker. Neither a text, nor its shade, nor a sprite may lie over them.
+    // Pictures that are read as words are: the agents' note with the feet and the pools of the agent, the
+    // flags of the language picker, the horsemen's reputation boards, and the horsemen's heads, by which a
+    // player tells who offers what. Neither a text, nor its shade, nor a sprite may lie over them.
     // The note counts once it has risen far enough to show the agent; down, it shows only its tab.
-    static bool is_to_be_seen(const SpriteFill& fill, const Rect& box, const Rect& view) {
+    static std::optional<Rect> part_to_be_seen(const SpriteFill& fill, const Rect& box, const Rect& view) {
         constexpr double shows_the_agent = 300;
-        if (fill.sprite->sprite == "s_gameselect_flags"_sprite) return true;
-        return fill.sprite->sprite == "s_agents_sticker"_sprite && box.top < view.bottom - shows_the_agent;
+        constexpr double head_height = 30 * art_scale;
+        const Sprite sprite = fill.sprite->sprite;
+        if (sprite == "s_gameselect_flags"_sprite) return box;
+        if (sprite == "s_agents_sticker"_sprite)
+            return box.top < view.bottom - shows_the_agent ? std::optional(box) : std::nullopt;
+        // The horsemen are the hub's; a catastrophe's card may borrow them to be crossed by its omens.
+        if (current_room() != "apocalypseroom"_room) return std::nullopt;
+        if (sprite == "s_apoc_kolonna_board"_sprite || sprite == "s_apoc_war_head"_sprite) return box;
+        if (sprite == "s_apoc_death_stand"_sprite || sprite == "s_apoc_death_stand2"_sprite ||
+            sprite == "s_apoc_hunger_stand"_sprite || sprite == "s_apoc_hunger_eat"_sprite ||
+            sprite == "s_apoc_plague_stand"_sprite)
+            return Rect{box.left, box.top, box.right, box.top + head_height};
+        return std::nullopt;
     }
 
     // What is drawn over a picture while it lies wholly inside it is its own: the agent's silhouette on the
@@ -195,10 +207,16 @@ private:
                 covered_points(*picture.quad, seen, shared) < 4)
                 continue;
             const auto* sprite = std::get_if<SpriteFill>(&quad.fill);
-            if (sprite && (sprite->sprite == seen.sprite || covered_points(quad, *sprite, shared) < 4))
+            if (sprite && (is_part_of(sprite->sprite->sprite, seen.sprite->sprite) ||
+                           covered_points(quad, *sprite, shared) < 4))
                 continue;
             found[fmt::format("{} under {}", seen.sprite->sprite.name(), what_of(quad))];
         }
+    }
+
+    // The same sheet again, or an overlay that moves a part of it (a hand, "s_apoc_plague_stand2").
+    static bool is_part_of(Sprite sprite, Sprite picture) {
+        return sprite.name().starts_with(picture.name());
     }
 
     static std::string what_of(const Quad& quad) {
@@ -349,14 +367,25 @@ void agents_note(TestGame& game, Watch& watch) {
 
 void hub_quests(TestGame& game, Watch& watch) {
     store(saves::helloreaper, true);
-    const auto hear_out = [&](const saves::Count& quest, int number, Horseman horseman, int skulls) {
+    // Boards as wide as they grow: four digits on Death's, three on each rival's.
+    for (const Horseman horseman : every<Horseman>)
+        store(saves::reputation(horseman),
+              horseman == Horseman::death ? 1850 : 650 + 110 * number_of(horseman));
+    const auto hear_out = [&](const saves::Count& quest, int number, Horseman horseman, int skulls,
+                              bool by_pad = false) {
         const bool death = &quest == &saves::d_quest;
         store(quest, number);
         store(saves::money, skulls);
         open_save_slot();
         game.enter("apocalypseroom"_room);
         game.wait(2);
-        game.click(*first(horseman_kinds[horseman]));
+        if (by_pad) {
+            // The glyphs of the answers' pad buttons join them.
+            game.use_pad();
+            game.pad(PadButton::face4);
+        } else {
+            game.click(*first(horseman_kinds[horseman]));
+        }
         game.autoplay([] { return first<HubDialog>()->waits_for_answer(); }, 300);
         watch.frames(30);
         watch.shot(fmt::format("{}{}", death ? "death" : "hire", number));
@@ -366,7 +395,7 @@ void hub_quests(TestGame& game, Watch& watch) {
     hear_out(saves::d_quest, 1, Horseman::death, 20);
     hear_out(saves::notd_quest, 1, Horseman::war, 0);
     hear_out(saves::notd_quest, 5, Horseman::hunger, 0);
-    hear_out(saves::notd_quest, 8, Horseman::plague, 0);
+    hear_out(saves::notd_quest, 8, Horseman::plague, 0, true);
 }
 
 // The quotas come down on their chains, hang in the corner, and a banner runs beside them.
