@@ -65,11 +65,12 @@ constexpr const char* off_grid_source = R"(vec4 page_color() {
                mix(color_at(corner + ivec2(0, 1)), color_at(corner + ivec2(1, 1)), share.x), share.y);
 })";
 
-// Each pixel takes the texel at the same place.
+// Each pixel takes the texel under its centre.
 constexpr const char* copy_fragment_source = R"(#version 330 core
 uniform sampler2D page;
+in vec2 uv;
 out vec4 pixel;
-void main() { pixel = texelFetch(page, ivec2(gl_FragCoord.xy), 0); })";
+void main() { pixel = texelFetch(page, ivec2(floor(uv)), 0); })";
 
 GLuint linked_program(const std::vector<const char*>& vertex, const std::vector<const char*>& fragment) {
     const GLuint program = glCreateProgram();
@@ -165,6 +166,25 @@ void QuadBatcher::add(const Material& material, const std::array<Vertex, 4>& cor
         ++batches_.back().count;
     }
     (material.blended ? blended_area_ : opaque_area_) += area_on_target(corners);
+    for (const Vertex& corner : corners) {
+        left_ = std::min(left_, corner.x);
+        right_ = std::max(right_, corner.x);
+        bottom_ = std::min(bottom_, corner.y);
+        top_ = std::max(top_, corner.y);
+    }
+}
+
+PixelBox QuadBatcher::pending_box(Vec2 target_size) const {
+    const auto pixel = [](float at, double across, bool up) {
+        const double share = std::clamp((at + 1.0) / 2, 0.0, 1.0);
+        return (up ? 1 - share : share) * across;
+    };
+    const auto left = static_cast<int>(std::floor(pixel(left_, target_size.x, false)));
+    const auto right = static_cast<int>(std::ceil(pixel(right_, target_size.x, false)));
+    const auto top = static_cast<int>(std::floor(pixel(top_, target_size.y, true)));
+    const auto bottom = static_cast<int>(std::ceil(pixel(bottom_, target_size.y, true)));
+    if (right <= left || bottom <= top) return {};
+    return {left, top, right - left, bottom - top};
 }
 
 FrameCost QuadBatcher::pending(Vec2 target_size) const {
@@ -178,6 +198,8 @@ void QuadBatcher::discard() {
     vertices_.clear();
     batches_.clear();
     blended_area_ = opaque_area_ = 0;
+    left_ = bottom_ = 1;
+    right_ = top_ = -1;
 }
 
 FrameCost QuadBatcher::flush(GLuint palette, Vec2 target_size) {

@@ -32,8 +32,8 @@ struct Material {
     Grade grade;
     // Whether what is under it shows through. A material that covers it all is cheaper to draw.
     bool blended = true;
-    // Whether the texture is a picture of the target's size, in colours multiplied by their alpha, whose
-    // texels are copied each onto the pixel at the same place.
+    // Whether the texture is a picture in colours multiplied by their alpha whose texels are copied each onto
+    // one pixel, the vertices' texture points being counted in texels.
     bool copied = false;
     bool operator==(const Material&) const = default;
 };
@@ -55,6 +55,8 @@ public:
 
     // What has been added since the last flush would cost.
     FrameCost pending(Vec2 target_size) const;
+    // The pixels that it would cover, counted from the target's top-left corner.
+    PixelBox pending_box(Vec2 target_size) const;
     // Forgets it.
     void discard();
     // With the palette that the textures' colour numbers refer to, into a target of that many pixels.
@@ -99,7 +101,8 @@ private:
     GlBuffer buffer_;
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;
-    double blended_area_ = 0, opaque_area_ = 0; // of the target, which is 4 across -1 to 1
+    double blended_area_ = 0, opaque_area_ = 0;           // of the target, which is 4 across -1 to 1
+    float left_ = 1, right_ = -1, bottom_ = 1, top_ = -1; // of the vertices added
 };
 
 } // namespace ossuvel

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <span>
 
@@ -71,9 +72,15 @@ public:
                 port_.bottom,   camera_corner_.x, camera_corner_.y, scale_.x,  scale_.y};
     }
 
-    void clip_to_port() const {
-        glScissor(static_cast<GLint>(port_.left), static_cast<GLint>(target_size_.y - port_.bottom),
+    // Into a picture of that part of the target.
+    void clip_to_port(const PixelBox& part) const {
+        glScissor(static_cast<GLint>(port_.left) - part.x,
+                  part.y + part.height - static_cast<GLint>(port_.bottom),
                   static_cast<GLsizei>(port_.width()), static_cast<GLsizei>(port_.height()));
+    }
+    PixelBox port() const {
+        return {static_cast<int>(port_.left), static_cast<int>(port_.top), static_cast<int>(port_.width()),
+                static_cast<int>(port_.height())};
     }
 
 private:
@@ -273,16 +280,44 @@ Grade grade_after(std::span<const DrawList::value_type> entries, Grade grade) {
     return grade;
 }
 
-// Where a picture may be cut in two without changing a pixel: never within tints that a wash blends as one.
-std::size_t clean_cut(std::span<const DrawList::value_type> entries, std::size_t cut) {
-    const auto washed_together = [&](std::size_t at) {
-        const Quad* before = std::get_if<Quad>(&entries[at - 1]);
-        const Quad* after = std::get_if<Quad>(&entries[at]);
-        return before && after && Wash::suits(*before) && Wash::suits(*after) &&
-               before->corners == after->corners;
-    };
-    while (cut > 0 && cut < entries.size() && washed_together(cut)) --cut;
-    return cut;
+// Whether two entries side by side are tints that a wash blends as one, which a layer must not part.
+bool washed_together(std::span<const DrawList::value_type> entries, std::size_t second) {
+    const Quad* before = std::get_if<Quad>(&entries[second - 1]);
+    const Quad* after = std::get_if<Quad>(&entries[second]);
+    return before && after && Wash::suits(*before) && Wash::suits(*after) &&
+           before->corners == after->corners;
+}
+
+std::uint64_t mixed(std::uint64_t digest, double value) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return (digest ^ bits) * 0x100000001b3ULL + (digest >> 29);
+}
+
+// The same for entries that are the same, and seldom for others.
+std::uint64_t digest_of(const DrawList::value_type& entry) {
+    std::uint64_t digest = 0xcbf29ce484222325ULL + entry.index();
+    if (const auto* change = std::get_if<ShaderChange>(&entry))
+        return mixed(mixed(digest, static_cast<double>(change->shader)), change->amount);
+    const auto& quad = std::get<Quad>(entry);
+    digest = mixed(digest, static_cast<double>(quad.fill.index()));
+    if (const auto* sprite = std::get_if<SpriteFill>(&quad.fill))
+        digest = mixed(mixed(mixed(digest, static_cast<double>(sprite->sprite->index)), sprite->frame),
+                       sprite->part.left + sprite->part.top * 4096);
+    for (const Vec2 corner : quad.corners) digest = mixed(mixed(digest, corner.x), corner.y);
+    return mixed(digest, quad.alpha);
+}
+
+PixelBox common_part(const PixelBox& a, const PixelBox& b) {
+    const int left = std::max(a.x, b.x), top = std::max(a.y, b.y);
+    const int right = std::min(a.x + a.width, b.x + b.width),
+              bottom = std::min(a.y + a.height, b.y + b.height);
+    if (right <= left || bottom <= top) return {};
+    return {left, top, right - left, bottom - top};
+}
+
+double area_of(const PixelBox& box) {
+    return static_cast<double>(box.width) * box.height;
 }
 
 } // namespace
@@ -310,62 +345,172 @@ Grade Renderer::add(std::span<const Entry> entries, Grade grade, const Projectio
     return grade;
 }
 
-// The backdrop is the longest run at the start of the picture that has stayed the same for some frames, and
-// it is given up as soon as one of its entries changes. A run that would save little is not drawn into it,
-// nor tried again until it changes.
-void Renderer::follow_backdrop(std::span<const Entry> seen, Grade grade, const Projection& projection,
-                               Vec2 size) {
+std::size_t Renderer::kept() const {
+    std::size_t entries = 0;
+    for (const Layer& layer : layers_) entries += layer.length;
+    return entries;
+}
+
+// Entries keep their order from one picture to the next, but some come and go among them, such as sparks
+// and flies, so each is looked for further on where it is not next.
+std::vector<std::ptrdiff_t> Renderer::match_previous(std::span<const Entry> seen) const {
+    std::vector<std::ptrdiff_t> places(seen.size(), -1);
+    std::size_t next = 0;
+    for (std::size_t entry = 0; entry < seen.size() && next < previous_.size(); ++entry) {
+        const std::uint64_t digest = digest_of(seen[entry]);
+        for (std::size_t place = next; place < previous_.size(); ++place) {
+            if (digests_[place] != digest || !same_entry(seen[entry], previous_[place])) continue;
+            places[entry] = static_cast<std::ptrdiff_t>(place);
+            next = place + 1;
+            break;
+        }
+    }
+    return places;
+}
+
+// A layer is given up as soon as one of its entries changes, or another comes between them. The runs that
+// have stayed the same for some frames and are not yet laid are tried, one a frame, and a run that would
+// save little is not drawn into a layer, nor tried again until it changes.
+void Renderer::follow_layers(std::span<const Entry> seen, Grade grade, const Projection& projection,
+                             Vec2 size) {
     if (!keeping_ || projection.key() != previous_place_ || grade != previous_grade_) {
         previous_.clear();
-        backdrop_.length = 0;
+        digests_.clear();
+        layers_.clear();
+        declined_.clear();
     }
-    std::size_t common = 0;
-    while (common < std::min(seen.size(), previous_.size()) && same_entry(seen[common], previous_[common]))
-        ++common;
-    frames_same_.resize(seen.size());
+    const std::vector<std::ptrdiff_t> places = match_previous(seen);
+    std::vector<int> same(seen.size()), joined(seen.size());
+    for (std::size_t entry = 0; entry < seen.size(); ++entry) {
+        const std::ptrdiff_t place = places[entry];
+        if (place < 0) continue;
+        same[entry] = frames_same_[static_cast<std::size_t>(place)] + 1;
+        if (entry > 0 && places[entry - 1] == place - 1)
+            joined[entry] = frames_joined_[static_cast<std::size_t>(place)] + 1;
+    }
+    std::vector<Grade> grades(seen.size() + 1, grade); // in force before each entry, and after the last
     for (std::size_t entry = 0; entry < seen.size(); ++entry)
-        frames_same_[entry] = entry < common ? frames_same_[entry] + 1 : 0;
-    if (backdrop_.length > common) backdrop_.length = 0;
-    if (declined_ > common) declined_ = 0;
+        grades[entry + 1] = grade_after(seen.subspan(entry, 1), grades[entry]);
+
+    // Where a run kept is in this picture, if all of it is still in it, its entries one after another.
+    const auto moved = [&](Run& run) {
+        const auto start = std::ranges::find(places, static_cast<std::ptrdiff_t>(run.first));
+        if (start == places.end()) return false;
+        const auto first = static_cast<std::size_t>(start - places.begin());
+        if (first + run.length > seen.size()) return false;
+        for (std::size_t entry = first + 1; entry < first + run.length; ++entry)
+            if (places[entry] != places[entry - 1] + 1) return false;
+        run.first = first;
+        return true;
+    };
+    std::erase_if(layers_, [&](Layer& layer) {
+        Run run{layer.first, layer.length};
+        if (!moved(run) || grades[run.first] != layer.grade_before || (layer.opaque && run.first != 0))
+            return true;
+        layer.first = run.first;
+        return false;
+    });
+    std::erase_if(declined_, [&](Run& run) { return !moved(run); });
+
     previous_.assign(seen.begin(), seen.end());
+    digests_.resize(seen.size());
+    std::ranges::transform(seen, digests_.begin(), digest_of);
+    frames_same_ = std::move(same);
+    frames_joined_ = std::move(joined);
     previous_place_ = projection.key();
     previous_grade_ = grade;
 
+    // The runs settled, less the tints at their ends that a wash would blend with those beyond them.
     constexpr std::size_t fewest_entries = 3;
-    const auto settled = static_cast<std::size_t>(std::ranges::count_if(
-        frames_same_, [](int frames) { return frames >= frames_to_settle; })); // they only fall along it
-    const std::size_t cut = clean_cut(seen, settled);
-    if (cut >= fewest_entries && cut > backdrop_.length && cut != declined_)
-        draw_backdrop(seen.first(cut), grade, projection, size);
+    for (std::size_t first = 0; first < seen.size();) {
+        if (frames_same_[first] < frames_to_settle) {
+            ++first;
+            continue;
+        }
+        std::size_t end = first + 1;
+        while (end < seen.size() && frames_same_[end] >= frames_to_settle &&
+               frames_joined_[end] >= frames_to_settle)
+            ++end;
+        Run run{first, end - first};
+        first = end;
+        while (run.length > 0 && run.first > 0 && washed_together(seen, run.first)) {
+            ++run.first;
+            --run.length;
+        }
+        while (run.length > 0 && run.first + run.length < seen.size() &&
+               washed_together(seen, run.first + run.length))
+            --run.length;
+        const auto inside = [&](const Layer& layer) {
+            return layer.first >= run.first && layer.first + layer.length <= run.first + run.length;
+        };
+        const auto holding = static_cast<std::size_t>(std::ranges::count_if(layers_, inside));
+        const bool laid = std::ranges::any_of(layers_, [&](const Layer& layer) {
+            return layer.first == run.first && layer.length == run.length;
+        });
+        if (run.length < fewest_entries || laid || std::ranges::find(declined_, run) != declined_.end() ||
+            layers_.size() - holding >= most_layers)
+            continue;
+        draw_layer(seen, run, grades, projection, size);
+        return;
+    }
 }
 
-void Renderer::draw_backdrop(std::span<const Entry> entries, Grade grade, const Projection& projection,
-                             Vec2 size) {
-    backdrop_.grade_after = add(entries, grade, projection);
-    // It saves a quarter of the picture's pixels, and a fifth of what its quads would fill, or it is not
-    // worth the copy.
-    const double filled = batcher_.pending(size).pixels_filled(), laid = size.x * size.y;
-    if (filled - laid < std::max(0.25 * laid, 0.2 * filled)) {
-        declined_ = entries.size();
+void Renderer::draw_layer(std::span<const Entry> seen, Run run, const std::vector<Grade>& grades,
+                          const Projection& projection, Vec2 size) {
+    Layer layer{.first = run.first,
+                .length = run.length,
+                .grade_before = grades[run.first],
+                .grade_after = grades[run.first + run.length],
+                .opaque = run.first == 0};
+    add(seen.subspan(run.first, run.length), layer.grade_before, projection);
+    const PixelBox whole{0, 0, static_cast<int>(size.x), static_cast<int>(size.y)};
+    layer.box = layer.opaque ? whole : common_part(batcher_.pending_box(size), projection.port());
+    // It saves a quarter of the pixels that it is laid on, a fifth of what its quads would fill and a
+    // thirty-second of the picture, or it is not worth the copy.
+    const double filled = batcher_.pending(size).pixels_filled(), laid = area_of(layer.box);
+    if (layer.box.empty() || filled - laid < std::max({0.25 * laid, 0.2 * filled, area_of(whole) / 32})) {
+        declined_.push_back(run);
         return batcher_.discard();
     }
     GLint shown = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &shown);
-    glBindFramebuffer(GL_FRAMEBUFFER, backdrop_.target.name());
-    if (size != backdrop_.size) {
-        glBindTexture(GL_TEXTURE_2D, backdrop_.texture.name());
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, static_cast<GLsizei>(size.x), static_cast<GLsizei>(size.y),
-                     0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, backdrop_.texture.name(),
-                               0);
-        backdrop_.size = size;
-    }
-    begin_picture(projection, size);
+    glBindFramebuffer(GL_FRAMEBUFFER, layer.target.name());
+    glBindTexture(GL_TEXTURE_2D, layer.texture.name());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, layer.box.width, layer.box.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, layer.texture.name(), 0);
+    // Each pixel of the target falls where it lies in the box.
+    glViewport(-layer.box.x, layer.box.y + layer.box.height - static_cast<GLint>(size.y),
+               static_cast<GLsizei>(size.x), static_cast<GLsizei>(size.y));
+    glClearColor(0, 0, 0, layer.opaque ? 1 : 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    projection.clip_to_port(layer.box);
     batcher_.flush(pictures_.palette(), size);
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(shown));
-    backdrop_.length = entries.size();
+    // It holds the layers within it from now on.
+    std::erase_if(layers_, [&](const Layer& other) {
+        return other.first >= run.first && other.first + other.length <= run.first + run.length;
+    });
+    const auto after =
+        std::ranges::find_if(layers_, [&](const Layer& other) { return other.first > run.first; });
+    layers_.insert(after, std::move(layer));
+}
+
+// Its texels, each onto the pixel at the same place.
+void Renderer::lay(const Layer& layer, Vec2 size) {
+    const PixelBox& box = layer.box;
+    std::array<Vertex, 4> corners;
+    std::ranges::transform(corners_of(Rect(box.x, box.y, box.x + box.width, box.y + box.height)),
+                           corners.begin(), [&](Vec2 pixel) {
+                               const Vec2 at = times(over(pixel, size), {2, -2}) + Vec2{-1, 1};
+                               return Vertex{static_cast<float>(at.x), static_cast<float>(at.y),
+                                             static_cast<float>(pixel.x - box.x),
+                                             static_cast<float>(box.y + box.height - pixel.y)};
+                           });
+    batcher_.add({.texture = layer.texture.name(), .blended = !layer.opaque, .copied = true}, corners);
 }
 
 void Renderer::begin_picture(const Projection& projection, Vec2 size) {
@@ -373,7 +518,7 @@ void Renderer::begin_picture(const Projection& projection, Vec2 size) {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     glEnable(GL_SCISSOR_TEST);
-    projection.clip_to_port();
+    projection.clip_to_port({0, 0, static_cast<int>(size.x), static_cast<int>(size.y)});
 }
 
 void Renderer::draw(const DrawList& list, const View& view, Vec2 size) {
@@ -386,18 +531,16 @@ void Renderer::draw(const DrawList& list, const View& view, Vec2 size) {
     const std::span<const Entry> seen = std::span(list).subspan(first_seen);
     Grade grade = grade_after(std::span(list).first(first_seen), {});
 
-    follow_backdrop(seen, grade, projection, size);
+    follow_layers(seen, grade, projection, size);
     begin_picture(projection, size);
-    if (backdrop_.length) {
-        // Its texels, each onto the pixel at the same place.
-        std::array<Vertex, 4> corners;
-        std::ranges::transform(corners_of(Rect(-1, -1, 1, 1)), corners.begin(), [](Vec2 at) {
-            return Vertex{static_cast<float>(at.x), static_cast<float>(at.y)};
-        });
-        batcher_.add({.texture = backdrop_.texture.name(), .blended = false, .copied = true}, corners);
-        grade = backdrop_.grade_after;
+    std::size_t next = 0;
+    for (const Layer& layer : layers_) {
+        add(seen.subspan(next, layer.first - next), grade, projection);
+        lay(layer, size);
+        grade = layer.grade_after;
+        next = layer.first + layer.length;
     }
-    add(seen.subspan(backdrop_.length), grade, projection);
+    add(seen.subspan(next), grade, projection);
     cost_ = batcher_.flush(pictures_.palette(), size);
     glDisable(GL_SCISSOR_TEST);
 }

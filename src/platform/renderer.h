@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 
 #include "engine/draw_list.h"
@@ -32,8 +33,8 @@ public:
     Pictures& pictures() { return pictures_; }
     // Of the last picture drawn.
     const FrameCost& cost() const { return cost_; }
-    // How many of the last picture's quads and shader changes were laid down at once, as the backdrop.
-    std::size_t kept() const { return backdrop_.length; }
+    // How many of the last picture's quads and shader changes were laid down at once, from layers kept.
+    std::size_t kept() const;
 
     // Without, every frame is drawn whole, as a frame that changes everywhere is.
     void keep_backdrops(bool keep) { keeping_ = keep; }
@@ -41,24 +42,38 @@ public:
 private:
     using Entry = DrawList::value_type;
 
-    // Most frames begin with the same quads as the frame before: a room's backdrop, and the furniture that
-    // nothing moves. Once they have stayed the same for some frames, they are drawn into a texture of the
-    // target's size, and then laid down at once, texel for texel, as one opaque quad in place of each of
-    // them blended on the last, for as long as they stay the same.
-    struct Backdrop {
+    // Most frames hold runs of the same quads as the frame before: a room's backdrop and the furniture that
+    // nothing moves, or a sign over figures that fall behind it. Once a run has stayed the same for some
+    // frames, it is drawn into a texture, its layer, and then laid down at once, texel for texel, in place of
+    // each of its quads blended on the last, for as long as it stays the same. A layer that begins the
+    // picture covers it all and is laid opaque; the others hold only the box of pixels that they cover,
+    // transparent where nothing is drawn, and are laid blended.
+    struct Layer {
         GlTexture texture;
         GlFramebuffer target;
-        Vec2 size;
-        std::size_t length = 0; // of the entries seen that it holds; none, while it is not in use
-        Grade grade_after;
+        PixelBox box;                      // of the target, from its top-left corner
+        std::size_t first = 0, length = 0; // of the entries seen
+        Grade grade_before, grade_after;
+        bool opaque = false;
     };
-    // Half a second, as a backdrop with something in it that changes every few frames is not worth drawing
+    // Entries of the picture seen, which a layer or a run found not worth one holds.
+    struct Run {
+        std::size_t first = 0, length = 0;
+        bool operator==(const Run&) const = default;
+    };
+    // Half a second, as a layer with something in it that changes every few frames is not worth drawing
     // again and again.
     static constexpr int frames_to_settle = 30;
+    // Each costs a texture of up to the target's size.
+    static constexpr std::size_t most_layers = 4;
 
     Grade add(std::span<const Entry> entries, Grade grade, const Projection& projection);
-    void follow_backdrop(std::span<const Entry> seen, Grade grade, const Projection& projection, Vec2 size);
-    void draw_backdrop(std::span<const Entry> entries, Grade grade, const Projection& projection, Vec2 size);
+    void follow_layers(std::span<const Entry> seen, Grade grade, const Projection& projection, Vec2 size);
+    // Where each entry of this picture was in the last, if it was there.
+    std::vector<std::ptrdiff_t> match_previous(std::span<const Entry> seen) const;
+    void draw_layer(std::span<const Entry> seen, Run run, const std::vector<Grade>& grades,
+                    const Projection& projection, Vec2 size);
+    void lay(const Layer& layer, Vec2 size);
     static void begin_picture(const Projection& projection, Vec2 size);
 
     Pictures pictures_;
@@ -66,10 +81,12 @@ private:
     FrameCost cost_;
     std::size_t warmed_up_ = 0;
     bool keeping_ = true;
-    Backdrop backdrop_;
-    std::size_t declined_ = 0;     // the length of a backdrop found not worth its copy
-    DrawList previous_;            // the entries seen in the last picture
-    std::vector<int> frames_same_; // that each has been seen at its place, all those before it too
+    std::vector<Layer> layers_;          // in the order of their entries, none overlapping
+    std::vector<Run> declined_;          // found not worth the copy, not tried until they change
+    DrawList previous_;                  // the entries seen in the last picture
+    std::vector<std::uint64_t> digests_; // of each of them
+    std::vector<int> frames_same_;       // that each has been seen, unchanged
+    std::vector<int> frames_joined_;     // that each has followed the one before it, both unchanged
     std::array<double, 10> previous_place_{};
     Grade previous_grade_;
 };

@@ -225,6 +225,31 @@ TEST_F(Rendering, BlendsStackedTintsAsTheyWouldBeInTurn) {
     }
 }
 
+// A run of quads that stays the same between things that move, and sparks that come and go before it, is
+// kept and laid at once with the grade that it leaves, and given up when one of its quads changes, and none
+// of that changes a pixel.
+TEST_F(Rendering, KeepsWhatStaysTheSameOverWhatMovesAsItWouldBeDrawnWhole) {
+    Renderer whole(data.path(), catalog);
+    whole.keep_backdrops(false);
+    for (int frame = 0; frame < 45; ++frame) {
+        DrawList list{box(Rect::sized({frame % 16 * 2.0, 0}, {8, 64}), colors::red)};
+        if (frame % 3) list.push_back(box(Rect::sized({60, frame % 5 * 4.0}, {2, 2}), colors::white));
+        list.insert(list.end(), {many_colored({20, 12}), box({16, 8, 56, 48}, Color{0, 0, 255}, 0.5),
+                                 ShaderChange{Shader::sh_blackwhite, 1},
+                                 box({18, 10, 54, 46}, colors::white, frame < 40 ? 0.25 : 0.3)});
+        list.push_back(box(Rect::sized({frame % 4 * 1.0, 56}, {8, 8}), colors::red));
+        const Image kept = picture(list), drawn = whole.capture(list, view, {64, 64});
+        for (std::size_t pixel = 0; pixel < kept.pixels.size(); ++pixel) {
+            const Rgba a = kept.pixels[pixel], b = drawn.pixels[pixel];
+            ASSERT_LE(std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}), 1)
+                << "frame " << frame << ", pixel " << pixel % 64 << ", " << pixel / 64;
+        }
+        // Settled after thirty frames; less the quad that changes from then on.
+        EXPECT_EQ(renderer->kept(), frame < 30 ? 0U : frame < 40 ? 4U : 3U) << frame;
+        EXPECT_EQ(kept.at(7, 60), (Rgba{76, 76, 76, 255})) << frame;
+    }
+}
+
 TEST_F(Rendering, AShaderHoldsUntilTheNextChangeAndNotBeyondTheFrame) {
     const auto patch = [](int place) { return box(Rect::sized({place * 8.0, 0}, {8, 8}), colors::red); };
     const Image image = picture(
