@@ -16,7 +16,13 @@ endforeach()
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${icon_pictures})
 execute_process(COMMAND ${PROJECT_SOURCE_DIR}/scripts/windows-icon ${PROJECT_BINARY_DIR}/ossuvel.ico ${icon_pictures}
     COMMAND_ERROR_IS_FATAL ANY)
-file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/ossuvel.rc CONTENT "1 ICON \"${PROJECT_BINARY_DIR}/ossuvel.ico\"\n")
+# Its manifest says that it draws at the display's own scale, which Windows then leaves unstretched.
+set(manifest ${PROJECT_SOURCE_DIR}/packaging/windows/ossuvel.manifest)
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/ossuvel.rc
+    CONTENT "1 ICON \"${PROJECT_BINARY_DIR}/ossuvel.ico\"\n1 24 \"${manifest}\"\n")
+# The resource compiler names no files that it reads, so a new icon or manifest is told to the build.
+set_source_files_properties(${PROJECT_BINARY_DIR}/ossuvel.rc PROPERTIES
+    OBJECT_DEPENDS "${PROJECT_BINARY_DIR}/ossuvel.ico;${manifest}")
 target_sources(ossuvel PRIVATE ${PROJECT_BINARY_DIR}/ossuvel.rc)
 
 install(TARGETS ossuvel DESTINATION .)
@@ -43,7 +49,7 @@ endif()
 # The tests, as a Windows program. Those that draw do so in a window that is never shown.
 find_package(GTest REQUIRED)
 file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS tests/*.cpp)
-list(FILTER test_sources EXCLUDE REGEX "main\\.cpp$")
+list(FILTER test_sources EXCLUDE REGEX "main\\.cpp$|${OSSUVEL_OTHER_SYSTEMS_SOURCES}")
 # Not those that start programs on a desktop or from the build, bake, or reach into Linux.
 list(FILTER test_sources EXCLUDE REGEX "/tests/(app|bake|content|playtest|wine)/")
 list(FILTER test_sources EXCLUDE REGEX "/tests/support/desktop\\.cpp$")

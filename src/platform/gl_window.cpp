@@ -14,6 +14,11 @@ namespace ossuvel {
 namespace {
 
 SdlSubsystem video_for(GlWindow::Place place) {
+    // On Windows the program draws at each monitor's own scale, as its manifest says too: otherwise a display
+    // set to 150% would stretch a smaller picture, blurred. SDL then counts in pixels, so the window's size
+    // and its drawable's agree.
+    SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
+    SDL_SetHint(SDL_HINT_WINDOWS_DPI_SCALING, "0");
     if (place == GlWindow::Place::offscreen) {
         // SDL draws offscreen through EGL, which Windows lacks; there a window of its own, never shown,
         // serves instead.

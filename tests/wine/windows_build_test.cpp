@@ -20,7 +20,8 @@ namespace fs = std::filesystem;
 constexpr const char* wine = "/usr/lib/wine/wine64";
 constexpr const char* wine_server = "/usr/lib/wine/wineserver";
 
-// The game's window is 640 x 480 in the middle of the desktop, as on Linux.
+// The game's window is 640 x 480 pixels in the middle of the desktop, as on Linux, though Wine's display is
+// set to 150%.
 constexpr PixelBox game_window{80, 60, 640, 480};
 constexpr PixelBox word_mark{180, 290, 440, 80}, play_button{270, 142, 36, 36};
 
@@ -98,6 +99,11 @@ public:
         // up and let end before the game starts.
         Process boot(fmt::format("env {} {} wineboot -i", environment(), wine));
         if (boot.wait() != 0) throw std::runtime_error("Wine does not start: " + boot.output());
+        // Its display set to 150%, at which the game's window is still as many pixels as on Linux.
+        Process scale(fmt::format(
+            R"(env {} {} reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f)",
+            environment(), wine));
+        if (scale.wait() != 0) throw std::runtime_error("Wine takes no display scale: " + scale.output());
         wait_for_wine();
     }
     ~UnpackedGame() { wait_for_wine(); }
