@@ -6,6 +6,7 @@
 
 #include <fmt/core.h>
 
+#include "support/captured_errors.h"
 #include "support/temporary_folder.h"
 
 namespace ossuvel {
@@ -109,11 +110,11 @@ TEST(SaveWriter, AChangeThatFailsIsSaidOnceAndTriedAgainWithTheNextOne) {
     SlowFiles files;
     SaveWriter writer(files);
     files.fill(true);
-    testing::internal::CaptureStderr();
+    CapturedErrors errors;
     writer.write("a.ini", "1");
     writer.write("b.ini", "1");
     writer.flush();
-    EXPECT_EQ(std::ranges::count(testing::internal::GetCapturedStderr(), '\n'), 1);
+    EXPECT_EQ(std::ranges::count(errors.release(), '\n'), 1);
     EXPECT_EQ(writer.read("a.ini"), "1");
     EXPECT_TRUE(files.list().empty());
 

@@ -1,6 +1,7 @@
 #include "state/saves.h"
 
 #include "state/bare_game.h"
+#include "support/captured_errors.h"
 
 namespace ossuvel {
 namespace {
@@ -77,10 +78,10 @@ TEST_F(Saves, ABatchIsOneWriteAndKeepsUnknownKeys) {
 TEST_F(Saves, OnAFullDiskTheRunGoesOnAndCatchesUpLater) {
     store(saves::money, 5);
     disk.full = true;
-    testing::internal::CaptureStderr();
+    CapturedErrors errors;
     store(saves::money, 6);
     store(saves::money, 7);
-    EXPECT_EQ(std::ranges::count(testing::internal::GetCapturedStderr(), '\n'), 1);
+    EXPECT_EQ(std::ranges::count(errors.release(), '\n'), 1);
     EXPECT_EQ(load(saves::money), 7);
     EXPECT_EQ(disk.read("stats100.ini"), "[stats]\nmoney=5\n");
 
