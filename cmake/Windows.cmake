@@ -51,7 +51,7 @@ find_package(GTest REQUIRED)
 file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS tests/*.cpp)
 list(FILTER test_sources EXCLUDE REGEX "main\\.cpp$|${OSSUVEL_OTHER_SYSTEMS_SOURCES}")
 # Not those that start programs on a desktop or from the build, bake, or reach into Linux.
-list(FILTER test_sources EXCLUDE REGEX "/tests/(app|bake|content|playtest|wine)/")
+list(FILTER test_sources EXCLUDE REGEX "/tests/(app|bake|content|playtest|scripts|wine)/")
 list(FILTER test_sources EXCLUDE REGEX "/tests/support/desktop\\.cpp$")
 list(FILTER test_sources EXCLUDE REGEX "/tests/platform/disk_storage_test\\.cpp$")
 ossuvel_library(playtest_objects tools/playtest app platform)
