@@ -38,6 +38,26 @@ bool stage_is_being_set_up() {
     return stage_state().stagetimer == 0 && frame_clock().gamepause == Pause::modal;
 }
 
+// A phrase of Chinese or Korean longer than a line, broken where it reaches the line's end, as those lines
+// may break between any two characters; the wrap breaks only at spaces, and would give each character of such
+// a phrase a line of its own until the rest fitted.
+std::string broken_within(std::string_view text, int cells) {
+    std::string broken;
+    int run = 0;
+    for (const char byte : text) {
+        const bool begins_character = (static_cast<unsigned char>(byte) & 0xc0) != 0x80;
+        if (byte == ' ') {
+            run = -1;
+        } else if (begins_character && run == cells) {
+            broken += ' ';
+            run = 0;
+        }
+        if (begins_character) ++run;
+        broken += byte;
+    }
+    return broken;
+}
+
 } // namespace
 
 Bubble::Bubble(Speaker& speaker, std::string_view line, int line_length)
@@ -63,8 +83,28 @@ void Bubble::on_draw(Canvas& canvas) {
     if (!speaker_is_seen()) return;
     // The speech ends at the anchor and grows upwards, clear of hats and help icons, as far as the view
     // allows.
-    const double top = position.y - caption_.lines() * caption_.grid().line_height;
-    caption_.draw(canvas, {position.x, std::max(top, camera().top + top_margin)}, alpha);
+    const double height = caption_.lines() * caption_.grid().line_height;
+    Vec2 at{position.x, std::max(position.y - height, camera().top + top_margin)};
+    beside_ = beside_ || (clear_of_ && at.y + height > clear_of_->top);
+    if (beside_ && clear_of_) {
+        // There it lies over the hell's door, which its shade keeps from showing through.
+        at = place_beside(*clear_of_);
+        caption_.draw_shade(canvas, at, alpha);
+    }
+    caption_.draw(canvas, at, alpha);
+}
+
+Vec2 Bubble::place_beside(const Rect& row) {
+    constexpr double gap = 16;
+    constexpr int fewest_cells = 6;
+    const double left = camera().left + top_margin;
+    const int cells =
+        std::max(fewest_cells, whole((row.left - gap - left) / cell_width(caption_.grid().advance)));
+    if (caption_.grid().line_length != cells) {
+        caption_.set_grid(caption_.grid().wrapped_at(cells));
+        if (wide_script()) caption_.set(broken_within(caption_.text(), cells));
+    }
+    return {row.left - gap - caption_.width() / 2, std::max(camera().top + top_margin, row.top)};
 }
 
 hero_dialog1::hero_dialog1(Speaker& speaker, std::string_view line)

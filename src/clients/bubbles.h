@@ -17,6 +17,9 @@ inline constexpr int speech_lines = 3;
 class Bubble : public Instance {
 public:
     const std::string& text() const { return caption_.text(); }
+    // Keeps the words off `row`, which must be seen: where the view leaves no room for them above it, they
+    // stand at its left, in lines as long as the room there allows.
+    void keep_clear_of(const Rect& row) { clear_of_ = row; }
 
 protected:
     Bubble(Speaker& speaker, std::string_view line, int line_length);
@@ -27,8 +30,12 @@ private:
     void on_timer(int /*timer*/) override { destroy(); }
     void on_draw(Canvas& canvas) override;
     bool speaker_is_seen() const { return parent_ && parent_->alpha > 0; }
+    Vec2 place_beside(const Rect& row);
 
     Handle<Speaker> parent_;
+    std::optional<Rect> clear_of_;
+    bool beside_ =
+        false; // once it has had to, for good, or its lines would change length from frame to frame
     Caption caption_;
     Voice voice_;
     int text_count_ = 4; // mumbles left

@@ -163,14 +163,14 @@ public:
 
 private:
     // Pictures that are read as words are: the agents' note with the feet and the pools of the agent, the
-    // flags of the language picker, the horsemen's reputation boards, and the horsemen's heads, by which a
-    // player tells who offers what. Neither a text, nor its shade, nor a sprite may lie over them.
-    // The note counts once it has risen far enough to show the agent; down, it shows only its tab.
+    // flags of the language picker, the pad's glyphs, the horsemen's reputation boards, and the horsemen's
+    // heads, by which a player tells who offers what. Neither a text, nor its shade, nor a sprite may lie
+    // over them. The note counts once it has risen far enough to show the agent; down, it shows only its tab.
     static std::optional<Rect> part_to_be_seen(const SpriteFill& fill, const Rect& box, const Rect& view) {
         constexpr double shows_the_agent = 300;
         constexpr double head_height = 30 * art_scale;
         const Sprite sprite = fill.sprite->sprite;
-        if (sprite == "s_gameselect_flags"_sprite) return box;
+        if (sprite == "s_gameselect_flags"_sprite || sprite == "s_gamepad_buttons"_sprite) return box;
         if (sprite == "s_agents_sticker"_sprite)
             return box.top < view.bottom - shows_the_agent ? std::optional(box) : std::nullopt;
         // The horsemen are the hub's; a catastrophe's card may borrow them to be crossed by its omens.
@@ -414,6 +414,20 @@ void fate_quotas(TestGame& game, Watch& watch) {
     }
 }
 
+// The tenor's notes, each under the pad glyph that picks it, and his instruction to the player.
+void syllable_game(TestGame& game, Watch& watch) {
+    game.use_pad();
+    game.stage(fate_stage);
+    game.next("hero_uniq21"_kind);
+    game.until("hero_uniq21", 3000);
+    game.wait(400);
+    game.pad(PadButton::face1);
+    game.wait(70); // the notes come down, fading in with their glyphs, and may pass behind his words
+    watch.frames(30);
+    watch.shot("demonstration");
+    watch.frames(150);
+}
+
 void language_picker(TestGame& game, Watch& watch) {
     game.load_slot();
     game.enter("gameselectroom"_room);
@@ -484,15 +498,11 @@ struct Scene {
 };
 
 constexpr Scene scenes[] = {
-    {"HellVerdicts", hell_verdicts},
-    {"CatastropheIntros", catastrophe_intros},
-    {"AgentsNote", agents_note},
-    {"HubQuests", hub_quests},
-    {"FateQuotas", fate_quotas},
-    {"LanguagePicker", language_picker},
-    {"Promotion", promotion},
-    {"HellStage", hell_stage},
-    {"Shop", shop},
+    {"HellVerdicts", hell_verdicts},     {"CatastropheIntros", catastrophe_intros},
+    {"AgentsNote", agents_note},         {"HubQuests", hub_quests},
+    {"FateQuotas", fate_quotas},         {"SyllableGame", syllable_game},
+    {"LanguagePicker", language_picker}, {"Promotion", promotion},
+    {"HellStage", hell_stage},           {"Shop", shop},
 };
 
 struct Shape {

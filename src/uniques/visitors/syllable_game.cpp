@@ -162,6 +162,14 @@ void fatecard_220_trigger::on_draw(Canvas& canvas) {
         if (note->button) draw_pad_prompt(canvas, *note->button, note->position - Vec2{0, 80});
 }
 
+Rect fatecard_220_trigger::row() const {
+    constexpr Vec2 sung_note{56, 56};
+    constexpr double glyph_reach = 80 + 44; // the glyph's middle, and the top of its bobbing
+    const Rect first = Rect::around(place(0), sung_note);
+    const Rect last = Rect::around(place(static_cast<int>(notes_.size()) - 1), sung_note);
+    return {first.left, place(0).y - glyph_reach, last.right, first.bottom};
+}
+
 bool fatecard_220_trigger::singing() const {
     return std::ranges::any_of(notes_, [](const Note& note) { return note->singing(); });
 }

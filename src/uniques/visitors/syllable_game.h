@@ -21,6 +21,8 @@ public:
     std::optional<bool> result() const;
     // The press, in room coordinates, that a player with a good memory would make now.
     std::optional<PressZone> best_press() const;
+    // Where the notes and their pad glyphs stand, as they grow while they sing.
+    Rect row() const;
 
 private:
     enum class Phase { arriving, demonstrating, shuffling, choosing, playing_back, pondering, over };

@@ -3,6 +3,7 @@
 
 #include <numbers>
 
+#include "clients/bubbles.h"
 #include "uniques/visitors/syllable_game.h"
 #include "uniques/visitors/visitor.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 constexpr Visit visit{"uniq21", Achievement::saymyname};
 enum Row { greeting = 305, instruction, bravo, dismay, good_epilogue, bad_epilogue };
-constexpr double above_the_notes = 220;
+constexpr double above_the_notes = 250;
 
 // A rose from the gallery, which floats down.
 class fatecard_220_item2 : public Instance {
@@ -86,6 +87,7 @@ private:
         if (!has_sung_ && unjudged() && is_at_desk() && trick_played()) begin_game();
         if (!game_) return;
         if (stage_state().stage_end) return game_->destroy();
+        if (hero_dialog1* words = first<hero_dialog1>()) words->keep_clear_of(game_->row());
         if (const std::optional<bool> right = game_->result()) hear_result(*right);
     }
 
