@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <fstream>
 #include <string_view>
 
 #include <ft2build.h>
@@ -9,7 +10,6 @@
 
 #include <fmt/core.h>
 
-#include "platform/disk_storage.h"
 #include "platform/platform_error.h"
 #include "platform/text_paths.h"
 
@@ -24,22 +24,6 @@ FT_Library start_freetype() {
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library) != 0) throw PlatformError("FreeType does not start");
     return library;
-}
-
-// FreeType opens files by narrow names, which Windows reads in its code page, so the game reads them.
-std::string read_font(const std::filesystem::path& file) {
-    if (auto contents = DiskStorage(file.parent_path()).read(text_of_path(file.filename())))
-        return std::move(*contents);
-    throw PlatformError(fmt::format("cannot read the font {}", text_of_path(file)));
-}
-
-FT_Face open_face(FT_Library library, const std::string& font, const std::filesystem::path& file) {
-    FT_Face face = nullptr;
-    if (FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(font.data()), std::ssize(font), 0,
-                           &face) != 0 ||
-        FT_Set_Pixel_Sizes(face, 0, cell_height) != 0)
-        throw PlatformError(fmt::format("cannot read the font {}", text_of_path(file)));
-    return face;
 }
 
 bool covers(FT_Face face, char32_t character) {
@@ -139,26 +123,64 @@ Image wide_cell(FT_Face face, char32_t character) {
 
 } // namespace
 
+// A font file that FreeType reads only the parts of that it needs, as it draws: the Chinese and Korean font
+// is several megabytes, of which a game shows a few hundred characters. FreeType would open a file by its
+// narrow name, which Windows reads in its code page, so the game opens it.
+class Typefaces::Face {
+public:
+    Face(FT_Library library, const std::filesystem::path& file) : file_(file, std::ios::binary) {
+        std::error_code error;
+        const auto size = std::filesystem::file_size(file, error);
+        stream_.size = error ? 0 : static_cast<unsigned long>(size);
+        stream_.descriptor.pointer = &file_;
+        stream_.read = [](FT_Stream stream, unsigned long offset, unsigned char* bytes, unsigned long count) {
+            auto& file = *static_cast<std::ifstream*>(stream->descriptor.pointer);
+            file.clear();
+            file.seekg(static_cast<std::streamoff>(offset));
+            if (count == 0) return file.fail() ? 1UL : 0UL; // only a seek, which answers 0 when it works
+            file.read(reinterpret_cast<char*>(bytes), static_cast<std::streamsize>(count));
+            return static_cast<unsigned long>(file.gcount());
+        };
+        FT_Open_Args source{};
+        source.flags = FT_OPEN_STREAM;
+        source.stream = &stream_;
+        if (!file_ || stream_.size == 0 || FT_Open_Face(library, &source, 0, &face_) != 0 ||
+            FT_Set_Pixel_Sizes(face_, 0, cell_height) != 0)
+            throw PlatformError(fmt::format("cannot read the font {}", text_of_path(file)));
+    }
+    ~Face() { FT_Done_Face(face_); }
+    Face(const Face&) = delete;
+    Face& operator=(const Face&) = delete;
+
+    FT_Face get() const { return face_; }
+
+private:
+    std::ifstream file_;
+    FT_StreamRec stream_{};
+    FT_Face face_ = nullptr;
+};
+
 void Typefaces::Closer::operator()(FT_LibraryRec_* library) const {
     FT_Done_FreeType(library);
 }
 
 Typefaces::Typefaces(const std::filesystem::path& font_folder)
-    : main_file_(read_font(font_folder / "main.otb")),
-      cjk_file_(read_font(font_folder / "cjk.otf")),
-      library_(start_freetype()),
-      main_(open_face(library_.get(), main_file_, font_folder / "main.otb")),
-      cjk_(open_face(library_.get(), cjk_file_, font_folder / "cjk.otf")) {}
+    : library_(start_freetype()),
+      main_(std::make_unique<Face>(library_.get(), font_folder / "main.otb")),
+      cjk_(std::make_unique<Face>(library_.get(), font_folder / "cjk.otf")) {}
+
+Typefaces::~Typefaces() = default;
 
 bool Typefaces::has(char32_t character) const {
-    return covers(main_, character) || covers(cjk_, character);
+    return covers(main_->get(), character) || covers(cjk_->get(), character);
 }
 
 Image Typefaces::draw(Typeface face, char32_t character) const {
     if (character < U' ') return {};
-    const bool from_main = face == Typeface::main ? covers(main_, character) : !covers(cjk_, character);
-    if (!from_main) return wide_cell(cjk_, character);
-    const Image cell = cell_of(main_, character);
+    const bool from_main =
+        face == Typeface::main ? covers(main_->get(), character) : !covers(cjk_->get(), character);
+    if (!from_main) return wide_cell(cjk_->get(), character);
+    const Image cell = cell_of(main_->get(), character);
     return character == U'и' || character == U'й' ? with_printed_i(cell) : cell;
 }
 

@@ -17,6 +17,7 @@ class Typefaces {
 public:
     // Throws a PlatformError if a font file cannot be read.
     explicit Typefaces(const std::filesystem::path& font_folder);
+    ~Typefaces();
 
     bool has(char32_t character) const;
     // The character's whole cell, white on nothing.
@@ -26,13 +27,11 @@ private:
     struct Closer {
         void operator()(FT_LibraryRec_* library) const;
     };
+    class Face;
 
-    // The fonts' files, which outlast the faces that read them.
-    std::string main_file_;
-    std::string cjk_file_;
-    std::unique_ptr<FT_LibraryRec_, Closer> library_; // owns the faces
-    FT_FaceRec_* main_;
-    FT_FaceRec_* cjk_;
+    std::unique_ptr<FT_LibraryRec_, Closer> library_; // outlives the faces
+    std::unique_ptr<Face> main_;
+    std::unique_ptr<Face> cjk_;
 };
 
 } // namespace ossuvel

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <tuple>
 
 #include "engine/canvas.h"
@@ -9,6 +10,7 @@
 #include "platform/disk_storage.h"
 #include "platform/folders.h"
 #include "platform/gl_window.h"
+#include "platform/platform_error.h"
 #include "support/temporary_folder.h"
 
 namespace ossuvel {
@@ -277,6 +279,24 @@ TEST_F(Rendering, DrawsTheLettersOfEveryLanguageInsideTheirCells) {
             EXPECT_GT(lit.height(), 12);
         }
     }
+}
+
+// The fonts are read as they are drawn from, so one that cannot be read must be found out at the start.
+TEST(Typefaces, RefuseAFontThatIsMissingEmptyOrNoFont) {
+    const auto fonts_with = [](const auto& change) {
+        auto fonts = std::make_unique<TemporaryFolder>();
+        std::filesystem::copy(find_data_folder() / "fonts", fonts->path());
+        change(fonts->path() / "cjk.otf");
+        return fonts;
+    };
+    const auto written = [](std::string_view contents) {
+        return [=](const std::filesystem::path& file) { std::ofstream(file, std::ios::binary) << contents; };
+    };
+    EXPECT_TRUE(Typefaces(fonts_with([](const auto&) {})->path()).has(U'死'));
+    EXPECT_THROW(Typefaces{fonts_with([](const auto& file) { std::filesystem::remove(file); })->path()},
+                 PlatformError);
+    EXPECT_THROW(Typefaces{fonts_with(written(""))->path()}, PlatformError);
+    EXPECT_THROW(Typefaces{fonts_with(written("no font"))->path()}, PlatformError);
 }
 
 TEST(VisiblePieces, CoverEveryVisiblePixelOnceAndLeaveAHoleOut) {
