@@ -131,13 +131,20 @@ std::optional<PixelBox> Atlas::Page::reserve(int width, int height) {
 std::pair<const Atlas::Page&, PixelBox> Atlas::reserve(int width, int height) {
     for (Page& page : pages_)
         if (const auto place = page.reserve(width, height)) return {page, *place};
+    Page& page = add_page(std::max(width, height));
+    return {page, *page.reserve(width, height)};
+}
+
+Atlas::Page& Atlas::add_page(int side_at_least) {
     GLint most = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &most);
     const int usual = std::min(pages_.empty() ? first_page_size : later_page_size, static_cast<int>(most));
-    const int side =
-        std::max(usual, static_cast<int>(std::bit_ceil(static_cast<unsigned>(std::max(width, height)))));
-    Page& page = pages_.emplace_back(side);
-    return {page, *page.reserve(width, height)};
+    return pages_.emplace_back(
+        std::max(usual, static_cast<int>(std::bit_ceil(static_cast<unsigned>(side_at_least)))));
+}
+
+GLuint Atlas::first_page() {
+    return (pages_.empty() ? add_page(1) : pages_.front()).texture.name();
 }
 
 PreparedPicture Atlas::prepare(const Image& image, PixelBox part) {

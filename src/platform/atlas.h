@@ -72,6 +72,9 @@ public:
     AtlasPicture add(const Image& image, PixelBox part) { return add(prepare(image, part)); }
 
     GLuint palette() const { return palette_.texture(); }
+    // The page that nearly every picture lies on, which is made when the first picture is added or this is
+    // asked for. Making it takes a while, as it is large.
+    GLuint first_page();
     // Of the pages and the palette.
     std::size_t texture_bytes() const;
 
@@ -90,6 +93,7 @@ private:
     };
 
     std::pair<const Page&, PixelBox> reserve(int width, int height);
+    Page& add_page(int side_at_least);
 
     Palette palette_;
     std::vector<Page> pages_;

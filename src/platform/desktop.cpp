@@ -43,12 +43,11 @@ std::string system_language() {
 
 class Desktop {
 public:
-    explicit Desktop(const Program& program) : engine_(describe_host(), catalog_, program.registry) {
+    explicit Desktop(const Program& program)
+        : engine_(describe_host(), catalog_, program.registry), icon_(program.icon) {
         if (!program.takes_text) SDL_StopTextInput();
         program.start(engine_);
-        window_.set_icon(program.icon);
         window_.obey(window());
-        renderer_.warm_up(window_.drawable_size(), Renderer::logo_materials);
         window_.show();
     }
 
@@ -73,7 +72,7 @@ private:
             .language = system_language(),
             .display = window_.display_size(),
             .seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()),
-            .audio_output = sound_card_.is_open() ? &sound_card_ : nullptr};
+            .audio_output = &sound_card_};
         if (std::string name = login_name(); !name.empty()) host.user_name = std::move(name);
         return host;
     }
@@ -89,8 +88,21 @@ private:
         present(size);
         window_.obey(window());
         renderer_.pictures().load_ahead(time_for_loading_ahead);
-        // The rest, one a frame, while the logo is up; each is drawn over by the next frame.
-        if (warming_up_) warming_up_ = renderer_.warm_up(size, 1);
+        finish_starting(size);
+    }
+
+    // What the first frame can do without waits until it is shown, and is then done a piece a frame while the
+    // logo is up: the shaders are warmed up, those of the logo first, each drawn over by the next frame; the
+    // sound card is opened; the window is given its icon.
+    void finish_starting(Vec2 size) {
+        if (starting_ == Starting::warming_up && !renderer_.warm_up(size, 1)) starting_ = Starting::sound;
+        else if (starting_ == Starting::sound) {
+            sound_card_.open();
+            starting_ = Starting::icon;
+        } else if (starting_ == Starting::icon) {
+            window_.set_icon(icon_);
+            starting_ = Starting::done;
+        }
     }
 
     // A window that cannot be seen is not drawn in, though the game goes on as it would.
@@ -122,7 +134,8 @@ private:
     SoundCard sound_card_{data_.folder(), catalog_};
     EventReader events_;
     Engine engine_;
-    bool warming_up_ = true;
+    Sprite icon_;
+    enum class Starting { warming_up, sound, icon, done } starting_ = Starting::warming_up;
     BackgroundJobs screenshot_writers_; // last, as its jobs may run until it goes
 };
 

@@ -26,7 +26,9 @@ Image read_strip(const std::filesystem::path& data_folder, const SpriteInfo& spr
 Pictures::Pictures(std::filesystem::path data_folder, const Catalog& catalog, Reading reading)
     : data_folder_(std::move(data_folder)),
       typefaces_(data_folder_ / "fonts"),
-      white_(atlas_.add(Image(1, 1, {255, 255, 255, 255}), {0, 0, 1, 1})),
+      // Plain quads are drawn without a texture, so this takes no place on a page, which is made only when
+      // the first sprite comes.
+      white_{.width = 1, .height = 1, .visible = {0, 0, 1, 1}, .opaque = true},
       sprite_frames_(catalog.sprites().size()),
       progress_(catalog.sprites().size()) {
     for (const SpriteInfo& sprite : catalog.sprites()) by_height_.push_back(&sprite);

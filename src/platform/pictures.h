@@ -51,6 +51,7 @@ public:
     int waited_for() const { return waited_for_; }
 
     GLuint palette() const { return atlas_.palette(); }
+    GLuint first_page() { return atlas_.first_page(); }
     std::size_t texture_bytes() const { return atlas_.texture_bytes(); }
 
 private:

@@ -28,7 +28,6 @@ public:
     // gets that over with for as many more materials, into the bound framebuffer, before they are needed:
     // the first are those that the logo draws with. False once every material has been drawn with.
     bool warm_up(Vec2 size, std::size_t count);
-    static constexpr std::size_t logo_materials = 6;
 
     Pictures& pictures() { return pictures_; }
     // Of the last picture drawn.

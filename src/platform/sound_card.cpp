@@ -12,11 +12,14 @@ constexpr int samples_per_buffer = 1024;
 } // namespace
 
 SoundCard::SoundCard(const std::filesystem::path& data_folder, const Catalog& catalog)
-    : audio_(SDL_INIT_AUDIO), mixer_([data_folder, &catalog](Sound sound) {
+    : mixer_([data_folder, &catalog](Sound sound) {
           const SoundInfo* info = catalog.find(sound);
           return info ? open_sound(data_folder, *info) : nullptr;
-      }) {
-    if (!audio_.started()) return;
+      }) {}
+
+bool SoundCard::open() {
+    if (audio_) return is_open();
+    audio_.emplace(SDL_INIT_AUDIO);
     const auto callback = [](void* card, Uint8* bytes, int count) {
         static_cast<SoundCard*>(card)->fill(
             {reinterpret_cast<StereoSample*>(bytes), count / sizeof(StereoSample)});
@@ -27,8 +30,15 @@ SoundCard::SoundCard(const std::filesystem::path& data_folder, const Catalog& ca
                                .samples = samples_per_buffer,
                                .callback = callback,
                                .userdata = this};
-    device_ = SDL_OpenAudioDevice(nullptr, SDL_FALSE, &format, nullptr, 0);
-    if (is_open()) SDL_PauseAudioDevice(device_, SDL_FALSE);
+    if (audio_->started()) device_ = SDL_OpenAudioDevice(nullptr, SDL_FALSE, &format, nullptr, 0);
+    if (is_open()) {
+        SDL_PauseAudioDevice(device_, SDL_FALSE);
+        return true;
+    }
+    const std::lock_guard lock(orders_mutex_);
+    absent_ = true;
+    orders_.clear();
+    return false;
 }
 
 SoundCard::~SoundCard() {
@@ -49,7 +59,7 @@ void SoundCard::fade(Sound sound, double level, double seconds) {
 
 void SoundCard::queue(Order order) {
     const std::lock_guard lock(orders_mutex_);
-    orders_.push_back(std::move(order));
+    if (!absent_) orders_.push_back(std::move(order));
 }
 
 void SoundCard::fill(std::span<StereoSample> out) {

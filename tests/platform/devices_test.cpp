@@ -110,6 +110,7 @@ TEST(GameWindow, AWindowOfAnotherShapeGetsBandsRatherThanAStretchedPicture) {
     EXPECT_EQ(undistorted(View(), {1280, 480}).port, Rect(0.25, 0, 0.75, 1));
 }
 
+// Played before the card is opened, as the game does while its first frame is shown.
 TEST(SoundCard, ATrackReachesTheDevice) {
     const TemporaryFolder folder;
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "disk", SDL_HINT_OVERRIDE);
@@ -117,10 +118,10 @@ TEST(SoundCard, ATrackReachesTheDevice) {
     const DiskStorage data(find_data_folder());
     const Catalog catalog(data);
     std::optional<SoundCard> card(std::in_place, data.folder(), catalog);
-    ASSERT_TRUE(card->is_open());
+    card->play(std::ranges::find(catalog.sounds(), true, &SoundInfo::is_music)->sound, {});
+    ASSERT_TRUE(card->open());
 
     // Windows lets nobody read the file while the device writes it, so the card is closed first.
-    card->play(std::ranges::find(catalog.sounds(), true, &SoundInfo::is_music)->sound, {});
     const std::filesystem::path heard = folder.path() / "heard";
     constexpr std::uintmax_t a_second = Mixer::samples_per_second * sizeof(StereoSample);
     EXPECT_TRUE(eventually([&] {
