@@ -92,17 +92,21 @@ private:
     }
 
     // What the first frame can do without waits until it is shown, and is then done a piece a frame while the
-    // logo is up: the shaders are warmed up, those of the logo first, each drawn over by the next frame; the
-    // sound card is opened; the window is given its icon.
+    // logo is up: the atlas page is made and a first shader compiled, while the window shows black, as the
+    // logo begins; then the other shaders are warmed up, those of the logo first, each drawn over by the next
+    // frame; the sound card is opened; the window is given its icon.
     void finish_starting(Vec2 size) {
-        if (starting_ == Starting::warming_up && !renderer_.warm_up(size, 1)) starting_ = Starting::sound;
-        else if (starting_ == Starting::sound) {
-            sound_card_.open();
-            starting_ = Starting::icon;
-        } else if (starting_ == Starting::icon) {
-            window_.set_icon(icon_);
-            starting_ = Starting::done;
+        switch (starting_) {
+            case Starting::page: renderer_.pictures().first_page(); break;
+            case Starting::first_shader: renderer_.warm_up(size, 1); break;
+            case Starting::warming_up:
+                if (renderer_.warm_up(size, 1)) return;
+                break;
+            case Starting::sound: sound_card_.open(); break;
+            case Starting::icon: window_.set_icon(icon_); break;
+            case Starting::done: return;
         }
+        starting_ = static_cast<Starting>(static_cast<int>(starting_) + 1);
     }
 
     // A window that cannot be seen is not drawn in, though the game goes on as it would.
@@ -111,7 +115,7 @@ private:
         if (const auto name = std::exchange(window().screenshot_request, std::nullopt))
             save_screenshot(*name, renderer_.capture(engine_.draw_list(), shown, size));
         if (!window_.is_seen()) return;
-        renderer_.draw(engine_.draw_list(), shown, size);
+        renderer_.draw(starting_ > Starting::first_shader ? engine_.draw_list() : DrawList{}, shown, size);
         window_.swap();
     }
 
@@ -135,7 +139,7 @@ private:
     EventReader events_;
     Engine engine_;
     Sprite icon_;
-    enum class Starting { warming_up, sound, icon, done } starting_ = Starting::warming_up;
+    enum class Starting { page, first_shader, warming_up, sound, icon, done } starting_ = Starting::page;
     BackgroundJobs screenshot_writers_; // last, as its jobs may run until it goes
 };
 

@@ -563,8 +563,7 @@ std::vector<Material> materials_to_warm_up(GLuint page, GLuint colors) {
 } // namespace
 
 bool Renderer::warm_up(Vec2 size, std::size_t count) {
-    const std::vector<Material> materials =
-        materials_to_warm_up(pictures_.first_page(), pictures_.palette());
+    const std::vector<Material> materials = materials_to_warm_up(pictures_.first_page(), pictures_.palette());
     for (; count > 0 && warmed_up_ < materials.size(); --count)
         batcher_.add(materials[warmed_up_++], {{{-1, -1}, {-0.99F, -1}, {-0.99F, -0.99F}, {-1, -0.99F}}});
     glViewport(0, 0, static_cast<GLsizei>(size.x), static_cast<GLsizei>(size.y));
