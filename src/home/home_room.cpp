@@ -9,6 +9,7 @@
 #include "shell/pad_prompts.h"
 #include "shell/prelude.h"
 #include "shell/screen.h"
+#include "shell/vignette.h"
 
 namespace ossuvel {
 namespace {
@@ -107,7 +108,8 @@ private:
         depth = depths::text;
     }
     void on_update() override {
-        position = camera().top_left() + Vec2{72, 72};
+        // In the picture's corner, which on the widest screens lies inside the vignette's.
+        position = unshaded_camera().top_left() + Vec2{72, 72};
         frame = under_pointer();
     }
     void on_press() override { open_options(); }
@@ -125,7 +127,7 @@ void HomeRoom::on_create() {
     create<reaper_room_menubutton>();
 
     const RoomPlan& plan = plans.at(current_place());
-    if (plan.sells) create<reaper_room_money>({camera().right - 350, position.y + 100});
+    if (plan.sells) create<reaper_room_money>({unshaded_camera().right - 350, position.y + 100});
     if (plan.help_note) introduce_once(saves::home_room_seen(plan.number), plan.help_note);
 }
 

@@ -102,7 +102,7 @@ protected:
 private:
     void on_create() override {
         if (platform_flags().isdevice) return;
-        show_help({camera().left + 120, camera().bottom - 100},
+        show_help({unshaded_camera().left + 120, camera().bottom - 100},
                   {HelpInput::key_or_click, HelpReach::anywhere});
     }
 

@@ -15,6 +15,7 @@
 #include "shell/prelude.h"
 #include "shell/screen.h"
 #include "shell/screen_effects.h"
+#include "shell/vignette.h"
 #include "state/music_tracks.h"
 #include "state/platform_flags.h"
 #include "state/saves.h"
@@ -22,11 +23,12 @@
 namespace ossuvel {
 namespace {
 
+// The corners of the picture: on the widest screens the vignette darkens the camera's own.
 Vec2 bottom_right() {
-    return {camera().right, camera().bottom};
+    return {unshaded_camera().right, camera().bottom};
 }
 Vec2 bottom_left() {
-    return {camera().left, camera().bottom};
+    return {unshaded_camera().left, camera().bottom};
 }
 
 // A way out of the hub, which Death bars while his quest is open.
