@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <thread>
 
 #include "engine/ini.h"
@@ -110,11 +113,30 @@ public:
     UnpackedGame(const UnpackedGame&) = delete;
     UnpackedGame& operator=(const UnpackedGame&) = delete;
 
+    // The sound goes to a file, as the samples that the game hands its sound card.
     std::string environment() const {
+        std::string heard = "Z:" + text_of_path(heard_file());
+        std::ranges::replace(heard, '/', '\\');
         return fmt::format(
             "WINEPREFIX='{}' USER='{}' WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml=' "
-            "SDL_AUDIODRIVER=none",
-            text_of_path(prefix()), user);
+            "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE='{}'",
+            text_of_path(prefix()), user, heard);
+    }
+
+    // Of its stereo samples, the loudest second's root mean square: 0 for silence, and 1 at its loudest.
+    double loudest_second_heard() const {
+        std::ifstream file(heard_file(), std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+        std::vector<float> samples(bytes.size() / sizeof(float));
+        std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+        constexpr std::size_t a_second = 2 * 44100;
+        double loudest = 0;
+        for (std::size_t start = 0; start + a_second <= samples.size(); start += a_second) {
+            double sum = 0;
+            for (std::size_t i = start; i < start + a_second; ++i) sum += samples[i] * samples[i];
+            loudest = std::max(loudest, std::sqrt(sum / a_second));
+        }
+        return loudest;
     }
 
     Process start(const VirtualDesktop& desktop) const {
@@ -133,6 +155,8 @@ private:
     void wait_for_wine() const { Process(fmt::format("env {} {} -w", environment(), wine_server)).wait(); }
 
     fs::path games() const { return folder_.path() / path_of_text("Игры"); }
+    // SDL takes its name in the code page, so it has Latin letters alone.
+    fs::path heard_file() const { return folder_.path() / "heard.raw"; }
     fs::path prefix() const { return folder_.path() / "wine"; }
 
     TemporaryFolder folder_;
@@ -176,6 +200,8 @@ TEST(WindowsBuild, TheZipsGameShowsTheTitleAsOnLinuxTakesAKeyAndAClickAndSaves) 
     // Closed as a player closes it, the game ends of itself.
     desktop.xdotool("key alt+F4");
     EXPECT_EQ(game.wait(), 0) << game.output();
+    // The title's music is heard: at about a thirtieth of full scale, where silence would be nothing.
+    EXPECT_GT(unpacked.loudest_second_heard(), 0.01);
 
     const VirtualDesktop linux_desktop(800, 600);
     Process linux_game = linux_desktop.start(build_folder() / "ossuvel");
