@@ -49,8 +49,11 @@ void main() {
     pixel = vec4(mix(vec3(grey), color.rgb, grade.x) * grade.y, color.a);
 })";
 
-constexpr const char* on_grid_source =
-    "vec4 page_color() { return color_at(ivec2(floor(uv * vec2(textureSize(page, 0))))); }";
+// Sampling the texel under the point costs the driver less than fetching it by its number.
+constexpr const char* on_grid_source = R"(vec4 page_color() {
+    uint number = texture(page, uv).r;
+    return texelFetch(palette, ivec2(number & 255u, number >> 8), 0);
+})";
 
 constexpr const char* plain_source = "vec4 page_color() { return vec4(1); }";
 
@@ -70,7 +73,7 @@ constexpr const char* copy_fragment_source = R"(#version 330 core
 uniform sampler2D page;
 in vec2 uv;
 out vec4 pixel;
-void main() { pixel = texelFetch(page, ivec2(floor(uv)), 0); })";
+void main() { pixel = texture(page, uv); })";
 
 GLuint linked_program(const std::vector<const char*>& vertex, const std::vector<const char*>& fragment) {
     const GLuint program = glCreateProgram();

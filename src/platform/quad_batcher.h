@@ -32,8 +32,8 @@ struct Material {
     Grade grade;
     // Whether what is under it shows through. A material that covers it all is cheaper to draw.
     bool blended = true;
-    // Whether the texture is a picture in colours multiplied by their alpha whose texels are copied each onto
-    // one pixel, the vertices' texture points being counted in texels.
+    // Whether the texture is a picture in colours multiplied by their alpha, laid texel for texel onto the
+    // pixels: each takes the texel nearest its texture point, without a palette.
     bool copied = false;
     bool operator==(const Material&) const = default;
 };

@@ -479,6 +479,8 @@ void Renderer::draw_layer(std::span<const Entry> seen, Run run, const std::vecto
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, layer.box.width, layer.box.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, layer.texture.name(), 0);
     // Each pixel of the target falls where it lies in the box.
     glViewport(-layer.box.x, layer.box.y + layer.box.height - static_cast<GLint>(size.y),
@@ -507,8 +509,8 @@ void Renderer::lay(const Layer& layer, Vec2 size) {
                            corners.begin(), [&](Vec2 pixel) {
                                const Vec2 at = times(over(pixel, size), {2, -2}) + Vec2{-1, 1};
                                return Vertex{static_cast<float>(at.x), static_cast<float>(at.y),
-                                             static_cast<float>(pixel.x - box.x),
-                                             static_cast<float>(box.y + box.height - pixel.y)};
+                                             static_cast<float>((pixel.x - box.x) / box.width),
+                                             static_cast<float>((box.y + box.height - pixel.y) / box.height)};
                            });
     batcher_.add({.texture = layer.texture.name(), .blended = !layer.opaque, .copied = true}, corners);
 }
