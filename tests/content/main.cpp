@@ -4,6 +4,7 @@
 
 #include <map>
 #include <regex>
+#include <set>
 
 #include "app/game.h"
 #include "engine/utf8.h"
@@ -117,6 +118,43 @@ TEST_F(Content, EverySpriteIsAsItsIndexSaysAndNoTwoClientsLookTheSame) {
         EXPECT_TRUE(is_new) << name << " is the same picture as " << first->second;
     }
     EXPECT_FALSE(bodies.empty());
+}
+
+// The spy agents' note shows an agent's body in black, from the neutrals that every stage draws on. Each of
+// those outlines is told from every other by its build, hair or pose: laid on one origin, no two share more
+// than this much of their pixels.
+TEST_F(Content, NoTwoNeutralBodiesShareAnOutline) {
+    constexpr double most_shared = 0.935;
+    static const std::regex neutral(R"(s_hero_n([1-9]|[1-6][0-9]|7[0-6]|_extra[12]))");
+    struct Outline {
+        std::string_view name;
+        std::set<std::pair<int, int>> pixels; // from the origin
+    };
+    std::vector<Outline> outlines;
+    for (const SpriteInfo& sprite : catalog.sprites()) {
+        const std::string name(sprite.sprite.name());
+        if (!std::regex_match(name, neutral)) continue;
+        const Image strip = read_strip(data.folder(), sprite);
+        const PixelBox frame = frame_box(sprite, 0);
+        Outline outline{sprite.sprite.name(), {}};
+        for (int y = 0; y < frame.height; ++y)
+            for (int x = 0; x < frame.width; ++x)
+                if (strip.at(frame.x + x, frame.y + y).a >= 128)
+                    outline.pixels.emplace(x - static_cast<int>(sprite.origin.x),
+                                           y - static_cast<int>(sprite.origin.y));
+        outlines.push_back(std::move(outline));
+    }
+    EXPECT_EQ(outlines.size(), 78u);
+    for (std::size_t a = 0; a < outlines.size(); ++a) {
+        for (std::size_t b = a + 1; b < outlines.size(); ++b) {
+            const auto& [first, second] = std::pair{outlines[a].pixels, outlines[b].pixels};
+            const auto shared =
+                std::ranges::count_if(first, [&](auto pixel) { return second.contains(pixel); });
+            const double share =
+                static_cast<double>(shared) / static_cast<double>(first.size() + second.size() - shared);
+            EXPECT_LE(share, most_shared) << outlines[a].name << " and " << outlines[b].name;
+        }
+    }
 }
 
 TEST_F(Content, EverySoundLastsAsItsIndexSaysAndIsNeitherSilentNorClipped) {
