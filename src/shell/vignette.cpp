@@ -26,7 +26,8 @@ double blackout() {
 } // namespace
 
 double Vignette::depth_in(Room room) {
-    return room == "playroom"_room ? depths::stage_vignette : depths::vignette;
+    const bool scene_under_words = room == "playroom"_room || room == "apocalypseroom"_room;
+    return scene_under_words ? depths::stage_vignette : depths::vignette;
 }
 
 Rect unshaded_camera() {

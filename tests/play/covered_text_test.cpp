@@ -2,8 +2,8 @@
 // screen, and in each frame every letter is checked against the opaque pixels of each sprite, and against
 // the letters of each other text, that come after it in the draw list. The few pictures that are read as
 // words are (the lifted agents' note, the language picker's flags) are kept clear of texts, shades and
-// sprites too. In a stage, the screen's dark rim is such a sprite as well: it may darken the play field,
-// but not what is read at the camera's edges.
+// sprites too. In a stage and the hub, the screen's dark rim is such a sprite as well: it may darken the
+// scene, but not what is read at the camera's edges.
 
 #include <algorithm>
 #include <cstdlib>
@@ -264,7 +264,7 @@ public:
     explicit Watch(TestGame& game) : game_(game) {
         game_.watch_frames([this](Room room) {
             if (!looking_) return;
-            const bool in_stage = room == "playroom"_room;
+            const bool in_stage = room == "playroom"_room || room == "apocalypseroom"_room;
             for (auto& [what, text] : check_.crossings(game_.engine().draw_list(), camera(), in_stage)) {
                 std::string& covered = seen_[what];
                 if (covered.size() < text.size()) covered = text;
