@@ -38,9 +38,15 @@ install(CODE "
     execute_process(COMMAND ${copy_dlls} \"\${CMAKE_INSTALL_PREFIX}\" \"\${CMAKE_INSTALL_PREFIX}/ossuvel.exe\"
         COMMAND_ERROR_IS_FATAL ANY)
 ")
-install(DIRECTORY ${OSSUVEL_WINDOWS_LIBRARIES}/licences/ DESTINATION licences PATTERN googletest* EXCLUDE)
+# They go as text files, which Windows opens at a double-click.
+file(GLOB library_licences ${OSSUVEL_WINDOWS_LIBRARIES}/licences/*.copyright)
+list(FILTER library_licences EXCLUDE REGEX "/googletest[^/]*$")
+foreach(licence ${library_licences})
+    get_filename_component(library ${licence} NAME_WE)
+    install(FILES ${licence} DESTINATION licences RENAME ${library}.txt)
+endforeach()
 foreach(package fonts-terminus-otb fonts-unifont gcc-mingw-w64-base mingw-w64-common)
-    install(FILES /usr/share/doc/${package}/copyright DESTINATION licences RENAME ${package}.copyright)
+    install(FILES /usr/share/doc/${package}/copyright DESTINATION licences RENAME ${package}.txt)
 endforeach()
 if(OSSUVEL_PACKAGE_NOTES)
     install(FILES ${OSSUVEL_PACKAGE_NOTES} DESTINATION .)
