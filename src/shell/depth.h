@@ -17,7 +17,7 @@ inline constexpr double prop = 0; // where an instance starts out
 inline constexpr double lava = -5;
 inline constexpr double client = -10;
 inline constexpr double fog = -30;
-inline constexpr double stage_vignette = -120; // over the play field, under the desk's papers and words
+inline constexpr double stage_vignette = -120; // over the picture, under the papers, words and buttons
 
 inline constexpr double briefing_grey_end = -100; // closes the brackets of Death and of the quota cards
 inline constexpr double briefing = -150;          // what stays in colour meanwhile

@@ -26,8 +26,9 @@ double blackout() {
 } // namespace
 
 double Vignette::depth_in(Room room) {
-    const bool scene_under_words = room == "playroom"_room || room == "apocalypseroom"_room;
-    return scene_under_words ? depths::stage_vignette : depths::vignette;
+    constexpr Room read_at_the_edges[] = {"playroom"_room, "apocalypseroom"_room, "fateroom"_room,
+                                          "cardselectroom"_room};
+    return std::ranges::count(read_at_the_edges, room) > 0 ? depths::stage_vignette : depths::vignette;
 }
 
 Rect unshaded_camera() {

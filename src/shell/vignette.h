@@ -22,10 +22,10 @@ struct CreepingDark {
 // On the widest screens it also hides the void beyond the backdrops.
 class Vignette {
 public:
-    // In a stage and among the horsemen it darkens the scene alone: the notes, cards, banners, typed lines
-    // and the calendar that keep to the camera's edges lie over it, so that they stay bright in the corners
-    // and, beyond the backdrops of a 21:9 screen, stand on its black. Every other room is one picture, which
-    // it darkens whole.
+    // In a stage, among the horsemen and in the fate rooms it darkens the scene alone: the notes, cards,
+    // banners, typed lines, the calendar and the corner buttons that keep to the camera's edges lie over it,
+    // so that they stay bright in the corners and, beyond the backdrops of a 21:9 screen, stand on its black.
+    // Every other room is one picture, which it darkens whole.
     static double depth_in(Room room);
 
     void update();

@@ -2,8 +2,8 @@
 // screen, and in each frame every letter is checked against the opaque pixels of each sprite, and against
 // the letters of each other text, that come after it in the draw list. The few pictures that are read as
 // words are (the lifted agents' note, the language picker's flags) are kept clear of texts, shades and
-// sprites too. In a stage and the hub, the screen's dark rim is such a sprite as well: it may darken the
-// scene, but not what is read at the camera's edges.
+// sprites too. In a stage, the hub and the fate rooms, the screen's dark rim is such a sprite as well: it
+// may darken the scene, but not what is read at the camera's edges.
 
 #include <algorithm>
 #include <cstdlib>
@@ -258,13 +258,17 @@ private:
     }
 };
 
+// The rooms whose words and ways on keep to the camera's edges, where the rim must not darken them.
+constexpr Room rooms_read_at_the_edges[] = {"playroom"_room, "apocalypseroom"_room, "fateroom"_room,
+                                            "cardselectroom"_room};
+
 // What a scene is told: run frames and look at each of them.
 class Watch {
 public:
     explicit Watch(TestGame& game) : game_(game) {
         game_.watch_frames([this](Room room) {
             if (!looking_) return;
-            const bool in_stage = room == "playroom"_room || room == "apocalypseroom"_room;
+            const bool in_stage = std::ranges::count(rooms_read_at_the_edges, room) > 0;
             for (auto& [what, text] : check_.crossings(game_.engine().draw_list(), camera(), in_stage)) {
                 std::string& covered = seen_[what];
                 if (covered.size() < text.size()) covered = text;
@@ -428,6 +432,14 @@ void syllable_game(TestGame& game, Watch& watch) {
     watch.frames(150);
 }
 
+// Fate speaks from the top left corner of her room, and her cards wait in the bottom right one.
+void fate_talk(TestGame& game, Watch& watch) {
+    game.load_slot();
+    game.enter("fateroom"_room);
+    watch.frames(240);
+    watch.shot("talk");
+}
+
 void language_picker(TestGame& game, Watch& watch) {
     game.load_slot();
     game.enter("gameselectroom"_room);
@@ -498,11 +510,17 @@ struct Scene {
 };
 
 constexpr Scene scenes[] = {
-    {"HellVerdicts", hell_verdicts},     {"CatastropheIntros", catastrophe_intros},
-    {"AgentsNote", agents_note},         {"HubQuests", hub_quests},
-    {"FateQuotas", fate_quotas},         {"SyllableGame", syllable_game},
-    {"LanguagePicker", language_picker}, {"Promotion", promotion},
-    {"HellStage", hell_stage},           {"Shop", shop},
+    {"HellVerdicts", hell_verdicts},
+    {"CatastropheIntros", catastrophe_intros},
+    {"AgentsNote", agents_note},
+    {"HubQuests", hub_quests},
+    {"FateQuotas", fate_quotas},
+    {"SyllableGame", syllable_game},
+    {"FateTalk", fate_talk},
+    {"LanguagePicker", language_picker},
+    {"Promotion", promotion},
+    {"HellStage", hell_stage},
+    {"Shop", shop},
 };
 
 struct Shape {
