@@ -4,6 +4,7 @@
 
 #include <map>
 #include <sstream>
+#include <stdexcept>
 
 #include "platform/disk_storage.h"
 #include "support/desktop.h"
@@ -43,7 +44,18 @@ TEST(Desktop, ASecondCopyOnTheSameSavesSaysThatTheGameRunsAndTouchesNoFile) {
     std::string box;
     ASSERT_TRUE(eventually([&] { return !(box = window_named_ossuvel(desktop, false)).empty(); }))
         << second.output();
-    desktop.xdotool(fmt::format("windowfocus {} key Return", box));
+    // A key sent before the box takes input is lost, so it is pressed again until the box has gone.
+    int presses = 0;
+    ASSERT_TRUE(eventually([&] {
+        if (second.has_ended()) return true;
+        if (presses++ % 25 == 0) {
+            try {
+                desktop.xdotool(fmt::format("windowfocus {} key Return", box));
+            } catch (const std::runtime_error&) { // the box went as it was pressed
+            }
+        }
+        return false;
+    })) << second.output();
     EXPECT_EQ(second.wait(), 1);
     EXPECT_EQ(second.output(), "ossuvel: the game is already running\n");
 
