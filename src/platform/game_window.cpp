@@ -83,25 +83,42 @@ void GameWindow::choose_vsync() {
 }
 
 void GameWindow::obey(Window& wanted) {
+    // A window takes its size before it asks for full screen: in full screen SDL only notes the size, and
+    // where nobody grants full screen the window keeps the one that it had, which may not fit the display.
+    if (wanted.size != obeyed_.size && !obeyed_.fullscreen) resize(wanted.size);
     if (wanted.fullscreen != obeyed_.fullscreen) {
         SDL_SetWindowFullscreen(handle(), wanted.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
         choose_vsync();
     }
     // Back in a window, it is asked for its size again: where no window manager granted full screen, SDL
     // takes the window to be as large as the display, and would not resize it.
-    const bool back_in_window = !wanted.fullscreen && obeyed_.fullscreen;
-    if (wanted.size != obeyed_.size || back_in_window)
-        SDL_SetWindowSize(handle(), whole_pixels(wanted.size.x), whole_pixels(wanted.size.y));
-    if (std::exchange(wanted.centre_request, false)) {
-        const int centre = SDL_WINDOWPOS_CENTERED_DISPLAY(std::max(SDL_GetWindowDisplayIndex(handle()), 0));
-        SDL_SetWindowPosition(handle(), centre, centre);
-    }
+    if (!wanted.fullscreen && obeyed_.fullscreen) resize(wanted.size);
+    if (std::exchange(wanted.centre_request, false)) centre();
     // A window in the background has no business with the pointer.
     const std::optional<Vec2> pointer = std::exchange(wanted.pointer_request, std::nullopt);
     if (pointer && SDL_GetKeyboardFocus() == handle())
         SDL_WarpMouseInWindow(handle(), whole_pixels(pointer->x), whole_pixels(pointer->y));
     follow_cursor(wanted);
     obeyed_ = wanted;
+}
+
+// Where no window manager places windows, a window keeps its corner when it is resized, and one that was
+// centred while it was larger would reach off the display; it is centred again.
+void GameWindow::resize(Vec2 size) {
+    const int width = whole_pixels(size.x), height = whole_pixels(size.y);
+    SDL_SetWindowSize(handle(), width, height);
+    SDL_Rect display{};
+    if (SDL_GetDisplayUsableBounds(std::max(SDL_GetWindowDisplayIndex(handle()), 0), &display) != 0) return;
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(handle(), &x, &y);
+    if (x < display.x || y < display.y || x + width > display.x + display.w ||
+        y + height > display.y + display.h)
+        centre();
+}
+
+void GameWindow::centre() {
+    const int middle = SDL_WINDOWPOS_CENTERED_DISPLAY(std::max(SDL_GetWindowDisplayIndex(handle()), 0));
+    SDL_SetWindowPosition(handle(), middle, middle);
 }
 
 // The cursor's pixels are as large as those of the art.

@@ -29,6 +29,8 @@ public:
     bool is_seen() const;
 
 private:
+    void resize(Vec2 size);
+    void centre();
     void follow_cursor(const Window& wanted);
     void choose_vsync();
 

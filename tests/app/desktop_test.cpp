@@ -57,14 +57,60 @@ TEST(DesktopSoak, ARealKeyLeavesTheTitleAndARealClickTakesASlot) {
     EXPECT_EQ(game.end(), 0);
 }
 
+// What the game draws in: the size of the picture that F12 takes. A key pressed again while the last picture
+// is being written takes one more, which may be written first, and the newest counts.
+class Screenshots {
+public:
+    Screenshots(const VirtualDesktop& desktop, const DiskStorage& saves) : desktop_(desktop), saves_(saves) {}
+
+    Vec2 next_size() {
+        const int before = newest();
+        if (!eventually([&] {
+                desktop_.xdotool("key F12 sleep 0.1");
+                return newest() > before;
+            }))
+            return Vec2();
+        const Image screenshot = read_png(saves_.folder() / fmt::format("Ossuvel_{}.png", newest())).value();
+        return Vec2(screenshot.width, screenshot.height);
+    }
+
+    // It follows the window within a few frames.
+    void expect_drawn_at(Vec2 size) {
+        EXPECT_TRUE(eventually([&] { return next_size() == size; })) << size.x;
+    }
+
+private:
+    // The highest number of a screenshot, or 0.
+    int newest() const {
+        int number = 0;
+        for (const std::string& name : saves_.list()) {
+            if (name.starts_with("Ossuvel_") && name.ends_with(".png"))
+                number = std::max(
+                    number, static_cast<int>(parse_number(name.substr(8, name.size() - 12)).value_or(0)));
+        }
+        return number;
+    }
+
+    const VirtualDesktop& desktop_;
+    const DiskStorage& saves_;
+};
+
+void start_in_full_screen(const VirtualDesktop& desktop) {
+    fs::create_directories(desktop.save_folder());
+    ASSERT_TRUE(DiskStorage(desktop.save_folder()).write("settings.ini", "[fullscreen]\nfullscreen=1\n"));
+}
+
+bool is_in_a_window(const DiskStorage& saves) {
+    return IniDocument(saves.read("settings.ini").value_or("")).get("fullscreen", "fullscreen") == "0";
+}
+
 // With no window manager nobody grants full screen, and the window stays as it was: 1280 x 960 in the middle
 // of a 21:9 display. The game then draws the window's own picture, of the size of its screenshots, on the
 // first start in full screen, once the window is really resized, and back in a window.
 TEST(Desktop, FullScreenThatIsNotGrantedShowsTheWholePictureInTheWindow) {
     const VirtualDesktop desktop(2560, 1080);
-    fs::create_directories(desktop.save_folder());
-    DiskStorage saves(desktop.save_folder());
-    ASSERT_TRUE(saves.write("settings.ini", "[fullscreen]\nfullscreen=1\n"));
+    start_in_full_screen(desktop);
+    const DiskStorage saves(desktop.save_folder());
     Process game = desktop.start(build_folder() / "ossuvel");
     desktop.xdotool("mousemove 1280 540");
     // The title's word mark lies whole in the middle of the window, until a key leaves the title.
@@ -72,33 +118,56 @@ TEST(Desktop, FullScreenThatIsNotGrantedShowsTheWholePictureInTheWindow) {
         return share_of(desktop.picture(), {840, 520, 880, 160}, is_bone) > 0.25;
     })) << game.output();
 
-    int screenshots = 0;
-    const auto screenshot_size = [&] {
-        const std::string name = fmt::format("Ossuvel_{}.png", ++screenshots);
-        if (!eventually([&] {
-                desktop.xdotool("key F12 sleep 0.1");
-                return saves.exists(name);
-            }))
-            return Vec2();
-        const Image screenshot = read_png(saves.folder() / name).value();
-        return Vec2(screenshot.width, screenshot.height);
-    };
-    // It follows the window within a few frames.
-    const auto expect_drawn_at = [&](Vec2 size) {
-        EXPECT_TRUE(eventually([&] { return screenshot_size() == size; })) << size.x;
-    };
-    expect_drawn_at({1280, 960});
+    Screenshots screenshots(desktop, saves);
+    screenshots.expect_drawn_at({1280, 960});
 
     desktop.xdotool("search --name Ossuvel windowmove %@ 0 0 windowsize --sync %@ 2560 1080");
-    expect_drawn_at({2560, 1080});
+    screenshots.expect_drawn_at({2560, 1080});
 
     desktop.xdotool("keydown alt key Return sleep 0.2 keyup alt");
-    EXPECT_TRUE(eventually([&] {
-        return IniDocument(saves.read("settings.ini").value_or("")).get("fullscreen", "fullscreen") == "0";
-    }));
+    EXPECT_TRUE(eventually([&] { return is_in_a_window(saves); }));
     // Keys go to the window under the pointer, which the smaller window has left.
     desktop.xdotool("mousemove 640 480");
-    expect_drawn_at({1280, 960});
+    screenshots.expect_drawn_at({1280, 960});
+    EXPECT_EQ(game.end(), 0);
+}
+
+// The window's place on the desktop, as the X server has it.
+PixelBox window_box(const VirtualDesktop& desktop) {
+    Process tool = desktop.run("xdotool search --name '^Ossuvel$' getwindowgeometry --shell 2>/dev/null");
+    tool.wait();
+    const IniDocument geometry("[w]\n" + tool.output());
+    const auto number = [&](const char* key) {
+        return static_cast<int>(parse_number(geometry.get("w", key).value_or("")).value_or(-1));
+    };
+    return {number("X"), number("Y"), number("WIDTH"), number("HEIGHT")};
+}
+
+// A display lower than 960 pixels takes the smaller window. Nobody grants full screen here either, and the
+// window, which asks for full screen as it first opens, must not keep the larger size, nor the corner at
+// which the larger one was centred when it goes back to a window: it lies whole on the display throughout.
+TEST(Desktop, AWindowThatIsNotGrantedFullScreenLiesWholeOnALowDisplay) {
+    const VirtualDesktop desktop(1280, 800);
+    start_in_full_screen(desktop);
+    const DiskStorage saves(desktop.save_folder());
+    Screenshots screenshots(desktop, saves);
+    const auto expect_whole_window = [&](std::string_view when) {
+        screenshots.expect_drawn_at({960, 720});
+        EXPECT_TRUE(eventually([&] { return window_box(desktop) == PixelBox{160, 40, 960, 720}; })) << when;
+    };
+    {
+        Process game = desktop.start(build_folder() / "ossuvel");
+        desktop.xdotool("mousemove 640 400");
+        expect_whole_window("in full screen");
+        desktop.xdotool("keydown alt key Return sleep 0.2 keyup alt");
+        EXPECT_TRUE(eventually([&] { return is_in_a_window(saves); })) << game.output();
+        expect_whole_window("back in a window");
+        desktop.xdotool("keydown alt key Return sleep 0.2 keyup alt");
+        EXPECT_TRUE(eventually([&] { return !is_in_a_window(saves); }));
+        EXPECT_EQ(game.end(), 0);
+    }
+    Process game = desktop.start(build_folder() / "ossuvel");
+    expect_whole_window("on the next start");
     EXPECT_EQ(game.end(), 0);
 }
 
