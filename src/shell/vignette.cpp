@@ -1,5 +1,7 @@
 #include "shell/vignette.h"
 
+#include <algorithm>
+
 #include "shell/prelude.h"
 #include "shell/screen_effects.h"
 #include "state/fate_cards.h"
@@ -12,6 +14,13 @@ constexpr double drift_per_second = 0.05;
 constexpr double opacity_after_victory = 0.6;
 constexpr double blackout_distance = 5;
 constexpr Vec2 inside_border{1696, 960};
+constexpr Vec2 glow_size{1792, 1088};
+
+// The rooms whose picture reaches across the widest screens: there is no void to hide, and the rim spreads
+// to the edges of the view.
+bool fills_the_widest_screens(Room room) {
+    return room == "creditsroom"_room;
+}
 
 const StageEnding* stage_ending() {
     if (current_room() != "playroom"_room || !stage_state().stage_end) return nullptr;
@@ -52,10 +61,14 @@ void Vignette::update() {
 void Vignette::draw(Canvas& canvas) const {
     if (current_room() == "room_constructor"_room) return;
     const Vec2 centre = view().shown().centre();
-    canvas.sprite("s_blackglow"_sprite, centre, {.alpha = opacity_});
+    const bool wide_picture = fills_the_widest_screens(current_room());
+    const Vec2 spread = wide_picture ? Vec2{std::max(1.0, camera().width() / glow_size.x),
+                                            std::max(1.0, camera().height() / glow_size.y)}
+                                     : Vec2{1, 1};
+    canvas.sprite("s_blackglow"_sprite, centre, {.scale = spread * art_scale, .alpha = opacity_});
     fill_screen(canvas, colors::black, blackout());
     // The border's empty middle costs as much to draw as a picture does.
-    if (camera().width() > inside_border.x || camera().height() > inside_border.y)
+    if (!wide_picture && (camera().width() > inside_border.x || camera().height() > inside_border.y))
         canvas.sprite("s_blackglow_border"_sprite, centre);
 }
 

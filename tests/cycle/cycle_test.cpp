@@ -232,22 +232,6 @@ TEST_F(StageCycle, TheShopsPlateLightsUpJustWhereItIsPressed) {
     }
 }
 
-// The left and right ends of all that is drawn of one sprite in the last frame.
-std::pair<double, double> drawn_span(const Engine& engine, Sprite sprite) {
-    const SpriteInfo* info = sprite_info(sprite);
-    double left = std::numeric_limits<double>::max(), right = std::numeric_limits<double>::lowest();
-    for (const auto& entry : engine.draw_list()) {
-        const auto* quad = std::get_if<Quad>(&entry);
-        const auto* fill = quad ? std::get_if<SpriteFill>(&quad->fill) : nullptr;
-        if (!fill || fill->sprite != info) continue;
-        for (Vec2 corner : quad->corners) {
-            left = std::min(left, corner.x);
-            right = std::max(right, corner.x);
-        }
-    }
-    return {left, right};
-}
-
 // The words that end a day stand on a plaque that holds them all, in the middle of any screen.
 TEST(StageEnd, TheBannersPlaqueHoldsItsWordsInTheMiddle) {
     for (const auto& [language, display] :

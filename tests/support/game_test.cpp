@@ -1,6 +1,8 @@
 #include "support/game_test.h"
 
 #include "app/game.h"
+#include "engine/catalog.h"
+#include "engine/engine.h"
 
 namespace ossuvel {
 namespace {
@@ -28,6 +30,21 @@ TestGame::~TestGame() {
 
 void TestGame::enter_empty_room() {
     enter(empty_room);
+}
+
+std::pair<double, double> drawn_span(const Engine& engine, Sprite sprite) {
+    const SpriteInfo* info = sprite_info(sprite);
+    double left = std::numeric_limits<double>::max(), right = std::numeric_limits<double>::lowest();
+    for (const auto& entry : engine.draw_list()) {
+        const auto* quad = std::get_if<Quad>(&entry);
+        const auto* fill = quad ? std::get_if<SpriteFill>(&quad->fill) : nullptr;
+        if (!fill || fill->sprite != info) continue;
+        for (Vec2 corner : quad->corners) {
+            left = std::min(left, corner.x);
+            right = std::max(right, corner.x);
+        }
+    }
+    return {left, right};
 }
 
 } // namespace ossuvel

@@ -24,6 +24,9 @@ private:
     bool faults_allowed_ = false;
 };
 
+// The left and right ends of all that is drawn of one sprite in the last frame; left above right if nothing.
+std::pair<double, double> drawn_span(const Engine& engine, Sprite sprite);
+
 // For TEST_F, whose body then calls wait(), click(), stage() and the rest directly.
 class GameTest : public testing::Test, public TestGame {
 protected:
