@@ -1,6 +1,7 @@
 #include "shell/vignette.h"
 
 #include <algorithm>
+#include <array>
 
 #include "shell/prelude.h"
 #include "shell/screen_effects.h"
@@ -16,10 +17,15 @@ constexpr double blackout_distance = 5;
 constexpr Vec2 inside_border{1696, 960};
 constexpr Vec2 glow_size{1792, 1088};
 
-// The rooms whose picture reaches across the widest screens: there is no void to hide, and the rim spreads
-// to the edges of the view.
+// The rooms whose picture reaches across the widest screens: the credits' living room and the options'
+// desk. There is no void to hide, and the rim spreads to the edges of the view.
+constexpr auto widest_pictures =
+    std::to_array<Room>({"creditsroom"_room, "optionsmainroom"_room, "optionsSFXroom"_room,
+                         "optionsCONTROLroom"_room, "optionshelproom"_room, "optionsmainmenugoroom"_room,
+                         "optionsreallyexitroom"_room, "optionssurrendroom"_room});
+
 bool fills_the_widest_screens(Room room) {
-    return room == "creditsroom"_room;
+    return std::ranges::find(widest_pictures, room) != widest_pictures.end();
 }
 
 const StageEnding* stage_ending() {

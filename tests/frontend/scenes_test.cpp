@@ -74,19 +74,25 @@ TEST(Credits, RunTheirEightPagesInEveryLanguage) {
     }
 }
 
-// On a 21:9 screen the living room, and the dark rim over it, reach both edges of the view, with no black
-// band beyond them.
-TEST(Credits, TheirRoomFillsTheWidestScreen) {
-    TestGame game({.display = {2560, 1080}, .fullscreen = true});
-    game.enter("creditsroom"_room);
-    game.wait(2);
-    for (const Sprite sprite : {"s_credits_background"_sprite, "s_blackglow"_sprite}) {
-        const auto [left, right] = drawn_span(game.engine(), sprite);
-        EXPECT_LE(left, camera().left) << sprite.name();
-        EXPECT_GE(right, camera().right) << sprite.name();
+// On a 21:9 screen the credits' living room and the options' desk, and the dark rim over them, reach both
+// edges of the view, with no black band beyond them.
+TEST(WidePictures, FillTheWidestScreen) {
+    for (const auto& [room, picture] : {std::pair{"creditsroom"_room, "s_credits_background"_sprite},
+                                        {"optionsSFXroom"_room, "s_opt_optionsmain"_sprite},
+                                        {"optionsCONTROLroom"_room, "s_opt_optionsCONTROL"_sprite},
+                                        {"optionshelproom"_room, "s_opt_optionshelp"_sprite}}) {
+        SCOPED_TRACE(room.name());
+        TestGame game({.display = {2560, 1080}, .fullscreen = true});
+        game.enter(room);
+        game.wait(2);
+        for (const Sprite sprite : {picture, "s_blackglow"_sprite}) {
+            const auto [left, right] = drawn_span(game.engine(), sprite);
+            EXPECT_LE(left, camera().left) << sprite.name();
+            EXPECT_GE(right, camera().right) << sprite.name();
+        }
+        const auto [left, right] = drawn_span(game.engine(), "s_blackglow_border"_sprite);
+        EXPECT_GT(left, right) << "the border that hides the void beyond a narrower backdrop";
     }
-    const auto [left, right] = drawn_span(game.engine(), "s_blackglow_border"_sprite);
-    EXPECT_GT(left, right) << "the border that hides the void beyond a narrower backdrop";
 }
 
 TEST(Newcomer, GetsFromLaunchThroughThePrologueByMouseAloneAndByPadAlone) {
