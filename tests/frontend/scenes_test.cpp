@@ -74,10 +74,11 @@ TEST(Credits, RunTheirEightPagesInEveryLanguage) {
     }
 }
 
-// On a 21:9 screen the credits' living room and the options' desk, and the dark rim over them, reach both
-// edges of the view, with no black band beyond them.
+// On a 21:9 screen the credits' living room, the loading room and the options' desk, and the dark rim over
+// them, reach both edges of the view, with no black band beyond them.
 TEST(WidePictures, FillTheWidestScreen) {
     for (const auto& [room, picture] : {std::pair{"creditsroom"_room, "s_credits_background"_sprite},
+                                        {"loadingroom"_room, "s_loadingroom_back"_sprite},
                                         {"optionsSFXroom"_room, "s_opt_optionsmain"_sprite},
                                         {"optionsCONTROLroom"_room, "s_opt_optionsCONTROL"_sprite},
                                         {"optionshelproom"_room, "s_opt_optionshelp"_sprite}}) {
