@@ -74,23 +74,42 @@ TEST(Credits, RunTheirEightPagesInEveryLanguage) {
     }
 }
 
-// On a 21:9 screen the credits' living room, the loading room and the options' desk, and the dark rim over
-// them, reach both edges of the view, with no black band beyond them.
+// On a 21:9 screen the credits' living room, the loading room, the options' desk and the rooms of play, and
+// the dark rim over them, reach both edges of the view, with no black band beyond them. The cliffs stand
+// at the left of the desk, and reach the left edge alone.
 TEST(WidePictures, FillTheWidestScreen) {
-    for (const auto& [room, picture] : {std::pair{"creditsroom"_room, "s_credits_background"_sprite},
-                                        {"loadingroom"_room, "s_loadingroom_back"_sprite},
-                                        {"optionsSFXroom"_room, "s_opt_optionsmain"_sprite},
-                                        {"optionsCONTROLroom"_room, "s_opt_optionsCONTROL"_sprite},
-                                        {"optionshelproom"_room, "s_opt_optionshelp"_sprite}}) {
-        SCOPED_TRACE(room.name());
+    struct Case {
+        Room room;
+        std::vector<Sprite> across, left;
+        int stage = 0;
+    };
+    const std::vector<Case> cases{
+        {"creditsroom"_room, {"s_credits_background"_sprite}, {}},
+        {"loadingroom"_room, {"s_loadingroom_back"_sprite}, {}},
+        {"optionsSFXroom"_room, {"s_opt_optionsmain"_sprite}, {}},
+        {"optionsCONTROLroom"_room, {"s_opt_optionsCONTROL"_sprite}, {}},
+        {"optionshelproom"_room, {"s_opt_optionshelp"_sprite}, {}},
+        {"playroom"_room, {"s_back_office"_sprite, "s_main_lava"_sprite}, {"s_back_cliffs"_sprite}, 8},
+        {"hellstageroom"_room, {"s_back_hellstage"_sprite}, {}},
+    };
+    for (const Case& scene : cases) {
+        SCOPED_TRACE(scene.room.name());
         TestGame game({.display = {2560, 1080}, .fullscreen = true});
-        game.enter(room);
+        if (scene.stage)
+            game.stage(scene.stage);
+        else
+            game.enter(scene.room);
         game.wait(2);
-        for (const Sprite sprite : {picture, "s_blackglow"_sprite}) {
+        ASSERT_EQ(current_room(), scene.room);
+        std::vector<Sprite> across = scene.across;
+        across.push_back("s_blackglow"_sprite);
+        for (const Sprite sprite : across) {
             const auto [left, right] = drawn_span(game.engine(), sprite);
             EXPECT_LE(left, camera().left) << sprite.name();
             EXPECT_GE(right, camera().right) << sprite.name();
         }
+        for (const Sprite sprite : scene.left)
+            EXPECT_LE(drawn_span(game.engine(), sprite).first, camera().left) << sprite.name();
         const auto [left, right] = drawn_span(game.engine(), "s_blackglow_border"_sprite);
         EXPECT_GT(left, right) << "the border that hides the void beyond a narrower backdrop";
     }
