@@ -163,6 +163,37 @@ TEST_F(Options, LevelsLandOnTheirEndsAndEverySettingSurvivesTwoRestarts) {
     }
 }
 
+// Each system's rows stand one under another from the top, with no gap for a row that it lacks, and the
+// full-screen row's box is ticked exactly while the game asks for full screen.
+TEST(OptionsSettings, TheRowsCloseUpAndTheFullScreenBoxShowsItsState) {
+    const std::pair<System, std::vector<std::string>> cases[] = {
+        {System::gnu_linux, {"controls", "sound", "music", "fullscreen"}},
+        {System::xbox_one, {"controls", "sound", "music"}},
+        {System::android, {"sound", "music"}},
+    };
+    for (const auto& [system, rows] : cases) {
+        TestGame game({.system = system});
+        open_from(game, "gameselectroom"_room, settings_room);
+        std::vector<std::string> found;
+        for (const Instance& item : every_instance()) {
+            if (!dynamic_cast<const MenuItem*>(&item) || item.kind() == "optionsSFX_back"_kind) continue;
+            EXPECT_EQ(item.position.y, menu_corner.y + 300 + 80 * std::ssize(found)) << item.kind().name();
+            found.emplace_back(item.kind().name().substr(std::size("optionsSFX")));
+        }
+        EXPECT_EQ(found, rows);
+        EXPECT_EQ(exists("optionsSFX_switch"_kind), system == System::gnu_linux);
+        if (system != System::gnu_linux) continue;
+        for (int press = 0; press < 2; ++press) {
+            const bool asked = window().fullscreen;
+            game.wait();
+            EXPECT_EQ(first("optionsSFX_switch"_kind)->frame, asked ? 1 : 0);
+            game.click(*first("optionsSFX_fullscreen"_kind));
+            game.wait(2);
+            EXPECT_NE(window().fullscreen, asked);
+        }
+    }
+}
+
 TEST_F(Options, TheStageMusicComesBackOutOfSilence) {
     pause_a_stage();
     press("optionsmain_settings"_kind);

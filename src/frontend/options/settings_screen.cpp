@@ -79,6 +79,19 @@ private:
     }
 };
 
+// A box before the full-screen row, ticked while the game asks for full screen.
+class optionsSFX_switch : public Instance {
+public:
+    static constexpr Kind id = "optionsSFX_switch"_kind;
+
+private:
+    void on_create() override { sprite = "s_optionsSFX_switch"_sprite; }
+    void on_draw(Canvas& canvas) override {
+        frame = window().fullscreen ? 1 : 0;
+        draw_self(canvas);
+    }
+};
+
 // The music that belongs to a room; the lockpick has none of its own.
 std::optional<Track> track_of(Room room) {
     if (room == "gameselectroom"_room) return Track::menu;
@@ -121,31 +134,38 @@ private:
         add_text(menu_title, menu_title_y, MenuRow::title);
         add_back(back_item, going_to(options_hub_room),
                  [] { return consume(input_state().gpB) || take_back_key(); });
-        if (!platform_flags().isdevice)
-            add_row(controls_item, 300, MenuRow::controls, going_to(controls_room));
-        add_bar<optionsSFX_soundvol>(sound_label, 380, MenuRow::sound);
-        add_bar<optionsSFX_musicvol>(music_label, 460, MenuRow::music);
-        if (host().system == System::windows || host().system == System::gnu_linux)
-            add_row(fullscreen_item, 540, MenuRow::fullscreen,
-                    [] { first<opt_delta_time>()->toggle_fullscreen(); });
+        // The rows that a system has stand one under another from the top, leaving no gap for one it lacks.
+        if (!platform_flags().isdevice) add_row(controls_item, MenuRow::controls, going_to(controls_room));
+        add_bar<optionsSFX_soundvol>(sound_label, MenuRow::sound);
+        add_bar<optionsSFX_musicvol>(music_label, MenuRow::music);
+        if (host().system == System::windows || host().system == System::gnu_linux) {
+            const MenuItem& row = add_row(fullscreen_item, MenuRow::fullscreen,
+                                          [] { first<opt_delta_time>()->toggle_fullscreen(); });
+            create<optionsSFX_switch>(row.position + Vec2{-48, 22});
+        }
     }
     // At full level, so that the player hears what is being set.
     void on_room_start() override { scrMusicPlay(MusicMode::unduck); }
 
-    MenuItem& add_row(Kind kind, double y, MenuRow row, MenuAction action, double reach = 750) {
+    MenuItem& add_row(Kind kind, MenuRow row, MenuAction action, double reach = 750) {
+        const double y = std::exchange(next_row_y_, next_row_y_ + row_step);
         return add_item(kind, position + Vec2{180, y}, row, {-50, -10, reach, 60}, grids::large,
                         std::move(action));
     }
     template <class Bar>
-    void add_bar(Kind label, double y, MenuRow row) {
-        create<Bar>(position + Vec2(wide_script() ? 470 : 570, y), add_row(label, y, row, {}, 900));
+    void add_bar(Kind label, MenuRow row) {
+        MenuItem& item = add_row(label, row, {}, 900);
+        create<Bar>(Vec2(position.x + (wide_script() ? 470 : 570), item.position.y), item);
     }
+
+    static constexpr double row_step = 80;
+    double next_row_y_ = 300;
 };
 
 } // namespace
 
 void register_settings_screen(Registry& registry) {
-    registry.add<opt_optionsSFX, optionsSFX_soundvol, optionsSFX_musicvol>();
+    registry.add<opt_optionsSFX, optionsSFX_soundvol, optionsSFX_musicvol, optionsSFX_switch>();
     for (Kind kind : {controls_item, sound_label, music_label, fullscreen_item, back_item})
         registry.add_kind(kind);
     registry.add_room(settings_room, {{opt_optionsSFX::id, menu_corner}});
