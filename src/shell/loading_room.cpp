@@ -5,24 +5,37 @@
 #include "shell/depth.h"
 #include "shell/screen.h"
 #include "shell/screen_effects.h"
+#include "shell/texts.h"
 #include "state/saves.h"
 #include "state/slot_loading.h"
 
 namespace ossuvel {
 namespace {
 
+// The Reaper at his errand, under the word in the player's language and its dots, which count up as he goes.
 class text_loadingroom : public Instance {
 public:
     static constexpr Kind id = "text_loadingroom"_kind;
 
 private:
     static constexpr Vec2 from_centre{0, -164};
+    static constexpr Vec2 word_from_centre{-20, -236}; // the top of the word, beneath the lamp
+    static constexpr double word_foot = 44;            // below its top, where the dots stand
 
     void on_create() override {
         animate(rng().one_in(3) ? "s_text_loadingroom2"_sprite : "s_text_loadingroom1"_sprite, 0.1);
     }
 
-    void on_draw(Canvas& canvas) override { canvas.sprite(sprite, camera().centre() + from_centre, look()); }
+    void on_draw(Canvas& canvas) override {
+        const Vec2 centre = camera().centre();
+        canvas.sprite(sprite, centre + from_centre, look());
+        const Vec2 word_at = centre + word_from_centre;
+        word_.draw(canvas, word_at);
+        canvas.sprite("s_loadingroom_dots"_sprite, {word_at.x + word_.width() / 2, word_at.y + word_foot},
+                      {.frame = frame});
+    }
+
+    Caption word_{loading_word_grid, tr_text_common(loading_word_row)};
 };
 
 // Opens the slot at once, and shows the archive for a moment.

@@ -17,6 +17,7 @@
 #include "frontend/slot_card.h"
 #include "home/notes.h"
 #include "shell/fonts.h"
+#include "shell/loading_room.h"
 #include "shell/text_layout.h"
 #include "shell/texts.h"
 #include "stage/desk/calls.h"
@@ -120,6 +121,7 @@ std::vector<TextPlace> text_places() {
          }},
         {tr_text_common, 40, 40, any_field, second_line},
         {tr_text_common, 55, 55, any_field, speech},
+        {tr_text_common, loading_word_row, loading_word_row, 0, one_line(loading_word_grid)},
         {dlc_tr_text_common, 3, 3, any_field,
          [] {
              return Room{elevator_popup_grid(), 3};
