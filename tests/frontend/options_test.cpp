@@ -268,6 +268,25 @@ TEST_F(Options, TheHelpBookOpensOnlyUnlockedStickersAndRemembersItsPlace) {
     EXPECT_EQ(current_room(), options_hub_room);
 }
 
+// Every page reaches down into the lower half of the album, the short ones with their lines spread, and ends
+// above its foot: the first page, of the shortest, and the spies' page, the longest.
+TEST_F(Options, APageReachesDownThePageAndEndsOnIt) {
+    constexpr double page = help_page_lines * help_line_height;
+    load_slot();
+    store(saves::last_stage, 49);
+    open(help_book_room);
+    const Caption& text = first<MenuText>("optionshelp_descr1"_kind)->caption;
+    for (const double thumb : {800.0, 800 + 400.0 * 25 / 47}) {
+        click({thumb, 1190});
+        click({thumb == 800 ? 680.0 : 1000.0, 930});
+        ASSERT_NE(text.text(), "") << thumb;
+        const double last_line = (text.lines() - 1) * text.grid().line_height;
+        EXPECT_GE(last_line, page / 2) << text.text();
+        EXPECT_LE(last_line + help_line_height, page) << text.text();
+        click(back_button);
+    }
+}
+
 // Wherever the strip stands, the stickers that are seen lie whole on the album's open page, at least two
 // of them in full, and three at either end of the strip, so that the album never opens half bare.
 TEST_F(Options, TheHelpBookShowsOnlyWholeStickersAndFillsThePage) {

@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
 
 #include "frontend/options/help_pages.h"
 #include "frontend/options/help_scroller.h"
@@ -22,12 +25,15 @@ constexpr Kind page_text = "optionshelp_descr1"_kind;
 constexpr Kind back_item = "optionshelp_back"_kind;
 
 // The strip opens with its first three stickers whole on the page and closes with its last three: it
-// is a little longer than the way it moves, so that neither end leaves the page half bare.
-constexpr Vec2 first_sticker{680, 968};
+// is a little longer than the way it moves, so that neither end leaves the page half bare. Under each
+// sticker that is open stands the name of its page.
+constexpr Vec2 first_sticker{680, 930};
 constexpr double sticker_spacing = 293.5;
 constexpr double strip_travel = 13160; // over the scroller's whole way
 constexpr double pad_line = 1000;      // the stickers that it crosses answer pad A
-constexpr Vec2 scroller_place{800, 1176};
+constexpr Vec2 scroller_place{800, 1190};
+constexpr Vec2 tally_place{1300, 1178}; // how many pages are open, beyond the scroller's track
+constexpr double sticker_name_gap = 10; // between a sticker's foot and its name
 constexpr Vec2 picture_place{740, 980};
 constexpr Vec2 text_place{600, 250}; // from the book's corner
 
@@ -73,18 +79,25 @@ private:
         depth = depths::far_scenery;
         if (text && !is_dossier()) frame = rng().integer(1, 2);
         position.y += art_scale * rng().integer(-1, 1);
+        if (!text) return;
+        const std::string name = tr_text_helpstickers(page, 0);
+        name_.set_grid(help_sticker_name_grid(name));
+        name_.set(name);
     }
     void on_draw(Canvas& canvas) override {
         alpha = opacity_on_page();
         if (alpha == 0 || position.x <= 0 || position.x >= 2000) return;
         if (gamepad_mode() && crosses_middle()) scale.y = art_scale + 0.2 * clock_sine(200);
         text ? draw_open(canvas, position, look()) : draw_self(canvas);
+        name_.draw(canvas, {position.x, bounds()->bottom + sticker_name_gap}, alpha);
     }
     void draw_open(Canvas& canvas, Vec2 at, Look shown) const {
         if (!is_dossier()) canvas.sprite(sprite, at, shown);
         shown.frame = page - 1;
         canvas.sprite("s_optionshelp_stuff"_sprite, at, shown);
     }
+
+    Caption name_;
 };
 
 using Sticker = optionshelp_sticker_parent;
@@ -135,18 +148,30 @@ private:
         draw_self(canvas);
         if (open_) {
             // The page's text is written on ruled lines that go on to the foot of the page.
-            canvas.sprite("s_optionshelp_lines"_sprite, position + text_place);
+            const Vec2 corner = position + text_place;
+            canvas.sprite("s_optionshelp_margin"_sprite, corner);
+            const double spacing = text_->caption.grid().line_height;
+            for (double y = help_rule_below; y <= help_page_foot; y += spacing)
+                canvas.sprite("s_optionshelp_rule"_sprite,
+                              corner + Vec2{0, std::round(y / art_scale) * art_scale});
             return open_->draw_on_page(canvas);
         }
         draw_pad_prompt(canvas, Pad::left_shoulder, {440, 1000});
         draw_pad_prompt(canvas, Pad::right_shoulder, {1560, 1000});
+        canvas.sprite("s_optionshelp_tally"_sprite, tally_place);
+        tally_.draw(canvas, tally_place + Vec2{40, -16});
     }
 
     void add_stickers() {
         save_slot().last_stage = load(saves::last_stage);
-        for (int page = 1; page <= help_page_count; ++page)
-            create<Sticker>(first_sticker + Vec2{sticker_spacing * (page - 1), 0}, page,
-                            save_slot().last_stage);
+        int open = 0;
+        for (int page = 1; page <= help_page_count; ++page) {
+            const Sticker& sticker = create<Sticker>(first_sticker + Vec2{sticker_spacing * (page - 1), 0},
+                                                     page, save_slot().last_stage);
+            open += sticker.text.has_value();
+        }
+        tally_.set(styled(TextStyle::gold, std::to_string(open)) +
+                   styled(TextStyle::plain, fmt::format("/{}", help_page_count)));
     }
 
     bool take_choice_of(const Sticker& sticker) const {
@@ -163,6 +188,7 @@ private:
         open_ = sticker ? Handle<Sticker>(*sticker) : Handle<Sticker>();
         name_->caption.set(tr_text_helpstickers(sticker ? sticker->page : 0, 0));
         text_->caption.set(sticker ? *sticker->text : "");
+        text_->caption.set_grid(help_page_grid().spaced(help_page_spacing(text_->caption.lines())));
         scroller_->idle = sticker != nullptr;
         for (Sticker& any : each<Sticker>()) any.visible = !sticker;
     }
@@ -177,6 +203,7 @@ private:
     Handle<MenuText> text_;
     Handle<optionshelp_scroller> scroller_;
     Handle<Sticker> open_;
+    Caption tally_{grids::small};
 };
 
 } // namespace

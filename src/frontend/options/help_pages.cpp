@@ -1,6 +1,10 @@
 #include "frontend/options/help_pages.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "shell/fonts.h"
+#include "shell/text_layout.h"
 #include "shell/texts.h"
 
 namespace ossuvel {
@@ -72,7 +76,30 @@ std::optional<std::string> help_page_text(int page, int last_stage) {
 }
 
 TextGrid help_page_grid() {
-    return grids::small.wrapped_at(wide_script() ? 10 : 16);
+    return grids::small.wrapped_at(wide_script() ? 10 : 16).spaced(help_line_height);
+}
+
+double help_page_spacing(int lines) {
+    constexpr double widest = 68;
+    const double even =
+        std::floor(help_page_lines * help_line_height / std::max(lines, 1) / art_scale) * art_scale;
+    return std::clamp(even, help_line_height, widest);
+}
+
+TextGrid help_sticker_name_grid(std::string_view name) {
+    constexpr TextGrid grid = grids::small.centred().spaced(32);
+    constexpr double width = 286; // a little less than a sticker and the gap to the next
+    constexpr int closest = 22;   // the Latin face's own width
+    const auto wrapped = [&](int advance) {
+        return TextGrid{grid.size, advance, static_cast<int>(width / cell_width(advance)), grid.align,
+                        grid.line_height};
+    };
+    // A long name stands closer rather than break a word or take a third line.
+    for (int advance = grid.advance; advance > closest; --advance) {
+        // A word too long for a line would take a line for each of its letters.
+        if (lay_out(name, wrapped(advance).line_length).lineWidth.size() <= 2) return wrapped(advance);
+    }
+    return wrapped(closest);
 }
 
 } // namespace ossuvel
