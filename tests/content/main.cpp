@@ -157,6 +157,73 @@ TEST_F(Content, NoTwoNeutralBodiesShareAnOutline) {
     }
 }
 
+// A frame of a sprite, read in art pixels from its origin.
+class FrameAt {
+public:
+    FrameAt(const Image& strip, const SpriteInfo& sprite, int frame)
+        : strip_(strip),
+          box_(frame_box(sprite, frame)),
+          origin_x_(static_cast<int>(sprite.origin.x)),
+          origin_y_(static_cast<int>(sprite.origin.y)) {}
+
+    Rgba operator()(int x, int y) const {
+        const int column = x + origin_x_, row = y + origin_y_;
+        if (column < 0 || row < 0 || column >= box_.width || row >= box_.height) return {};
+        return strip_.at(box_.x + column, box_.y + row);
+    }
+
+    // How many of the pixels in x0..x1, y0..y1 pass the test.
+    template <class Test>
+    int count(int x0, int x1, int y0, int y1, Test test) const {
+        int passed = 0;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) passed += test((*this)(x, y));
+        return passed;
+    }
+
+private:
+    const Image& strip_;
+    PixelBox box_;
+    int origin_x_, origin_y_;
+};
+
+bool is_black(Rgba pixel) {
+    const int most = std::max({pixel.r, pixel.g, pixel.b}), least = std::min({pixel.r, pixel.g, pixel.b});
+    return pixel.a >= 128 && most < 80 && most - least < 36;
+}
+
+bool is_white(Rgba pixel) {
+    return pixel.a >= 128 && std::min({pixel.r, pixel.g, pixel.b}) > 190;
+}
+
+// While priests come, a player tells them by their cassock: black from the shoulders to the shins, closed
+// between the legs, and white at the throat. Nobody else may come so dressed, or a harmless judge or waiter
+// would be sent where a priest goes.
+TEST_F(Content, NoClientButAPriestWearsAPriestsBlackAndWhite) {
+    int priests = 0;
+    for (const SpriteInfo& sprite : catalog.sprites()) {
+        const std::string_view name = sprite.sprite.name();
+        if (!is_client_body(name)) continue;
+        const Image strip = read_strip(data.folder(), sprite);
+        for (int frame = 0; frame < sprite.frames; ++frame) {
+            const FrameAt at(strip, sprite, frame);
+            const auto drawn = [](Rgba pixel) { return pixel.a >= 128; };
+            const bool black_gown =
+                at.count(-12, 12, 20, 52, is_black) >= 0.4 * at.count(-12, 12, 20, 52, drawn) &&
+                at.count(-1, 1, 42, 52, is_black) >= 0.7 * 3 * 11; // between the legs
+            const bool white_throat = at.count(-3, 4, 7, 13, is_white) >= 3;
+            const bool dressed_as_priest = black_gown && white_throat;
+            if (name.find("priest") != std::string_view::npos) {
+                EXPECT_TRUE(dressed_as_priest) << name << " has lost the priests' dress";
+                priests += frame == 0;
+            } else {
+                EXPECT_FALSE(dressed_as_priest) << name << ", frame " << frame << " is dressed as a priest";
+            }
+        }
+    }
+    EXPECT_EQ(priests, 6);
+}
+
 TEST_F(Content, EverySoundLastsAsItsIndexSaysAndIsNeitherSilentNorClipped) {
     for (const SoundInfo& sound : catalog.sounds()) {
         SCOPED_TRACE(sound.sound.name());
