@@ -96,6 +96,40 @@ TEST(Content, EveryCoverHidesWhatItCovers) {
     }
 }
 
+// A glow is drawn over the body's own eyes, and glasses taken off must leave no doubt that none is there:
+// whoever may glow arrives with both eyes open, the whites showing.
+TEST(Content, EveryBodyWhoseEyesMayGlowHasThemOpen) {
+    TestGame game;
+    // A carved pumpkin's eyes are holes, which a glow fills as plainly as open eyes.
+    const std::set<std::string_view> hollow_eyes = {"s_hero_cat46_h1"};
+    const auto eye_white = [](Rgba pixel) {
+        const auto [least, most] = std::minmax({pixel.r, pixel.g, pixel.b});
+        return pixel.a == 255 && least > 165 && most - least < 45;
+    };
+    int bodies = 0;
+    for (const SpriteInfo& body : variants("s_hero_")) {
+        const std::string_view name = body.sprite.name();
+        const bool may_glow = std::ranges::any_of(
+            every<SignTable>, [&](SignTable table) { return heroes_stock(table).get(name, "eyes") == "1"; });
+        if (!may_glow || hollow_eyes.contains(name)) continue;
+        ++bodies;
+        const Image strip = read_strip(find_data_folder(), body);
+        for (const int eye_x : {-4, 6}) {
+            int whites = 0;
+            for (int y = -5; y <= -1; ++y) {
+                for (int x = eye_x - 2; x <= eye_x + 2; ++x) {
+                    const int column = x + static_cast<int>(body.origin.x);
+                    const int row = y + static_cast<int>(body.origin.y);
+                    whites += column >= 0 && column < static_cast<int>(body.size.x) && row >= 0 &&
+                              row < strip.height && eye_white(strip.at(column, row));
+                }
+            }
+            EXPECT_GT(whites, 0) << name << "'s eye at x " << eye_x << " is shut";
+        }
+    }
+    EXPECT_GT(bodies, 300);
+}
+
 // A number without a sprite would now and then leave a sinner without the sign that gives them away.
 TEST(Content, SignTablesListOnlyVariantsThatExist) {
     TestGame game;
