@@ -1,5 +1,7 @@
 #include "clients/sign_pieces.h"
 
+#include <cmath>
+
 #include "engine/registry.h"
 #include "shell/prelude.h"
 
@@ -34,13 +36,22 @@ private:
         constexpr double degrees_per_frame = 6;
         if (!owner_ || owner_->hp <= 0) return destroy();
 
-        constexpr double shake_reach = 14, shake_swings = 8; // swings' degrees a degree of the phase
         const bool arrived = ramp(phase_, 90, degrees_per_frame);
         position = start + departure_.travel * sin_degrees(phase_);
-        if (departure_.shakes)
-            position.x += shake_reach * sin_degrees(phase_ * shake_swings) * cos_degrees(phase_);
+        if (departure_.shakes) return shake(arrived);
         if (departure_.travel == Vec2{}) alpha = 1 - sin_degrees(phase_);
         if (arrived && count_down(departure_.hold_seconds)) destroy();
+    }
+
+    // Three quick swings to either side, each smaller than the last, while the ghost is still nearly
+    // whole, so that the sign plainly shakes its head at the press; it fades only as it comes to rest.
+    void shake(bool arrived) {
+        constexpr double reach = 24;  // six art pixels
+        constexpr double swings = 12; // degrees of the swing a degree of the phase
+        const double left = 1 - phase_ / 90;
+        position.x += reach * sin_degrees(phase_ * swings) * left;
+        alpha = 1 - std::pow(sin_degrees(phase_), 3);
+        if (arrived) destroy();
     }
 
     Handle<DeskOccupant> owner_;

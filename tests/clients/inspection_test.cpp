@@ -55,20 +55,24 @@ TEST_F(Inspection, AFixedCrownIsRefusedWhileTheSamePressTakesTheGlasses) {
     EXPECT_FALSE(exists(piece::glasses));
 }
 
-// The ghost of a refused sign swings to and fro over the sign as it fades, plain to see at the desk.
-TEST_F(Inspection, ARefusedSignShakesAsItFades) {
+// The ghost of a refused sign swings to and fro over the sign, plain to see at the desk: the swings come
+// while it is still nearly whole, and it fades as it comes to rest, within the quarter second of a refusal.
+TEST_F(Inspection, ARefusedSignShakesBeforeItFades) {
     bring("hero_n1", {{crown, fixed}});
     press_at(-100);
     double left = 0, right = 0;
-    for (int frame = 0; frame < 20 && exists(piece::on_head); ++frame) {
+    int frames = 0;
+    for (; frames < 20 && exists(piece::on_head); ++frames) {
         const Instance& ghost = *first(piece::on_head);
-        left = std::min(left, ghost.position.x - ghost.start.x);
-        right = std::max(right, ghost.position.x - ghost.start.x);
+        if (ghost.alpha >= 0.6) {
+            left = std::min(left, ghost.position.x - ghost.start.x);
+            right = std::max(right, ghost.position.x - ghost.start.x);
+        }
         wait();
     }
-    EXPECT_FALSE(exists(piece::on_head));
-    EXPECT_GT(right, 12);
-    EXPECT_LT(left, -9);
+    EXPECT_LE(frames, 16);
+    EXPECT_GT(right, 16);
+    EXPECT_LT(left, -12);
 }
 
 TEST_F(Inspection, EscortsTakeTheFirstPressAndLingerInTheirFog) {
