@@ -74,8 +74,9 @@ TEST(Credits, RunTheirEightPagesInEveryLanguage) {
     }
 }
 
-// On a 21:9 screen the credits' living room, the loading room, the options' desk and the rooms of play, and
-// the dark rim over them, reach both edges of the view, with no black band beyond them. The cliffs stand
+// On a 21:9 screen the title, game select, the credits' living room, the loading room, the options' desk and
+// the rooms of play, and the dark rim over them, reach both edges of the view, with no black band beyond
+// them. The cliffs stand
 // at the left of the desk, and reach the left edge alone.
 TEST(WidePictures, FillTheWidestScreen) {
     struct Case {
@@ -84,6 +85,8 @@ TEST(WidePictures, FillTheWidestScreen) {
         int stage = 0;
     };
     const std::vector<Case> cases{
+        {"mainmenuroom"_room, {"s_back_office"_sprite, "s_main_lava"_sprite}, {"s_back_cliffs"_sprite}},
+        {"gameselectroom"_room, {"s_back_office"_sprite, "s_main_lava"_sprite}, {"s_back_cliffs"_sprite}},
         {"creditsroom"_room, {"s_credits_background"_sprite}, {}},
         {"loadingroom"_room, {"s_loadingroom_back"_sprite}, {}},
         {"optionsSFXroom"_room, {"s_opt_optionsmain"_sprite}, {}},
