@@ -1,5 +1,6 @@
 #include "frontend/prologue.h"
 
+#include "engine/catalog.h"
 #include "engine/registry.h"
 #include "frontend/screens.h"
 #include "shell/lamp_light.h"
@@ -69,6 +70,14 @@ const Cue* cue_of(Beat beat) {
     return &*std::ranges::find(script, beat, &Cue::beat);
 }
 
+// The farthest the camera's left edge pans, where its right edge meets the end of the flat: a screen wider
+// than the script's pans were set for stops there.
+double farthest_pan() {
+    const SpriteInfo* flat = sprite_info("s_prolog_background"_sprite);
+    if (!flat) return std::numeric_limits<double>::max(); // a content fault, already reported
+    return backdrop_corner.x + (flat->size.x - flat->origin.x) * art_scale - camera().width();
+}
+
 void finish() {
     room_return().force_screenblack = true;
     store(saves::prologue_seen, true);
@@ -120,10 +129,11 @@ void opt_prologue::on_room_start() {
 
 void opt_prologue::on_update() {
     const Cue& cue = *cue_of(prolog_status_);
-    if (cue.pan_past) view3xx_ += pan_speed;
+    const double farthest = farthest_pan();
+    if (cue.pan_past) view3xx_ = std::min(view3xx_ + pan_speed, std::max(farthest, view3xx_));
     view().camera = camera().moved({view3xx_ - camera().left, 0});
 
-    const bool panned = cue.pan_past && view3xx_ > *cue.pan_past;
+    const bool panned = cue.pan_past && (view3xx_ > *cue.pan_past || view3xx_ >= farthest);
     const bool waited = cue.seconds && ramp(dt_timer1_, *cue.seconds, dt() * cue.pace);
     if (panned || waited || (cue.tap && prologue_tapped())) next_beat();
 }

@@ -74,10 +74,9 @@ TEST(Credits, RunTheirEightPagesInEveryLanguage) {
     }
 }
 
-// On a 21:9 screen the title, game select, the credits' living room, the loading room, the options' desk and
-// the rooms of play, and the dark rim over them, reach both edges of the view, with no black band beyond
-// them. The cliffs stand
-// at the left of the desk, and reach the left edge alone.
+// On a 21:9 screen the title, game select, the prologues, the credits' living room, the loading room, the
+// options' desk and the rooms of play, and the dark rim over them, reach both edges of the view, with no
+// black band beyond them. The cliffs stand at the left of the desk, and reach the left edge alone.
 TEST(WidePictures, FillTheWidestScreen) {
     struct Case {
         Room room;
@@ -87,6 +86,9 @@ TEST(WidePictures, FillTheWidestScreen) {
     const std::vector<Case> cases{
         {"mainmenuroom"_room, {"s_back_office"_sprite, "s_main_lava"_sprite}, {"s_back_cliffs"_sprite}},
         {"gameselectroom"_room, {"s_back_office"_sprite, "s_main_lava"_sprite}, {"s_back_cliffs"_sprite}},
+        {"prologueroom"_room, {"s_prolog_background"_sprite}, {}},
+        {"prologueroom2"_room, {"s_prolog2_background"_sprite}, {}},
+        {"prologueroom3"_room, {"s_prolog3_background"_sprite}, {}},
         {"creditsroom"_room, {"s_credits_background"_sprite}, {}},
         {"loadingroom"_room, {"s_loadingroom_back"_sprite}, {}},
         {"optionsSFXroom"_room, {"s_opt_optionsmain"_sprite}, {}},
@@ -115,6 +117,26 @@ TEST(WidePictures, FillTheWidestScreen) {
             EXPECT_LE(drawn_span(game.engine(), sprite).first, camera().left) << sprite.name();
         const auto [left, right] = drawn_span(game.engine(), "s_blackglow_border"_sprite);
         EXPECT_GT(left, right) << "the border that hides the void beyond a narrower backdrop";
+    }
+}
+
+// The prologue's pans were set for narrower screens: on the widest the camera stops where the flat ends,
+// and the flat fills it at every beat that waits for a tap, up to the door.
+TEST(WidePictures, ThePrologueStopsPanningAtTheEndOfTheFlat) {
+    for (const Vec2 display : {Vec2{2560, 1080}, Vec2{3440, 1440}}) {
+        TestGame game({.display = display, .fullscreen = true});
+        game.load_slot();
+        int beats = 0;
+        for (Beat beat = Beat::asleep; beat != Beat::tap_to_leave; ++beats) {
+            game.until([] { return first<opt_prologue>()->waits_for_tap(); }, 2000);
+            beat = prolog_status();
+            SCOPED_TRACE(static_cast<int>(beat));
+            const auto [left, right] = drawn_span(game.engine(), "s_prolog_background"_sprite);
+            EXPECT_LE(left, camera().left);
+            EXPECT_GE(right, camera().right);
+            game.click(camera().centre());
+        }
+        EXPECT_EQ(beats, 5) << "the five taps up to the door";
     }
 }
 
