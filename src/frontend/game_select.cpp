@@ -134,15 +134,18 @@ private:
         if (!first_time(saves::game_select_help_shown)) return;
         constexpr Vec2 above{0, -150};
         show_help(office::hell_elevator + above, {HelpInput::escape_or_click});
-        for (const Instance& slot : each<gameselect_reaper_parent>())
-            show_help(slot.position + Vec2{-60, -120}, {HelpInput::click, HelpReach::anywhere});
+        // A finger hangs below the point that it taps, where a mouse is drawn about it: on a touch screen
+        // the hint stands higher, so that the finger too rests on the lid and not on the Reaper.
+        const Vec2 finger_lift{0, platform_flags().isdevice ? 48.0 : 0.0};
+        for (const gameselect_reaper_parent& slot : each<gameselect_reaper_parent>())
+            show_help(slot.prompt_place() - finger_lift, {HelpInput::click, HelpReach::anywhere});
         show_help(office::heaven_elevator + above, {HelpInput::click});
     }
 
     void on_draw(Canvas& canvas) override {
         if (gase_reapernum()) return;
         for (const gameselect_reaper_parent& slot : each<gameselect_reaper_parent>())
-            draw_pad_prompt(canvas, slot.shortcut, {slot.position.x - 80, 900});
+            draw_pad_prompt(canvas, slot.shortcut, slot.prompt_place());
         draw_pad_prompt(canvas, Pad::left_shoulder, {630, 750});
         draw_pad_prompt(canvas, Pad::right_shoulder, {1360, 750});
     }

@@ -56,6 +56,11 @@ Vec2 Slot::button_place(Action action) const {
     return {camera().centre().x - 225 + 150 * number_of(action), position.y - 400};
 }
 
+Vec2 Slot::prompt_place() const {
+    constexpr double lid_peak = 368; // above the locker's foot
+    return position + to_middle - Vec2{0, lid_peak};
+}
+
 std::string Slot::counter() const {
     return fate_mode_ ? fmt::format("{:03}", std::min(count_dlcstagenumber_, 999))
                       : fmt::format("{:02}", count_value_);

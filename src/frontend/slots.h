@@ -24,6 +24,9 @@ public:
     bool chosen() const;
     bool row_usable() const;
     Vec2 button_place(Action action) const;
+    // Where the slot's pad glyph and its first visit's mouse hint stand: on the peak of the locker's lid,
+    // clear of the Reaper's face inside and of Death's behind.
+    Vec2 prompt_place() const;
     bool plays_fate_mode() const { return fate_mode_; }
     // The furthest stage opened, or in the fate mode its level.
     std::string counter() const;

@@ -164,13 +164,18 @@ public:
 private:
     // Pictures that are read as words are: the agents' note with the feet and the pools of the agent, the
     // flags of the language picker, the pad's glyphs, the horsemen's reputation boards, and the horsemen's
-    // heads, by which a player tells who offers what. Neither a text, nor its shade, nor a sprite may lie
-    // over them. The note counts once it has risen far enough to show the agent; down, it shows only its tab.
+    // heads, by which a player tells who offers what, and the Reaper in a slot at game select, by whose robe
+    // a player tells the fate mode's slot. Neither a text, nor its shade, nor a sprite may lie over them.
+    // The note counts once it has risen far enough to show the agent; down, it shows only its tab.
     static std::optional<Rect> part_to_be_seen(const SpriteFill& fill, const Rect& box, const Rect& view) {
         constexpr double shows_the_agent = 300;
         constexpr double head_height = 30 * art_scale;
+        constexpr double above_the_hood = 12 * art_scale; // the locker's lid, over the Reaper in it
         const Sprite sprite = fill.sprite->sprite;
         if (sprite == "s_gameselect_flags"_sprite || sprite == "s_gamepad_buttons"_sprite) return box;
+        if ((sprite == "s_gameselect_reaper"_sprite || sprite == "s_gameselect_reaper2"_sprite) &&
+            fill.frame == 1)
+            return Rect{box.left, box.top + above_the_hood, box.right, box.bottom};
         if (sprite == "s_agents_sticker"_sprite)
             return box.top < view.bottom - shows_the_agent ? std::optional(box) : std::nullopt;
         // The horsemen are the hub's; a catastrophe's card may borrow them to be crossed by its omens.
@@ -449,6 +454,23 @@ void language_picker(TestGame& game, Watch& watch) {
     watch.shot("flags");
 }
 
+// Game select on the first visit, with a slot in use, one in the fate mode and one empty: the mouse hints
+// and then, by the pad, the glyphs that pick each slot.
+void game_select_slots(TestGame& game, Watch& watch) {
+    store(saves::slot_status(save_slot_numbers[0]), SlotStatus::in_use);
+    store(saves::last_stage.in_slot(save_slot_numbers[0]), 12);
+    store(saves::slot_status(save_slot_numbers[1]), SlotStatus::in_use);
+    store(saves::gamefinal.in_slot(save_slot_numbers[1]), true);
+    store(saves::fate_mode.in_slot(save_slot_numbers[1]), true);
+    game.enter("gameselectroom"_room);
+    watch.frames(120);
+    watch.shot("hints");
+    game.use_pad();
+    game.wait(400);
+    watch.frames(30);
+    watch.shot("glyphs");
+}
+
 // A theme day won with a promotion: the results, then the promotion over them.
 void promotion(TestGame& game, Watch& watch) {
     store(saves::reaper_exp, 180);
@@ -518,6 +540,7 @@ constexpr Scene scenes[] = {
     {"SyllableGame", syllable_game},
     {"FateTalk", fate_talk},
     {"LanguagePicker", language_picker},
+    {"GameSelectSlots", game_select_slots},
     {"Promotion", promotion},
     {"HellStage", hell_stage},
     {"Shop", shop},
