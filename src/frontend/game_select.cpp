@@ -130,8 +130,10 @@ private:
     void on_room_start() override { scrMusicPlay(MusicMode::menu); }
     void on_update() override { rating_.await_answer(); }
 
+    // A slot taken before the hints come has its row of buttons where they would stand: they wait for
+    // another visit.
     void on_timer(int) override {
-        if (!first_time(saves::game_select_help_shown)) return;
+        if (gase_reapernum() || !first_time(saves::game_select_help_shown)) return;
         constexpr Vec2 above{0, -150};
         show_help(office::hell_elevator + above, {HelpInput::escape_or_click});
         // A finger hangs below the point that it taps, where a mouse is drawn about it: on a touch screen

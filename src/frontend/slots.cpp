@@ -5,6 +5,7 @@
 #include "engine/registry.h"
 #include "frontend/select_buttons.h"
 #include "frontend/slot_card.h"
+#include "shell/help_icons.h"
 #include "shell/pad_prompts.h"
 #include "shell/prelude.h"
 #include "shell/texts.h"
@@ -108,8 +109,10 @@ void Slot::on_update() {
     }
 }
 
+// The first visit's hints make way for the row of buttons, which stands where they stood.
 void Slot::choose() {
     play_menu_click();
+    dismiss_help_icons();
     gase_reapernum() = kind();
     frame_clock().gamepause = Pause::modal;
     if (gase_save_status_ != Status::empty) return;

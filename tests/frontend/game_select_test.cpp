@@ -2,6 +2,7 @@
 #include "engine/utf8.h"
 #include "frontend/slot_card.h"
 #include "frontend/slots.h"
+#include "shell/help_icons.h"
 #include "shell/local_store.h"
 #include "shell/texts.h"
 #include "state/frame_clock.h"
@@ -109,6 +110,32 @@ TEST_F(GameSelect, PadBChoosesTheThirdSlotOverTheOthersAndThenBacksOut) {
     wait();
     EXPECT_FALSE(gase_reapernum());
     EXPECT_FALSE(frame_clock().paused());
+}
+
+// The row of a slot stands where the first visit's hints do: a slot taken by the pad, before they come or
+// while they show, leaves none of them standing over its buttons.
+TEST_F(GameSelect, TheFirstVisitsHintsMakeWayForAChosenSlotsRow) {
+    const auto hints_standing = [] {
+        int standing = 0;
+        for (const help_button_empty& hint : each<help_button_empty>()) standing += !hint.vanishing();
+        return standing;
+    };
+    use_pad();
+    enter(game_select);
+    pad(pad_x);
+    wait(60);
+    EXPECT_EQ(hints_standing(), 0) << "taken before they come";
+    pad(pad_b);
+    wait(40);
+    EXPECT_EQ(hints_standing(), 0) << "nor on backing out of the row";
+
+    restart();
+    use_pad();
+    enter(game_select);
+    wait(40);
+    EXPECT_EQ(hints_standing(), 5) << "the next visit shows them";
+    pad(pad_y);
+    EXPECT_EQ(hints_standing(), 0) << "taken while they show";
 }
 
 TEST_F(GameSelect, AFlagOrThePadChangesTheLanguageAndANewButtonRidesIn) {
