@@ -100,11 +100,7 @@ constexpr auto punctuation = std::to_array<Punctuation>({
     {U'？', false, true},
 });
 
-Image moved_to(const Image& cell, bool low) {
-    constexpr int left = 1, bottom = cell_height - 2;
-    const PixelBox ink = visible_part(cell, cell.bounds());
-    if (ink.width <= 0) return cell;
-    const int dx = left - ink.x, dy = low ? bottom - (ink.y + ink.height) : 0;
+Image shifted(const Image& cell, int dx, int dy) {
     Image moved(cell.width, cell.height);
     for (int y = 0; y < cell.height; ++y)
         for (int x = 0; x < cell.width; ++x)
@@ -113,10 +109,31 @@ Image moved_to(const Image& cell, bool low) {
     return moved;
 }
 
+Image moved_to(const Image& cell, bool low) {
+    constexpr int left = 1, bottom = cell_height - 2;
+    const PixelBox ink = visible_part(cell, cell.bounds());
+    if (ink.width <= 0) return cell;
+    return shifted(cell, left - ink.x, low ? bottom - (ink.y + ink.height) : 0);
+}
+
+// Once thickened, a Korean syllable whose vowel stands at its right, such as 가 or 하, reaches the right edge
+// of its cell and leaves its blank at the left, where one whose vowel lies under it, such as 루, is centred:
+// "하루가" reads as "하루 가". Each syllable stands in the middle of its cell, as Korean type sets it.
+bool is_hangul(char32_t character) {
+    return (character >= 0xac00 && character <= 0xd7a3) || (character >= 0x1100 && character < 0x1200) ||
+           (character >= 0x3130 && character < 0x3190);
+}
+
+Image centred(const Image& cell) {
+    const PixelBox ink = visible_part(cell, cell.bounds());
+    if (ink.width <= 0) return cell;
+    return shifted(cell, (cell.width - ink.width) / 2 - ink.x, 0);
+}
+
 Image wide_cell(FT_Face face, char32_t character) {
     const Image cell = cell_of(face, character);
     const auto mark = std::ranges::find(punctuation, character, &Punctuation::character);
-    if (mark == punctuation.end()) return thickened(cell);
+    if (mark == punctuation.end()) return is_hangul(character) ? centred(thickened(cell)) : thickened(cell);
     const Image moved = moved_to(cell, mark->low);
     return mark->thickened ? thickened(moved) : moved;
 }

@@ -281,6 +281,18 @@ TEST_F(Rendering, DrawsTheLettersOfEveryLanguageInsideTheirCells) {
     }
 }
 
+// A Korean syllable stands in the middle of its cell, whether its vowel lies beside it or under it, so that
+// no blank between two syllables reads as a word space ("하루가").
+TEST(Typefaces, CentreEachKoreanSyllableInItsCell) {
+    const Typefaces typefaces(find_data_folder() / "fonts");
+    for (const char32_t character : decode_utf8("하루가고는을사신죽음뉴주")) {
+        const Image cell = typefaces.draw(Typeface::cjk, character);
+        const PixelBox ink = visible_part(cell, cell.bounds());
+        const int left = ink.x, right = cell.width - ink.x - ink.width;
+        EXPECT_LE(std::abs(left - right), 1) << static_cast<int>(character) << ": " << left << ", " << right;
+    }
+}
+
 // The fonts are read as they are drawn from, so one that cannot be read must be found out at the start.
 TEST(Typefaces, RefuseAFontThatIsMissingEmptyOrNoFont) {
     const auto fonts_with = [](const auto& change) {
