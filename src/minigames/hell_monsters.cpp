@@ -1,5 +1,6 @@
 #include "minigames/hell_monsters.h"
 
+#include "engine/catalog.h"
 #include "engine/registry.h"
 #include "minigames/hell_beings.h"
 #include "shell/help_icons.h"
@@ -103,14 +104,24 @@ void hellstage_monster1::draw_eye(Canvas& canvas, Vec2 at) const {
 void hellstage_monster1::on_draw(Canvas& canvas) {
     canvas.sprite(sprite, position + breath(), {.frame = body});
     canvas.sprite(sprite, position, {.frame = head});
-    CountdownDisplay::draw_pair(canvas, whole(stage_state().hellstage_timer) % 60, position + Vec2{-30, -200},
-                                colors::grey);
-    clock_.draw_colon(canvas, position + Vec2{-60, -200}, colors::grey);
     if (is_left()) draw_eye(canvas, position + Vec2{-60, -432});
     draw_eye(canvas, position + Vec2{48, -432});
 }
 
+// The countdown board hangs from the upper jaw, in front of whoever waits in the mouth: a tall client's hat
+// would hide the seconds left.
+void hellstage_monster1::draw_countdown(Canvas& canvas) const {
+    constexpr Rect board{-24, -71, 17, -39}; // with its hangers, in art pixels from the origin
+    if (const SpriteInfo* info = catalog().find(sprite))
+        canvas.sprite_part(sprite, board.moved(info->origin), position + board.top_left() * art_scale,
+                           {.frame = head});
+    CountdownDisplay::draw_pair(canvas, whole(stage_state().hellstage_timer) % 60, position + Vec2{-30, -200},
+                                colors::grey);
+    clock_.draw_colon(canvas, position + Vec2{-60, -200}, colors::grey);
+}
+
 void hellstage_monster1::draw_jaws(Canvas& canvas) const {
+    draw_countdown(canvas);
     const Vec2 sway{6 * clock_sine(600, pi / 2), 2 * clock_sine(300)};
     canvas.sprite(sprite, position + sway - Vec2{0, jaw_travel_}, {.frame = lower_jaw});
     canvas.sprite(sprite, position + breath(), {.frame = upper_teeth});

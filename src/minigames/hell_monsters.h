@@ -48,6 +48,7 @@ private:
     bool take_order();
     void work_jaw();
     void draw_eye(Canvas& canvas, Vec2 at) const;
+    void draw_countdown(Canvas& canvas) const;
 
     Side side_;
     Mouth mouth_eat_ = Mouth::ready;
