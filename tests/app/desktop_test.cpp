@@ -57,26 +57,62 @@ TEST(DesktopSoak, ARealKeyLeavesTheTitleAndARealClickTakesASlot) {
     EXPECT_EQ(game.end(), 0);
 }
 
-// What the game draws in: the size of the picture that F12 takes. A key pressed again while the last picture
-// is being written takes one more, which may be written first, and the newest counts.
+// The window's place on the desktop, as the X server has it.
+PixelBox window_box(const VirtualDesktop& desktop) {
+    Process tool = desktop.run("xdotool search --name '^Ossuvel$' getwindowgeometry --shell 2>/dev/null");
+    tool.wait();
+    const IniDocument geometry("[w]\n" + tool.output());
+    const auto number = [&](const char* key) {
+        return static_cast<int>(parse_number(geometry.get("w", key).value_or("")).value_or(-1));
+    };
+    return {number("X"), number("Y"), number("WIDTH"), number("HEIGHT")};
+}
+
+// The share of points, four pixels apart, at which a part of the desktop has nearly the colour of a picture,
+// among those where either is lit: the dark of a night scene and its bands would be alike in any picture.
+double likeness(const Image& screen, PixelBox part, const Image& picture) {
+    if (part.width != picture.width || part.height != picture.height || part.x < 0 || part.y < 0 ||
+        part.x + part.width > screen.width || part.y + part.height > screen.height)
+        return 0;
+    const auto lightness = [](Rgba pixel) { return pixel.r + pixel.g + pixel.b; };
+    int alike = 0, points = 0;
+    for (int y = 0; y < picture.height; y += 4) {
+        for (int x = 0; x < picture.width; x += 4) {
+            const Rgba a = screen.at(part.x + x, part.y + y), b = picture.at(x, y);
+            if (lightness(a) < 60 && lightness(b) < 60) continue;
+            ++points;
+            alike += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 48;
+        }
+    }
+    return points ? static_cast<double>(alike) / points : 0;
+}
+
+// What the game draws in: the picture that F12 takes, of the size of its drawable. A key pressed again while
+// the last picture is being written takes one more, which may be written first, and the newest counts.
 class Screenshots {
 public:
     Screenshots(const VirtualDesktop& desktop, const DiskStorage& saves) : desktop_(desktop), saves_(saves) {}
 
-    Vec2 next_size() {
+    std::optional<Image> next() {
         const int before = newest();
         if (!eventually([&] {
                 desktop_.xdotool("key F12 sleep 0.1");
                 return newest() > before;
             }))
-            return Vec2();
-        const Image screenshot = read_png(saves_.folder() / fmt::format("Ossuvel_{}.png", newest())).value();
-        return Vec2(screenshot.width, screenshot.height);
+            return std::nullopt;
+        return read_png(saves_.folder() / fmt::format("Ossuvel_{}.png", newest()));
     }
 
-    // It follows the window within a few frames.
+    // It follows the window within a few frames, and the window shows what it draws, whole and unzoomed: the
+    // desktop's pixels in the window are nearly those of the screenshot, another frame of the same room. A
+    // picture drawn for another size would show a part of the room there, or bands where there are none.
     void expect_drawn_at(Vec2 size) {
-        EXPECT_TRUE(eventually([&] { return next_size() == size; })) << size.x;
+        EXPECT_TRUE(eventually([&] {
+            const std::optional<Image> picture = next();
+            if (!picture || Vec2(picture->width, picture->height) != size) return false;
+            return likeness(desktop_.picture(), window_box(desktop_), *picture) > 0.6;
+        })) << size.x
+            << " x " << size.y;
     }
 
 private:
@@ -106,7 +142,8 @@ bool is_in_a_window(const DiskStorage& saves) {
 
 // With no window manager nobody grants full screen, and the window stays as it was: 1280 x 960 in the middle
 // of a 21:9 display. The game then draws the window's own picture, of the size of its screenshots, on the
-// first start in full screen, once the window is really resized, and back in a window.
+// first start in full screen, once the window is really resized (to the display, and to a tile of a shape of
+// its own, as a tiling window manager gives it), and back in a window.
 TEST(Desktop, FullScreenThatIsNotGrantedShowsTheWholePictureInTheWindow) {
     const VirtualDesktop desktop(2560, 1080);
     start_in_full_screen(desktop);
@@ -123,24 +160,15 @@ TEST(Desktop, FullScreenThatIsNotGrantedShowsTheWholePictureInTheWindow) {
 
     desktop.xdotool("search --name Ossuvel windowmove %@ 0 0 windowsize --sync %@ 2560 1080");
     screenshots.expect_drawn_at({2560, 1080});
+    desktop.xdotool("search --name Ossuvel windowmove %@ 300 200 windowsize --sync %@ 1900 700");
+    screenshots.expect_drawn_at({1900, 700});
 
-    desktop.xdotool("keydown alt key Return sleep 0.2 keyup alt");
+    desktop.xdotool("mousemove 1250 550 keydown alt key Return sleep 0.2 keyup alt");
     EXPECT_TRUE(eventually([&] { return is_in_a_window(saves); }));
-    // Keys go to the window under the pointer, which the smaller window has left.
-    desktop.xdotool("mousemove 640 480");
+    // Keys go to the window under the pointer, which the smaller window may have left.
+    desktop.xdotool("mousemove 1280 540");
     screenshots.expect_drawn_at({1280, 960});
     EXPECT_EQ(game.end(), 0);
-}
-
-// The window's place on the desktop, as the X server has it.
-PixelBox window_box(const VirtualDesktop& desktop) {
-    Process tool = desktop.run("xdotool search --name '^Ossuvel$' getwindowgeometry --shell 2>/dev/null");
-    tool.wait();
-    const IniDocument geometry("[w]\n" + tool.output());
-    const auto number = [&](const char* key) {
-        return static_cast<int>(parse_number(geometry.get("w", key).value_or("")).value_or(-1));
-    };
-    return {number("X"), number("Y"), number("WIDTH"), number("HEIGHT")};
 }
 
 // A display lower than 960 pixels takes the smaller window. Nobody grants full screen here either, and the

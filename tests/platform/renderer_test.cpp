@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 #include <tuple>
 
 #include "engine/canvas.h"
@@ -125,6 +126,7 @@ TEST_F(Rendering, KeepsArtPixelsEvenOnDisplaysOfEveryShape) {
             const Vec2 corner = (at - wide.shown().top_left()) * (size.y / wide.camera.height());
             // The run of each texel of a line, and the blended pixels before it.
             const auto expect_even = [&](auto pixel_at, auto texel_at) {
+                int shortest = std::numeric_limits<int>::max(), longest = 0;
                 for (int texel = 1; texel < 31; ++texel) {
                     int run = 0, blended = 0;
                     for (int step = static_cast<int>((texel - 1) * art_pixel) + 1;
@@ -138,7 +140,10 @@ TEST_F(Rendering, KeepsArtPixelsEvenOnDisplaysOfEveryShape) {
                     }
                     EXPECT_GE(run, std::floor(art_pixel) - 1) << "texel " << texel;
                     EXPECT_LE(run, std::ceil(art_pixel)) << "texel " << texel;
+                    shortest = std::min(shortest, run);
+                    longest = std::max(longest, run);
                 }
+                EXPECT_LE(longest - shortest, 1) << "runs of " << shortest << " to " << longest << " pixels";
             };
             // Through the middle of the tenth row and column of texels.
             const int row = static_cast<int>(corner.y + 10.5 * art_pixel);
