@@ -75,9 +75,9 @@ TEST(Credits, RunTheirEightPagesInEveryLanguage) {
 }
 
 // On a 21:9 screen the title, game select, the prologues, the credits' living room, the loading room, the
-// options' desk, the rooms of play and the parlour of the cards, and the dark rim over them, reach both edges
-// of the view, with no black band beyond them. The cliffs stand at the left of the desk, and reach the left
-// edge alone.
+// options' desk, the rooms of play, the parlour of the cards and the safe's wall, and the dark rim over them,
+// reach both edges of the view, with no black band beyond them. The cliffs stand at the left of the desk, and
+// reach the left edge alone.
 TEST(WidePictures, FillTheWidestScreen) {
     struct Case {
         Room room;
@@ -98,6 +98,7 @@ TEST(WidePictures, FillTheWidestScreen) {
         {"playroom"_room, {"s_back_office"_sprite, "s_main_lava"_sprite}, {"s_back_cliffs"_sprite}, 8},
         {"hellstageroom"_room, {"s_back_hellstage"_sprite}, {}},
         {"cardselectroom"_room, {"s_back_cardselect"_sprite, "s_back_cardselect2"_sprite}, {}},
+        {"lockpickroom"_room, {"s_lockpick_safe"_sprite}, {}},
     };
     for (const Case& scene : cases) {
         SCOPED_TRACE(scene.room.name());
