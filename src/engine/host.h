@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/geometry.h"
@@ -27,6 +28,8 @@ struct Host {
     std::string language = "en"; // the system's two-letter code
     std::string user_name = "Reaper";
     Vec2 display{1920, 1080};
+    // The part of the display that windows may take, less its panels and docks. None: the whole display.
+    std::optional<Vec2> work_area;
     std::uint64_t seed = 1;
     bool shaders_usable = true;
     AudioOutput* audio_output = nullptr; // none: the game plays in silence

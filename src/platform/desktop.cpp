@@ -71,6 +71,7 @@ private:
             .date = local_date(),
             .language = system_language(),
             .display = window_.display_size(),
+            .work_area = window_.work_area(),
             .seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()),
             .audio_output = &sound_card_};
         if (std::string name = login_name(); !name.empty()) host.user_name = std::move(name);

@@ -63,6 +63,14 @@ Vec2 GameWindow::display_size() const {
     return Vec2(mode.w, mode.h);
 }
 
+std::optional<Vec2> GameWindow::work_area() const {
+    SDL_Rect area{};
+    if (SDL_GetDisplayUsableBounds(std::max(SDL_GetWindowDisplayIndex(handle()), 0), &area) != 0 ||
+        area.w < 1 || area.h < 1)
+        return std::nullopt;
+    return Vec2(area.w, area.h);
+}
+
 void GameWindow::set_icon(Sprite icon) {
     if (const SpriteInfo* sprite = catalog_.find(icon))
         SDL_SetWindowIcon(handle(), SpriteSurface(data_folder_, *sprite, icon_scale).get());

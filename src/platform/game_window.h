@@ -20,6 +20,7 @@ public:
     GameWindow(std::filesystem::path data_folder, const Catalog& catalog);
 
     Vec2 display_size() const;
+    std::optional<Vec2> work_area() const;
 
     void set_icon(Sprite icon);
     // Follows the size, the mode and the cursor, and serves the requests to centre it and move the pointer.

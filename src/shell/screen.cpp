@@ -78,9 +78,12 @@ Vec2 window_pixels() {
     return window().fullscreen ? host().display : window().size;
 }
 
-Vec2 window_size_for(Vec2 display) {
+// A window is as large as it may be with its title bar and frame, which are not yet known, within the part
+// of the display that panels and docks leave to windows: a taller one would reach under the panel.
+Vec2 window_size_for(Vec2 work_area) {
+    constexpr double frame_height = 48;
     for (const Vec2 size : {Vec2{1280, 960}, Vec2{960, 720}})
-        if (display.y >= size.y) return size;
+        if (work_area.y >= size.y + frame_height) return size;
     return {640, 480};
 }
 
@@ -108,7 +111,7 @@ Rect grown_to_whole_picture(const Rect& camera) {
 void scrScreenConfig() {
     if (sizes_window_now()) {
         platform_flags().screenconfig = true;
-        window().size = window_size_for(host().display);
+        window().size = window_size_for(host().work_area.value_or(host().display));
     }
     ScreenLayout layout = present_layout();
     if (shows_one_whole_picture(current_room())) layout.camera = grown_to_whole_picture(layout.camera);

@@ -24,7 +24,8 @@ struct ScreenLayout {
 
 // The window's size in pixels: what the platform found, or else what was asked for.
 Vec2 window_pixels();
-Vec2 window_size_for(Vec2 display);
+// The size of a window on a display of which windows may take this much.
+Vec2 window_size_for(Vec2 work_area);
 // On a desktop, in a window or in full screen, on a screen of that size.
 ScreenLayout desktop_layout(Vec2 screen);
 ScreenLayout device_layout(Vec2 display);

@@ -164,6 +164,10 @@ TEST(Screen, FitsEveryShapeOfDisplay) {
     EXPECT_EQ(window_size_for({1920, 1080}), Vec2(1280, 960));
     EXPECT_EQ(window_size_for({1600, 900}), Vec2(960, 720));
     EXPECT_EQ(window_size_for({1024, 700}), Vec2(640, 480));
+    // With its title bar a window must stay above the panel: of a 1280 x 960 display, or a laptop's 768
+    // pixels less a taskbar.
+    EXPECT_EQ(window_size_for({1280, 960}), Vec2(960, 720));
+    EXPECT_EQ(window_size_for({1366, 720}), Vec2(640, 480));
 
     const ScreenLayout banded = desktop_layout({1280, 1024});
     EXPECT_EQ(banded.camera, reference_camera);
