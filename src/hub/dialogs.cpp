@@ -57,9 +57,9 @@ struct Consequence {
 // the gap between two horsemen's heads and below the lowest place a reputation board can take.
 void draw_consequences(Canvas& canvas, std::span<const Consequence> all, double seconds, Vec2 button) {
     constexpr double outward = 58;
-    constexpr double top = 78; // from the button's middle
-    constexpr Vec2 icon_drop{0, top + 22};
-    constexpr double figure_drop = top + 46;
+    constexpr double top = 60; // from the button's middle
+    constexpr Vec2 icon_drop{0, top + 30};
+    constexpr double figure_drop = top + 64;
     if (all.empty()) return;
     const Consequence& shown = all[whole(seconds) % all.size()];
     const double side = button.x < camera().centre().x ? -1 : 1;
@@ -67,7 +67,7 @@ void draw_consequences(Canvas& canvas, std::span<const Consequence> all, double 
     canvas.sprite("s_apoc_answer_icons"_sprite, at + icon_drop,
                   {.frame = shown.with ? number_of(*shown.with) + 1 : 0});
     draw_shadowed(canvas, signed_text(shown.amount), at + Vec2{0, figure_drop},
-                  {.font = figure_font(24), .align = Align::centre});
+                  {.font = figure_font(30), .align = Align::centre});
 }
 
 class apoc_endquest_dialog : public HubDialog {

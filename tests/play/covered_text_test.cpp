@@ -376,10 +376,10 @@ void agents_note(TestGame& game, Watch& watch) {
 
 void hub_quests(TestGame& game, Watch& watch) {
     store(saves::helloreaper, true);
-    // Boards as wide as they grow: four digits on Death's, three on each rival's.
+    // Boards as wide as they grow, four digits on each, and at four heights: Hunger's and War's stand
+    // beside the answer buttons.
     for (const Horseman horseman : every<Horseman>)
-        store(saves::reputation(horseman),
-              horseman == Horseman::death ? 1850 : 650 + 110 * number_of(horseman));
+        store(saves::reputation(horseman), PerHorseman<int>{1850, 1090, 1970, 1440}[horseman]);
     const auto hear_out = [&](const saves::Count& quest, int number, Horseman horseman, int skulls,
                               bool by_pad = false) {
         const bool death = &quest == &saves::d_quest;
