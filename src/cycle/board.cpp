@@ -67,7 +67,7 @@ void BoardButton::on_draw(Canvas& canvas) {
     const std::optional<int> row = row_();
     if (!row) return;
     const Rect box = *bounds();
-    const bool narrow = seat_.box == seats::narrow;
+    const bool narrow = seat_.box.width() == seats::narrow.width();
     canvas.sprite(narrow ? "s_board_button"_sprite : "s_board_button_wide"_sprite, box.centre(),
                   {.frame = button_.hovered(position) ? 1 : 0});
     button_.set_row(table_, *row);

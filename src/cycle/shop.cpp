@@ -52,6 +52,13 @@ constexpr Shelf lower_shelf{{210, 480}, Pad::y};
 constexpr Vec2 description_offset{0, 50};
 constexpr Vec2 button_offset{0, description_offset.y + 35 * shop_description_lines + 15};
 
+// The plates of the board's own buttons sit an art pixel lower than on other boards, round the same labels,
+// to keep a gap below the second line's buy button.
+constexpr ButtonSeat lowered(ButtonSeat seat) {
+    seat.box.top += art_scale;
+    return seat;
+}
+
 struct Goods {
     const Department& department;
     int number;
@@ -64,7 +71,7 @@ class ShopButton : public Instance {
 public:
     // Its plate's picture, shadow and all: it stands clear of the description's third line above it, and of
     // the panel's edge and the back button below the second line.
-    static constexpr Rect press_box{-20, -4, 504, 52};
+    static constexpr Rect press_box{-20, 0, 504, 48};
 
     ShopButton(Goods goods, Pad shortcut) : goods_(goods), shortcut_(shortcut) {}
 
@@ -147,10 +154,10 @@ private:
         add_text(stagebonus_preparetext, {210, 190}, grids::small, tr_text_stagebonus(heading_row));
         add_money_counter();
         add_button(
-            stagebonus_playnext, seats::wide_right, tr_text_stagebonus, [] { return next_row; },
+            stagebonus_playnext, lowered(seats::wide_right), tr_text_stagebonus, [] { return next_row; },
             [] { go_to_room("stageselectroom"_room); });
         add_button(
-            stagebonus_playback, seats::back, tr_text_stagebonus, [] { return back_row; },
+            stagebonus_playback, lowered(seats::back), tr_text_stagebonus, [] { return back_row; },
             [] { go_to_room("apocalypseroom"_room); });
         renew_offer();
         show_offer();
