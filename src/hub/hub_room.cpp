@@ -177,7 +177,9 @@ void register_hub_room(Registry& registry) {
                                       {"apoc_lava"_kind, {1000, 856}}, {"apoc_cherepa3"_kind},
                                       {"apoc_cherepa2"_kind},          {"apoc_arka"_kind},
                                       {"apoc_kolonna"_kind},           {"apoc_postaments"_kind}};
-    for (const double x : {260, 480, 1530, 1740}) placements.push_back({"apoc_stolb_back"_kind, {x, 0}});
+    // The outermost pair rises only where the widest screens look.
+    for (const double x : {-20, 260, 480, 1530, 1740, 2020})
+        placements.push_back({"apoc_stolb_back"_kind, {x, 0}});
     for (const Kind horseman : horseman_kinds) placements.push_back({horseman});
     registry.add_room("apocalypseroom"_room, std::move(placements));
 }

@@ -19,14 +19,36 @@ constexpr Vec2 glow_size{1792, 1088};
 
 // The rooms whose picture reaches across the widest screens: the maker's logo, the title and game select
 // before the cavern, the prologues' flat and dream, the credits' living room, the loading room's archive, the
-// options' desk, the cavern round the desk, hell's plant, the parlour of the cards and the wall of the safe.
-// There is no void to hide, and the rim spreads to the edges of the view.
-constexpr auto widest_pictures = std::to_array<Room>(
-    {"init_room"_room, "mainmenuroom"_room, "gameselectroom"_room, "prologueroom"_room, "prologueroom2"_room,
-     "prologueroom3"_room, "creditsroom"_room, "loadingroom"_room, "optionsmainroom"_room,
-     "optionsSFXroom"_room, "optionsCONTROLroom"_room, "optionshelproom"_room, "optionsmainmenugoroom"_room,
-     "optionsreallyexitroom"_room, "optionssurrendroom"_room, "playroom"_room, "hellstageroom"_room,
-     "cardselectroom"_room, "lockpickroom"_room});
+// options' desk, the cavern round the desk, hell's plant, the parlour of the cards, the wall of the safe, the
+// hub's hall, the shop's wall and the rooms of the flat. There is no void to hide, and the rim spreads to the
+// edges of the view.
+constexpr auto widest_pictures = std::to_array<Room>({"init_room"_room,
+                                                      "mainmenuroom"_room,
+                                                      "gameselectroom"_room,
+                                                      "prologueroom"_room,
+                                                      "prologueroom2"_room,
+                                                      "prologueroom3"_room,
+                                                      "creditsroom"_room,
+                                                      "loadingroom"_room,
+                                                      "optionsmainroom"_room,
+                                                      "optionsSFXroom"_room,
+                                                      "optionsCONTROLroom"_room,
+                                                      "optionshelproom"_room,
+                                                      "optionsmainmenugoroom"_room,
+                                                      "optionsreallyexitroom"_room,
+                                                      "optionssurrendroom"_room,
+                                                      "playroom"_room,
+                                                      "hellstageroom"_room,
+                                                      "cardselectroom"_room,
+                                                      "lockpickroom"_room,
+                                                      "apocalypseroom"_room,
+                                                      "stagebonusroom"_room,
+                                                      "reaper_room1"_room,
+                                                      "reaper_room2"_room,
+                                                      "reaper_room3"_room,
+                                                      "reaper_room4"_room,
+                                                      "reaper_room5"_room,
+                                                      "reaper_room6"_room});
 
 bool fills_the_widest_screens(Room room) {
     return std::ranges::find(widest_pictures, room) != widest_pictures.end();

@@ -1,5 +1,7 @@
 #include <map>
 
+#include <fmt/core.h>
+
 #include "engine/audio.h"
 #include "frontend/prologue.h"
 #include "state/saves.h"
@@ -74,15 +76,16 @@ TEST(Credits, RunTheirEightPagesInEveryLanguage) {
     }
 }
 
-// On a 21:9 screen the title, game select, the prologues, the credits' living room, the loading room, the
-// options' desk, the rooms of play, the parlour of the cards and the safe's wall, and the dark rim over them,
-// reach both edges of the view, with no black band beyond them. The cliffs stand at the left of the desk, and
-// reach the left edge alone.
+// On a 21:9 screen, of either common size, the title, game select, the prologues, the credits' living room,
+// the loading room, the options' desk, the rooms of play, the parlour of the cards, the safe's wall, the hub,
+// the shop and the rooms of the flat, and the dark rim over them, reach both edges of the view, with no black
+// band beyond them. The cliffs stand at the left of the desk, and reach the left edge alone.
 TEST(WidePictures, FillTheWidestScreen) {
     struct Case {
         Room room;
         std::vector<Sprite> across, left;
         int stage = 0;
+        bool tallest_too = false; // 3440x1440 too, which is a little wider still
     };
     const std::vector<Case> cases{
         {"mainmenuroom"_room, {"s_back_office"_sprite, "s_main_lava"_sprite}, {"s_back_cliffs"_sprite}},
@@ -99,10 +102,25 @@ TEST(WidePictures, FillTheWidestScreen) {
         {"hellstageroom"_room, {"s_back_hellstage"_sprite}, {}},
         {"cardselectroom"_room, {"s_back_cardselect"_sprite, "s_back_cardselect2"_sprite}, {}},
         {"lockpickroom"_room, {"s_lockpick_safe"_sprite}, {}},
+        {"apocalypseroom"_room, {"s_back_hub"_sprite, "s_apoc_arka_back"_sprite}, {}, 0, true},
+        {"stagebonusroom"_room, {"s_board_wall"_sprite}, {}, 0, true},
+        {"reaper_room1"_room, {"s_reaper_room1_background"_sprite}, {}, 0, true},
+        {"reaper_room2"_room, {"s_reaper_room2_background"_sprite}, {}, 0, true},
+        {"reaper_room3"_room, {"s_reaper_room3_background"_sprite}, {}, 0, true},
+        {"reaper_room4"_room, {"s_reaper_room4_background"_sprite}, {}, 0, true},
+        {"reaper_room5"_room, {"s_reaper_room5_background"_sprite}, {}, 0, true},
+        {"reaper_room6"_room, {"s_reaper_room6_background"_sprite}, {}, 0, true},
     };
-    for (const Case& scene : cases) {
-        SCOPED_TRACE(scene.room.name());
-        TestGame game({.display = {2560, 1080}, .fullscreen = true});
+    for (const auto& [scene, display] : [&] {
+             std::vector<std::pair<Case, Vec2>> all;
+             for (const Case& scene : cases) {
+                 all.push_back({scene, {2560, 1080}});
+                 if (scene.tallest_too) all.push_back({scene, {3440, 1440}});
+             }
+             return all;
+         }()) {
+        SCOPED_TRACE(fmt::format("{} at {}x{}", scene.room.name(), display.x, display.y));
+        TestGame game({.display = display, .fullscreen = true});
         if (scene.stage)
             game.stage(scene.stage);
         else
