@@ -33,7 +33,7 @@ TEST(Desktop, WithoutADisplayOrItsDataTheGameSaysSoInOneLine) {
 
 // The game's window is 640 x 480 in the middle of this desktop, and shows the room at half its size.
 TEST(DesktopSoak, ARealKeyLeavesTheTitleAndARealClickTakesASlot) {
-    constexpr PixelBox word_mark{180, 290, 440, 80}, play_button{270, 142, 36, 36};
+    constexpr PixelBox word_mark{180, 290, 440, 80}, play_button{276, 148, 24, 24};
     const VirtualDesktop desktop(800, 600);
     Process game = desktop.start(build_folder() / "ossuvel");
     const DiskStorage saves(desktop.save_folder());

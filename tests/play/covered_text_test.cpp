@@ -526,6 +526,20 @@ void shop(TestGame& game, Watch& watch) {
     }
 }
 
+// A story's last look between a stage and its results: the client out of the fog at the desk, saying its
+// closing line.
+void epilogues(TestGame& game, Watch& watch) {
+    for (const std::string_view key : {"uniq2", "uniq26.bad", "uniq33.good"}) {
+        game.stage(1);
+        onstage().onstage_unique_lastscreen = key;
+        end_stage(StageEnd::vremya);
+        game.until("afterplayroom", 230);
+        watch.frames(150);
+        watch.shot(key);
+        game.until("stageendroom", 300);
+    }
+}
+
 struct Scene {
     std::string_view name;
     void (*play)(TestGame&, Watch&);
@@ -544,6 +558,7 @@ constexpr Scene scenes[] = {
     {"Promotion", promotion},
     {"HellStage", hell_stage},
     {"Shop", shop},
+    {"Epilogues", epilogues},
 };
 
 struct Shape {
