@@ -153,7 +153,10 @@ private:
     static void leave_on_any_press() {
         InputState& pad = input_state();
         const bool by_pad = pad.gpA || pad.gpB || pad.gpX || pad.gpY;
-        if (!by_pad && !input().keys.any_pressed() && !input().mouse.any_pressed()) return;
+        // Alt alone is not a key a player means as a choice: it begins Alt+Enter, and Alt+Tab.
+        Buttons<Key> keys = input().keys;
+        keys.clear(Key::alt);
+        if (!by_pad && !keys.any_pressed() && !input().mouse.any_pressed()) return;
         if (by_pad) pad.egamepadOK = true;
         forget_pad_presses();
         input().clear_keys_and_pointer();

@@ -21,6 +21,21 @@ TEST_F(Title, FollowsTheLogoAndIgnoresInputUntilItsDarknessLifts) {
     EXPECT_EQ(current_room(), "gameselectroom"_room);
 }
 
+TEST_F(Title, AltEnterChangesTheWindowAndStaysOnTheTitle) {
+    until("logo_press2play");
+    wait(60);
+    input().keys.press(Key::alt);
+    wait();
+    key(Key::enter);
+    wait();
+    input().keys.release(Key::alt);
+    wait();
+    EXPECT_EQ(current_room(), "mainmenuroom"_room);
+    EXPECT_TRUE(load(saves::fullscreen));
+    key('a');
+    EXPECT_EQ(current_room(), "gameselectroom"_room);
+}
+
 TEST_F(Title, OnlyAPadButtonAllowsGamepadMode) {
     input().standard_pad.connected = true;
     until("logo_press2play");
