@@ -10,6 +10,7 @@
 #include "cycle/shop.h"
 #include "engine/host.h"
 #include "engine/storage.h"
+#include "engine/utf8.h"
 #include "fate/card_look.h"
 #include "frontend/options/help_pages.h"
 #include "frontend/options/menu.h"
@@ -297,6 +298,27 @@ bool fits(std::string_view text, const Room& room) {
            std::ranges::adjacent_find(layout.characters, splits_word) == layout.characters.end();
 }
 
+// Whether a colour runs onto a punctuation mark: in Chinese and Korean a mark is a cell of its own, and a
+// coloured comma after a word reads as part of it. A text coloured whole may keep its stops.
+bool colours_a_mark(std::string_view text) {
+    constexpr std::u32string_view marks = U"\uFF0C\u3002\uFF1A\uFF1B\uFF01\uFF1F\u3001\u2026,.:;!?";
+    std::vector<std::pair<char32_t, std::u32string>> runs{{U'0', {}}};
+    const std::u32string characters = decode_utf8(text);
+    for (std::size_t at = 0; at < characters.size(); ++at) {
+        if (characters[at] == U'\\' && at + 1 < characters.size())
+            runs.emplace_back(characters[++at], std::u32string{});
+        else
+            runs.back().second += characters[at];
+    }
+    const auto shows = [](const auto& run) {
+        return run.second.find_first_not_of(U' ') != std::u32string::npos;
+    };
+    if (std::ranges::count_if(runs, shows) < 2) return false;
+    return std::ranges::any_of(runs, [&](const auto& run) {
+        return run.first != U'0' && run.second.find_first_of(marks) != std::u32string::npos;
+    });
+}
+
 TEST(TextRules, FindAFieldThatBreaksTheEnglishCodesOrRows) {
     const TextRows english{{"\\5Go", "Stay"}, {"Rest"}};
     for (const auto& [rows, breaks] : std::initializer_list<std::pair<TextRows, int>>{
@@ -312,11 +334,37 @@ TEST(TextRules, FindAFieldThatBreaksTheEnglishCodesOrRows) {
         EXPECT_EQ(std::ssize(breaks_of_english(rows, english)), breaks) << testing::PrintToString(rows);
 }
 
+TEST(TextRules, FindAColourThatRunsOntoAMark) {
+    for (const auto& [text, colours] : std::initializer_list<std::pair<std::string_view, bool>>{
+             {"\\0指向\\5便条， \\0或", true}, // the comma after the word
+             {"\\0下\\2地狱。", true},         // the stop at the end
+             {"\\5发光。 点掉\\0看", true},    // across two phrases
+             {"\\5클릭. \\0놓으면", true},     // a Latin stop in Korean
+             {"\\0指向\\5便条\\0， 或", false},
+             {"\\5有保险！毫发无损。", false}, // coloured whole
+             {"\\3空白牌。 \\0 ", false},
+         })
+        EXPECT_EQ(colours_a_mark(text), colours) << text;
+}
+
 TEST_P(ContentOfLanguage, HasEveryRowAndFieldOfEnglish) {
     for (const TextTable& table : all_text_tables())
         for (const std::string& fault :
              breaks_of_english(rows_of(table, GetParam()), rows_of(table, Language::en)))
             ADD_FAILURE() << table.path(GetParam()) << ", " << fault;
+}
+
+// Where a mark takes a cell, a colour ends at its word.
+TEST_P(ContentOfLanguage, ColoursWordsAndNotTheMarksAfterThem) {
+    if (!wide_script()) return;
+    for (const TextTable& table : all_text_tables()) {
+        const TextRows rows = rows_of(table, GetParam());
+        for (std::size_t row = 0; row < rows.size(); ++row)
+            for (std::size_t field = 0; field < rows[row].size(); ++field)
+                EXPECT_FALSE(colours_a_mark(rows[row][field]))
+                    << table.path(GetParam()) << ", row " << row << ", field " << field << ": "
+                    << rows[row][field];
+    }
 }
 
 TEST_P(ContentOfLanguage, FitsItsScreens) {
