@@ -85,7 +85,6 @@ TEST(WidePictures, FillTheWidestScreen) {
         Room room;
         std::vector<Sprite> across, left;
         int stage = 0;
-        bool tallest_too = false; // 3440x1440 too, which is a little wider still
     };
     const std::vector<Case> cases{
         {"mainmenuroom"_room, {"s_back_office"_sprite, "s_main_lava"_sprite}, {"s_back_cliffs"_sprite}},
@@ -102,21 +101,20 @@ TEST(WidePictures, FillTheWidestScreen) {
         {"hellstageroom"_room, {"s_back_hellstage"_sprite}, {}},
         {"cardselectroom"_room, {"s_back_cardselect"_sprite, "s_back_cardselect2"_sprite}, {}},
         {"lockpickroom"_room, {"s_lockpick_safe"_sprite}, {}},
-        {"apocalypseroom"_room, {"s_back_hub"_sprite, "s_apoc_arka_back"_sprite}, {}, 0, true},
-        {"stagebonusroom"_room, {"s_board_wall"_sprite}, {}, 0, true},
-        {"reaper_room1"_room, {"s_reaper_room1_background"_sprite}, {}, 0, true},
-        {"reaper_room2"_room, {"s_reaper_room2_background"_sprite}, {}, 0, true},
-        {"reaper_room3"_room, {"s_reaper_room3_background"_sprite}, {}, 0, true},
-        {"reaper_room4"_room, {"s_reaper_room4_background"_sprite}, {}, 0, true},
-        {"reaper_room5"_room, {"s_reaper_room5_background"_sprite}, {}, 0, true},
-        {"reaper_room6"_room, {"s_reaper_room6_background"_sprite}, {}, 0, true},
+        {"apocalypseroom"_room, {"s_back_hub"_sprite, "s_apoc_arka_back"_sprite}, {}},
+        {"stagebonusroom"_room, {"s_board_wall"_sprite}, {}},
+        {"reaper_room1"_room, {"s_reaper_room1_background"_sprite}, {}},
+        {"reaper_room2"_room, {"s_reaper_room2_background"_sprite}, {}},
+        {"reaper_room3"_room, {"s_reaper_room3_background"_sprite}, {}},
+        {"reaper_room4"_room, {"s_reaper_room4_background"_sprite}, {}},
+        {"reaper_room5"_room, {"s_reaper_room5_background"_sprite}, {}},
+        {"reaper_room6"_room, {"s_reaper_room6_background"_sprite}, {}},
     };
     for (const auto& [scene, display] : [&] {
              std::vector<std::pair<Case, Vec2>> all;
-             for (const Case& scene : cases) {
-                 all.push_back({scene, {2560, 1080}});
-                 if (scene.tallest_too) all.push_back({scene, {3440, 1440}});
-             }
+             for (const Case& scene : cases)
+                 for (const Vec2 display : {Vec2{2560, 1080}, Vec2{3440, 1440}}) // the latter a little wider
+                     all.push_back({scene, display});
              return all;
          }()) {
         SCOPED_TRACE(fmt::format("{} at {}x{}", scene.room.name(), display.x, display.y));
