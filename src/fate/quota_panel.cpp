@@ -17,7 +17,7 @@ namespace ossuvel {
 namespace {
 
 constexpr double chain_speed = 25;
-constexpr double corner_pitch = 50;
+constexpr double corner_pitch = 64;
 constexpr double full_lift = 150;
 constexpr double half_lift = 80;
 constexpr Vec2 figure_shadow{2, 4};
@@ -44,8 +44,8 @@ double hanging_y() {
 
 // Hanging over the elevators, a quota card shows its figure large in its middle. Stacked in the corner, where
 // each card hides all but the left edge of the one before it, the figure stands on a plate in the top left
-// corner, which stays in sight.
-constexpr Rect corner_plate{-92, -146, -48, -106};
+// corner, which stays in sight and is wide enough for two digits in the size of one.
+constexpr Rect corner_plate{-92, -148, -38, -104};
 constexpr Rect quest_figure{24, -140, 88, -100}; // the quest card's count, in its top right corner
 
 void draw_quota_face(Canvas& canvas, Destination door, Vec2 at, double alpha = 1) {
@@ -64,10 +64,12 @@ void draw_quota_figure(Canvas& canvas, Destination door, Vec2 at, bool stacked, 
     constexpr Color plate{18, 12, 26};
     const Rect box = corner_plate.moved(at);
     canvas.rectangle(box, plate, 0.85 * alpha);
-    draw_shadowed(
-        canvas, figure, box.centre(),
-        {figure_font(figure.size() > 1 ? 24 : 32), look.figure, alpha, Align::centre, VerticalAlign::middle},
-        figure_shadow);
+    draw_shadowed(canvas, figure, box.centre(),
+                  {figure_font(figure.size() > 2   ? 20
+                               : figure.size() > 1 ? 28
+                                                   : 32),
+                   look.figure, alpha, Align::centre, VerticalAlign::middle},
+                  figure_shadow);
 }
 
 void draw_quota_card(Canvas& canvas, Destination door, Vec2 at, bool stacked, double alpha = 1) {
@@ -194,12 +196,16 @@ void opt_fatecards_mainquest::throw_if_met(Goal& goal) {
 }
 
 bool opt_fatecards_mainquest::may_stay_open() const {
-    const Rect band = Rect(-120, -150, card_q_ ? 270 : 200, 0).moved(goals_.front().corner);
+    const double last_right = corner_pitch * (std::ssize(goals_) - 1) + card_half_size.x;
+    const Rect band = Rect(-120, -150, last_right + 24, 0).moved(goals_.front().corner);
     return band.contains(input().pointer) && !frame_clock().paused() && !hands_busy();
 }
 
 const opt_fatecards_mainquest::Goal& opt_fatecards_mainquest::pointed_goal() const {
-    constexpr double borders[] = {-30, 50, 130};
+    // A little past where each card's successor covers it, and spread a little more than the cards.
+    constexpr double first_border = corner_pitch - card_half_size.x + 16;
+    constexpr double borders[] = {first_border, first_border + corner_pitch + 30,
+                                  first_border + 2 * (corner_pitch + 30)};
     const double x = input().pointer.x - goals_.front().corner.x;
     const std::size_t index = std::ranges::count_if(borders, [x](double border) { return x > border; });
     return goals_[std::min(index, goals_.size() - 1)];

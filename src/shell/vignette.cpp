@@ -20,8 +20,8 @@ constexpr Vec2 glow_size{1792, 1088};
 // The rooms whose picture reaches across the widest screens: the maker's logo, the title and game select
 // before the cavern, the prologues' flat and dream, the credits' living room, the loading room's archive, the
 // options' desk, the cavern round the desk, hell's plant, the parlour of the cards, the wall of the safe, the
-// hub's hall, the shop's wall and the rooms of the flat. There is no void to hide, and the rim spreads to the
-// edges of the view.
+// hub's hall, the shop's wall, the rooms of the flat, Fate's terrace and the calendar's wall. There is no
+// void to hide, and the rim spreads to the edges of the view.
 constexpr auto widest_pictures = std::to_array<Room>({"init_room"_room,
                                                       "mainmenuroom"_room,
                                                       "gameselectroom"_room,
@@ -48,7 +48,9 @@ constexpr auto widest_pictures = std::to_array<Room>({"init_room"_room,
                                                       "reaper_room3"_room,
                                                       "reaper_room4"_room,
                                                       "reaper_room5"_room,
-                                                      "reaper_room6"_room});
+                                                      "reaper_room6"_room,
+                                                      "fateroom"_room,
+                                                      "stageselectroom"_room});
 
 bool fills_the_widest_screens(Room room) {
     return std::ranges::find(widest_pictures, room) != widest_pictures.end();
@@ -74,6 +76,7 @@ double Vignette::depth_in(Room room) {
 
 Rect unshaded_camera() {
     const Rect& whole = camera();
+    if (fills_the_widest_screens(current_room())) return whole;
     const double width = std::min(whole.width(), inside_border.x);
     return {whole.centre().x - width / 2, whole.top, whole.centre().x + width / 2, whole.bottom};
 }

@@ -37,7 +37,8 @@ private:
 };
 
 // The part of the camera that the vignette's border leaves clear: all of it but on the widest screens, where
-// the border darkens what lies beyond the rooms' pictures. Words meant to be read keep inside it.
+// the border darkens what lies beyond the pictures of rooms that do not reach so far. Words meant to be read
+// keep inside it.
 Rect unshaded_camera();
 
 } // namespace ossuvel

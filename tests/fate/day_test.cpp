@@ -63,7 +63,7 @@ TEST_F(FateShift, TheCardsFanOutUnderThePointer) {
     wait(10);
     EXPECT_EQ(panel().goals()[0].lift, 80);
     EXPECT_EQ(panel().goals()[1].lift, 150);
-    point_at({720, 1450});
+    point_at({800, 1450});
     wait(10);
     EXPECT_EQ(panel().goals()[1].lift, 0);
 }

@@ -79,7 +79,8 @@ TEST(Credits, RunTheirEightPagesInEveryLanguage) {
 // On a 21:9 screen, of either common size, the title, game select, the prologues, the credits' living room,
 // the loading room, the options' desk, the rooms of play, the parlour of the cards, the safe's wall, the hub,
 // the shop and the rooms of the flat, and the dark rim over them, reach both edges of the view, with no black
-// band beyond them. The cliffs stand at the left of the desk, and reach the left edge alone.
+// band beyond them, and what sits in a corner sits in the view's own. The cliffs stand at the left of the
+// desk, and reach the left edge alone.
 TEST(WidePictures, FillTheWidestScreen) {
     struct Case {
         Room room;
@@ -109,6 +110,8 @@ TEST(WidePictures, FillTheWidestScreen) {
         {"reaper_room4"_room, {"s_reaper_room4_background"_sprite}, {}},
         {"reaper_room5"_room, {"s_reaper_room5_background"_sprite}, {}},
         {"reaper_room6"_room, {"s_reaper_room6_background"_sprite}, {}},
+        {"fateroom"_room, {"s_back_fateroom"_sprite, "s_fateroom_terrace"_sprite}, {}},
+        {"stageselectroom"_room, {"s_board_wall"_sprite}, {}},
     };
     for (const auto& [scene, display] : [&] {
              std::vector<std::pair<Case, Vec2>> all;
@@ -136,6 +139,10 @@ TEST(WidePictures, FillTheWidestScreen) {
             EXPECT_LE(drawn_span(game.engine(), sprite).first, camera().left) << sprite.name();
         const auto [left, right] = drawn_span(game.engine(), "s_blackglow_border"_sprite);
         EXPECT_GT(left, right) << "the border that hides the void beyond a narrower backdrop";
+        if (scene.room == "apocalypseroom"_room) {
+            EXPECT_GE(drawn_span(game.engine(), "s_apoc_calendar"_sprite).second, camera().right - 20)
+                << "the way on to the calendar, in its corner";
+        }
     }
 }
 

@@ -407,9 +407,12 @@ void hub_quests(TestGame& game, Watch& watch) {
     hear_out(saves::notd_quest, 8, Horseman::plague, 0, true);
 }
 
-// The quotas come down on their chains, hang in the corner, and a banner runs beside them.
+// The quotas come down on their chains, hang in the corner, and a banner runs beside them. Two of them
+// have grown to two digits, which the corner's plates must hold.
 void fate_quotas(TestGame& game, Watch& watch) {
     game.load_slot();
+    store(saves::quota(Destination::hell), 12);
+    store(saves::quota(Destination::heaven), 10);
     game.stage(fate_stage, {Card::quest_heaven_5, Card::no_cages, Card::no_stealers, Card::no_fridge});
     watch.frames(150);
     watch.shot("hanging");

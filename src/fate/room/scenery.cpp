@@ -1,5 +1,7 @@
 #include "fate/room/scenery.h"
 
+#include <algorithm>
+
 #include "engine/registry.h"
 #include "shell/prelude.h"
 #include "shell/screen_effects.h"
@@ -39,6 +41,7 @@ public:
 
 private:
     static constexpr double wheel_top = 700;
+    static constexpr double cloud_width = 220;
 
     void on_create() override {
         sprite = "s_fateroom_cloud"_sprite;
@@ -48,9 +51,10 @@ private:
 
     void on_update() override {
         position.y = start.y + 5 * clock_sine(1000);
-        const double end_x = start.y < wheel_top ? 100 : 800;
+        // The high ones cross the whole sky, however wide, and the low ones go behind the wheel.
+        const double end_x = start.y < wheel_top ? std::min(100.0, camera().left - cloud_width) : 800;
         if (position.x > end_x) return;
-        position.x = 1700;
+        position.x = std::max(1700.0, camera().right);
         catch_wind();
     }
 
