@@ -23,8 +23,9 @@ namespace {
 constexpr double shift_seconds = 31;
 constexpr double seconds_between_beings = 0.8;
 constexpr Kind phrase_kind = "hellstage_text1"_kind;
-constexpr double monster_y = 1056;             // low enough for the horns' tips to stay in view
-constexpr double boards_top = monster_y - 248; // the monsters' countdown boards, with a gap above them
+constexpr double monster_y = 1056;              // low enough for the horns' tips to stay in view
+constexpr double boards_top = monster_y - 248;  // the monsters' countdown boards, with a gap above them
+constexpr double eyes_bottom = monster_y - 376; // just under the whites of the monsters' eyes
 
 class hellstage_text2;
 
@@ -43,14 +44,14 @@ private:
     Handle<Instance> instruction_;
 };
 
-// The instruction, until the plant runs or ten seconds have passed. It stands where the monsters' bright eyes
-// are: its deep shade lies behind the monsters, and only a light one in front with the letters, so that
-// their eyes are still seen.
+// The instruction, until the plant runs or ten seconds have passed. It stands between the monsters' bright
+// eyes and their teeth: its deep shade lies behind the monsters, and only a light one in front with the
+// letters, so that their faces still show through.
 class hellstage_text2 : public Popup {
 public:
     static constexpr Kind id = "hellstage_text2"_kind;
 
-    hellstage_text2() : Popup(grids::huge.centred().wrapped_at(20).spaced(60), 0, 600) {
+    hellstage_text2() : Popup(grids::large.centred().wrapped_at(20).spaced(44), 0, 600) {
         text.set(tr_text_common(54));
         shade = Shade::deep;
     }
@@ -95,7 +96,7 @@ void opt_hellstage::on_create() {
     scrScreenConfig();
     create<effect_screenwhite>();
     scrSoundPlay("sound_send"_sound);
-    create<hellstage_text2>({camera().centre().x, camera().top + 100}).keep_above_the_boards();
+    create<hellstage_text2>({camera().centre().x, eyes_bottom}).keep_above_the_boards();
 
     const bool lone_monster = active(Card::long_hell_stage);
     stage_state().hellstage_timer = shift_seconds + (lone_monster ? fate_cards().long_hell_stage.seconds : 0);

@@ -161,8 +161,8 @@ TEST_P(Minigame, TheBureaucratWaitsOutAPause) {
 INSTANTIATE_TEST_SUITE_P(By, Minigame, testing::Bool(),
                          [](const auto& run) { return run.param ? "Pad" : "Mouse"; });
 
-// The instruction is read over the monsters: inside the camera, and clear of their countdown boards, on a
-// tall screen and on a short wide one.
+// The instruction is read over the monsters: inside the camera, under the whites of their eyes and clear of
+// their countdown boards, on a tall screen and on a short wide one.
 TEST(HellStage, TheInstructionStandsInViewAboveTheBoards) {
     for (System system : {System::gnu_linux, System::xbox_one}) {
         TestGame game({.system = system});
@@ -176,8 +176,11 @@ TEST(HellStage, TheInstructionStandsInViewAboveTheBoards) {
         const double bottom = instruction->position.y + (instruction->text.lines() - 1) * grid.line_height +
                               grid.size * 4.0 / 3;
         EXPECT_GT(instruction->position.y, camera().top) << static_cast<int>(system);
-        for (const hellstage_monster1& monster : each<hellstage_monster1>())
+        for (const hellstage_monster1& monster : each<hellstage_monster1>()) {
             EXPECT_LT(bottom, monster.position.y - 240) << static_cast<int>(system);
+            EXPECT_GT(instruction->position.y, monster.position.y - 432 + 13 * art_scale)
+                << "the one-eyed monster's eye, the larger, " << static_cast<int>(system);
+        }
     }
 }
 
