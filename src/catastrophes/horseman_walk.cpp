@@ -1,5 +1,7 @@
 #include "catastrophes/horseman_walk.h"
 
+#include <algorithm>
+
 #include "engine/view.h"
 #include "shell/screen.h"
 
@@ -12,15 +14,24 @@ constexpr double war_head_step = 0.2;
 constexpr PerHorseman<Sprite> standing{"s_apoc_death_stand"_sprite, "s_apoc_hunger_stand"_sprite,
                                        "s_apoc_war_stand"_sprite, "s_apoc_plague_stand"_sprite};
 
+// The bars reach across the room, and across the camera where it is wider still.
+double bars_left() {
+    return std::min(room_area.left, camera().left - 8);
+}
+
+double bars_right() {
+    return std::max(room_area.right, camera().right + 8);
+}
+
 } // namespace
 
 void draw_top_bar(Canvas& canvas, double alpha) {
-    canvas.rectangle({room_area.left, room_area.top, room_area.right, camera().top + bar_height},
-                     colors::black, alpha);
+    canvas.rectangle({bars_left(), room_area.top, bars_right(), camera().top + bar_height}, colors::black,
+                     alpha);
 }
 
 void draw_bottom_bar(Canvas& canvas, double alpha) {
-    canvas.rectangle({room_area.left, camera().bottom - bar_height, room_area.right, room_area.bottom},
+    canvas.rectangle({bars_left(), camera().bottom - bar_height, bars_right(), room_area.bottom},
                      colors::black, alpha);
 }
 

@@ -1,5 +1,7 @@
 // Two stories whose members come one after another on the same day.
 
+#include <algorithm>
+
 #include "shell/screen.h"
 #include "uniques/prelude.h"
 
@@ -32,7 +34,7 @@ private:
         } else {
             rise();
         }
-        if (position.x >= room_area.right) destroy();
+        if (position.x >= std::max(room_area.right, camera().right + 200)) destroy(); // out of sight
     }
 
     void rise() {
