@@ -78,9 +78,9 @@ TEST(Credits, RunTheirEightPagesInEveryLanguage) {
 
 // On a 21:9 screen, of either common size, the title, game select, the prologues, the credits' living room,
 // the loading room, the options' desk, the rooms of play, the parlour of the cards, the safe's wall, the hub,
-// the shop and the rooms of the flat, and the dark rim over them, reach both edges of the view, with no black
-// band beyond them, and what sits in a corner sits in the view's own. The cliffs stand at the left of the
-// desk, and reach the left edge alone.
+// the shop, the rooms of the flat and the final's office wall, and the dark rim over them, reach both edges
+// of the view, with no black band beyond them, and what sits in a corner sits in the view's own. The cliffs
+// stand at the left of the desk, and reach the left edge alone.
 TEST(WidePictures, FillTheWidestScreen) {
     struct Case {
         Room room;
@@ -112,6 +112,7 @@ TEST(WidePictures, FillTheWidestScreen) {
         {"reaper_room6"_room, {"s_reaper_room6_background"_sprite}, {}},
         {"fateroom"_room, {"s_back_fateroom"_sprite, "s_fateroom_terrace"_sprite}, {}},
         {"stageselectroom"_room, {"s_board_wall"_sprite}, {}},
+        {"gamefinalroom"_room, {"s_gamefinal_file"_sprite}, {}},
     };
     for (const auto& [scene, display] : [&] {
              std::vector<std::pair<Case, Vec2>> all;
