@@ -26,7 +26,7 @@ constexpr const char* wine_server = "/usr/lib/wine/wineserver";
 // The game's window is 640 x 480 pixels in the middle of the desktop, as on Linux, though Wine's display is
 // set to 150%.
 constexpr PixelBox game_window{80, 60, 640, 480};
-constexpr PixelBox word_mark{180, 290, 440, 80}, play_button{270, 142, 36, 36};
+constexpr PixelBox word_mark{180, 290, 440, 80}, play_button{276, 148, 24, 24};
 
 // The title's still part: the Reaper, the word mark and the ribbon, in the window. Around it the ghosts bob,
 // the lights twinkle and the prompt changes, on their own clocks.
