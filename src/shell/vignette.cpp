@@ -19,9 +19,10 @@ constexpr Vec2 glow_size{1792, 1088};
 
 // The rooms whose picture reaches across the widest screens: the maker's logo, the title and game select
 // before the cavern, the prologues' flat and dream, the credits' living room, the loading room's archive, the
-// options' desk, the cavern round the desk, hell's plant, the parlour of the cards, the wall of the safe, the
-// hub's hall, the shop's wall, the rooms of the flat, Fate's terrace, the calendar's wall and the final's
-// office wall. There is no void to hide, and the rim spreads to the edges of the view.
+// options' desk, the cavern round the desk (a story's last look too), hell's plant, the parlour of the cards,
+// the wall of the safe, the hub's hall, the shop's wall, the rooms of the flat, Fate's terrace, the
+// calendar's wall and the final's office wall. There is no void to hide, and the rim spreads to the edges of
+// the view.
 constexpr auto widest_pictures = std::to_array<Room>({"init_room"_room,
                                                       "mainmenuroom"_room,
                                                       "gameselectroom"_room,
@@ -38,6 +39,7 @@ constexpr auto widest_pictures = std::to_array<Room>({"init_room"_room,
                                                       "optionsreallyexitroom"_room,
                                                       "optionssurrendroom"_room,
                                                       "playroom"_room,
+                                                      "afterplayroom"_room,
                                                       "hellstageroom"_room,
                                                       "cardselectroom"_room,
                                                       "lockpickroom"_room,

@@ -2,8 +2,10 @@
 
 #include <fmt/core.h>
 
+#include "clients/desk.h"
 #include "engine/audio.h"
 #include "frontend/prologue.h"
+#include "state/onstage.h"
 #include "state/saves.h"
 #include "state/stage_state.h"
 #include "support/game_test.h"
@@ -77,15 +79,16 @@ TEST(Credits, RunTheirEightPagesInEveryLanguage) {
 }
 
 // On a 21:9 screen, of either common size, the title, game select, the prologues, the credits' living room,
-// the loading room, the options' desk, the rooms of play, the parlour of the cards, the safe's wall, the hub,
-// the shop, the rooms of the flat and the final's office wall, and the dark rim over them, reach both edges
-// of the view, with no black band beyond them, and what sits in a corner sits in the view's own. The cliffs
-// stand at the left of the desk, and reach the left edge alone.
+// the loading room, the options' desk, the rooms of play and a story's last look after one, the parlour of
+// the cards, the safe's wall, the hub, the shop, the rooms of the flat and the final's office wall, and the
+// dark rim over them, reach both edges of the view, with no black band beyond them, and what sits in a corner
+// sits in the view's own. The cliffs stand at the left of the desk, and reach the left edge alone.
 TEST(WidePictures, FillTheWidestScreen) {
     struct Case {
         Room room;
         std::vector<Sprite> across, left;
         int stage = 0;
+        std::string epilogue{}; // the story whose last look ends the stage
     };
     const std::vector<Case> cases{
         {"mainmenuroom"_room, {"s_back_office"_sprite, "s_main_lava"_sprite}, {"s_back_cliffs"_sprite}},
@@ -99,6 +102,11 @@ TEST(WidePictures, FillTheWidestScreen) {
         {"optionsCONTROLroom"_room, {"s_opt_optionsCONTROL"_sprite}, {}},
         {"optionshelproom"_room, {"s_opt_optionshelp"_sprite}, {}},
         {"playroom"_room, {"s_back_office"_sprite, "s_main_lava"_sprite}, {"s_back_cliffs"_sprite}, 8},
+        {"afterplayroom"_room,
+         {"s_back_office"_sprite, "s_main_lava"_sprite},
+         {"s_back_cliffs"_sprite},
+         1,
+         "uniq2"},
         {"hellstageroom"_room, {"s_back_hellstage"_sprite}, {}},
         {"cardselectroom"_room, {"s_back_cardselect"_sprite, "s_back_cardselect2"_sprite}, {}},
         {"lockpickroom"_room, {"s_lockpick_safe"_sprite}, {}},
@@ -123,9 +131,12 @@ TEST(WidePictures, FillTheWidestScreen) {
          }()) {
         SCOPED_TRACE(fmt::format("{} at {}x{}", scene.room.name(), display.x, display.y));
         TestGame game({.display = display, .fullscreen = true});
-        if (scene.stage)
-            game.stage(scene.stage);
-        else
+        if (scene.stage) game.stage(scene.stage);
+        if (!scene.epilogue.empty()) {
+            onstage().onstage_unique_lastscreen = scene.epilogue;
+            end_stage(StageEnd::vremya);
+            game.until(scene.room.name(), 300);
+        } else if (!scene.stage)
             game.enter(scene.room);
         game.wait(2);
         ASSERT_EQ(current_room(), scene.room);
