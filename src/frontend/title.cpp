@@ -117,7 +117,10 @@ public:
 private:
     void on_create() override {
         depth = depths::text;
-        message_.set(tr_text_mainmenu(0, rng().integer(2)));
+        // A phone or a tablet has no keys to press: it always asks for the press alone.
+        constexpr int press_alone = 1;
+        const int variant = rng().integer(2);
+        message_.set(tr_text_mainmenu(0, platform_flags().isdevice ? press_alone : variant));
         if (!platform_flags().isdevice && pad_connected())
             scrCreateGamepadButton2(position + Vec2{0, 80}, Pad::x);
     }

@@ -5,6 +5,7 @@
 #include "engine/host.h"
 #include "engine/rooms.h"
 #include "engine/view.h"
+#include "shell/vignette.h"
 #include "state/platform_flags.h"
 
 namespace ossuvel {
@@ -103,8 +104,9 @@ ScreenLayout device_layout(Vec2 display) {
     return {of_height(aspect <= 1.5 ? 760 : 640, display)};
 }
 
-Rect grown_to_whole_picture(const Rect& camera) {
-    const double growth = std::min(full_height / camera.height(), backdrop_width / camera.width());
+Rect grown_to_whole_picture(const Rect& camera, Room room) {
+    const double reach = fills_the_widest_screens(room) ? widest_backdrop_width : backdrop_width;
+    const double growth = std::min(full_height / camera.height(), reach / camera.width());
     return growth > 1 ? centred(camera.size() * growth) : camera;
 }
 
@@ -114,7 +116,8 @@ void scrScreenConfig() {
         window().size = window_size_for(host().work_area.value_or(host().display));
     }
     ScreenLayout layout = present_layout();
-    if (shows_one_whole_picture(current_room())) layout.camera = grown_to_whole_picture(layout.camera);
+    if (shows_one_whole_picture(current_room()))
+        layout.camera = grown_to_whole_picture(layout.camera, current_room());
     view().camera = layout.camera;
     view().port = layout.port;
 }

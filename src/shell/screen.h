@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/geometry.h"
+#include "engine/names.h"
 
 namespace ossuvel {
 
@@ -11,11 +12,14 @@ inline constexpr Rect reference_camera{360, 520, 1640, 1480};
 
 // How far the backdrops reach across the room: from x 120 to 1880.
 inline constexpr double backdrop_width = 1760;
+// How far those of the rooms drawn for 21:9 reach: across the view of a 3440 x 1440 screen.
+inline constexpr double widest_backdrop_width = 960.0 * 3440 / 1440;
 
 // The camera of a room that is one picture composed for the desktop camera (every room but the stage):
 // one that is shorter, as on a console, a wide phone or a small tablet, grows in its own shape until it
-// is as tall as that or as wide as the backdrops.
-Rect grown_to_whole_picture(const Rect& camera);
+// is as tall as that or as wide as the room's backdrops, so that a 2:1 phone shows the whole height of a
+// room drawn for 21:9.
+Rect grown_to_whole_picture(const Rect& camera, Room room);
 
 struct ScreenLayout {
     Rect camera = reference_camera;

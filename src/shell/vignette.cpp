@@ -55,10 +55,6 @@ constexpr auto widest_pictures = std::to_array<Room>({"init_room"_room,
                                                       "stageselectroom"_room,
                                                       "gamefinalroom"_room});
 
-bool fills_the_widest_screens(Room room) {
-    return std::ranges::find(widest_pictures, room) != widest_pictures.end();
-}
-
 const StageEnding* stage_ending() {
     if (current_room() != "playroom"_room || !stage_state().stage_end) return nullptr;
     return first<StageEnding>("stageend_trigger"_kind);
@@ -70,6 +66,10 @@ double blackout() {
 }
 
 } // namespace
+
+bool fills_the_widest_screens(Room room) {
+    return std::ranges::find(widest_pictures, room) != widest_pictures.end();
+}
 
 double Vignette::depth_in(Room room) {
     constexpr Room read_at_the_edges[] = {"playroom"_room, "apocalypseroom"_room, "fateroom"_room,

@@ -36,6 +36,9 @@ private:
     double opacity_ = 0.9;
 };
 
+// Whether the room's picture reaches across a 21:9 screen, which no other room's does.
+bool fills_the_widest_screens(Room room);
+
 // The part of the camera that the vignette's border leaves clear: all of it but on the widest screens, where
 // the border darkens what lies beyond the pictures of rooms that do not reach so far. Words meant to be read
 // keep inside it.

@@ -1,6 +1,12 @@
+#include <set>
+
 #include "engine/catalog.h"
+#include "engine/draw_list.h"
+#include "engine/engine.h"
+#include "engine/utf8.h"
 #include "shell/caption.h"
 #include "shell/controls.h"
+#include "shell/texts.h"
 #include "state/saves.h"
 #include "support/game_test.h"
 
@@ -96,6 +102,37 @@ TEST(TitleOnEveryScreen, TheWordMarkFitsTheCameraWidth) {
         const SpriteInfo& word = *sprite_info("s_logo_word"_sprite);
         EXPECT_EQ(logo.scale, Vec2(scale, scale));
         EXPECT_NEAR(logo.position.x + (word.size.x / 2 - word.origin.x) * scale, camera().centre().x, 8);
+    }
+}
+
+// The letters of the last frame's texts.
+std::set<char32_t> drawn_letters(const Engine& engine) {
+    std::set<char32_t> letters;
+    for (const auto& entry : engine.draw_list())
+        if (const auto* quad = std::get_if<Quad>(&entry))
+            if (const auto* glyph = std::get_if<GlyphFill>(&quad->fill)) letters.insert(glyph->character);
+    return letters;
+}
+
+// A touch screen has no keys: whatever the draw, its prompt asks for a press alone, while a desktop's varies.
+TEST(TitleOnEveryScreen, ATouchScreensPromptNamesNoKey) {
+    for (const System system : {System::android, System::gnu_linux}) {
+        SCOPED_TRACE(system == System::android ? "phone" : "desktop");
+        std::set<std::set<char32_t>> prompts;
+        std::set<char32_t> press_alone;
+        for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+            TestGame game({.seed = seed, .display = {2160, 1080}, .system = system});
+            game.until("logo_press2play");
+            game.wait(120);
+            prompts.insert(drawn_letters(game.engine()));
+            for (const char32_t letter : decode_utf8(tr_text_mainmenu(0, 1)).substr(2))
+                if (letter != U' ') press_alone.insert(letter);
+        }
+        if (system == System::android) {
+            EXPECT_EQ(prompts, std::set<std::set<char32_t>>{press_alone});
+        } else {
+            EXPECT_GT(prompts.size(), 1u);
+        }
     }
 }
 

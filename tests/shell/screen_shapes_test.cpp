@@ -88,5 +88,32 @@ TEST(ScreenShapes, TheHubsCornerButtonsLieWholeInView) {
     }
 }
 
+// A phone longer than 16:9 shows the whole height of a room drawn for 21:9, the boat on the title's lava and
+// the skulls under the hub's pedestals; a room drawn only to the backdrops' width shows no void beside them.
+TEST(ScreenShapes, LongPhonesShowTheWholeHeightOfWidePictures) {
+    struct Case {
+        Room room;
+        Vec2 display;
+        Vec2 camera;
+    };
+    const Case cases[] = {
+        {"mainmenuroom"_room, {2160, 1080}, {1920, 960}},
+        {"apocalypseroom"_room, {2160, 1080}, {1920, 960}},
+        {"apocalypseroom"_room, {2400, 1080}, {2131, 960}},
+        {"reaper_room3"_room, {2160, 1080}, {1920, 960}},
+        {"speciclientsroom"_room, {2160, 1080}, {1760, 880}},
+    };
+    for (const Case& shape : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << shape.room.name() << " at " << shape.display.x << " x " << shape.display.y);
+        TestGame game({.display = shape.display, .system = System::android});
+        game.load_slot();
+        game.enter(shape.room);
+        game.wait(2);
+        EXPECT_NEAR(camera().width(), shape.camera.x, 1);
+        EXPECT_NEAR(camera().height(), shape.camera.y, 1);
+    }
+}
+
 } // namespace
 } // namespace ossuvel
