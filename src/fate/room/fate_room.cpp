@@ -56,8 +56,10 @@ private:
     }
 
     void on_draw(Canvas& canvas) override {
+        // The band stands in the middle of the view, at every shape of screen.
         talk_.set_grid(camera_wide_grid());
-        talk_.draw_on_shade(canvas, camera().top_left() + Vec2{64, 24});
+        const double left = camera().centre().x - talk_.caption().width() / 2;
+        talk_.draw_on_shade(canvas, {left, camera().top + 24});
     }
 
     Typewriter talk_{camera_wide_grid()};
@@ -90,16 +92,27 @@ private:
     }
 
     void on_draw(Canvas& canvas) override {
-        // On phones the cards stay in view, and the leaf lies as low as where it rests on a desktop.
-        const Vec2 low = platform_flags().isdevice ? CornerSlide::tucked() : Vec2{};
-        canvas.sprite("s_fateroom_calendar_leaf"_sprite, slid_position() + leaf + low, {.angle = 6});
+        // A phone has no pointer to draw the button out of its corner: where its view leaves room right of
+        // the cats, leaf and hand lie there whole; on a squarer one they lie as low as at rest on a desktop.
+        const bool device = platform_flags().isdevice;
+        const bool whole = device && camera().right - whole_hand_width >= right_of_cats;
+        const Vec2 low = device && !whole ? CornerSlide::tucked() : Vec2{};
+        canvas.sprite("s_fateroom_calendar_leaf"_sprite, slid_position() + (whole ? whole_leaf : leaf + low),
+                      {.angle = 6});
         for (const FannedCard& card : hand_)
-            canvas.sprite(card.face, slid_position() + card.offset, {.angle = card.angle});
+            canvas.sprite(card.face, slid_position() + card.offset + (whole ? whole_hand : Vec2{}),
+                          {.angle = card.angle});
     }
 
     // The leaf's middle, in view: beside the cards, low on the gold, where it covers none of the cats at any
     // shape.
     static constexpr Vec2 leaf{-340, -100};
+    // Where the leaf and the hand lie on a phone: the leaf's foot and the fan's tips inside the view.
+    static constexpr Vec2 whole_leaf{-340, -118};
+    static constexpr Vec2 whole_hand{-96, -96};
+    // How far the hand then reaches from the corner, and the right end of the cats on the terrace.
+    static constexpr double whole_hand_width = 330;
+    static constexpr double right_of_cats = 1480;
 
     FannedCard hand_[3] = {{{-60, -60}, 15}, {{-60, -60}, 35}, {{-60, -40}, 55}};
 };
