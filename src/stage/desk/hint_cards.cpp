@@ -75,6 +75,12 @@ Vec2 place_of(Corner corner) {
     return {left ? camera().left + 200 : camera().right - 200, camera().bottom - 200};
 }
 
+// The figure is pressed as the player presses: by a pad's button, a finger on a touch screen, or the mouse.
+Sprite pressing_figure() {
+    if (gamepad_mode()) return "s_optionshelp_mansolo_gamepad"_sprite;
+    return platform_flags().isdevice ? "s_optionshelp_mansolo_touch"_sprite : "s_optionshelp_mansolo"_sprite;
+}
+
 void draw_card(Canvas& canvas, const HintCard& card, double alpha) {
     const auto draw = [&](Sprite sprite, int frame) {
         canvas.sprite(sprite, place_of(card.corner),
@@ -83,8 +89,7 @@ void draw_card(Canvas& canvas, const HintCard& card, double alpha) {
     draw("s_hint_card"_sprite, static_cast<int>(card.backing));
     if (card.press == Press::none || clock_sine(200) >= 0)
         return draw("s_optionshelp_stuff"_sprite, card.picture);
-    draw(gamepad_mode() ? "s_optionshelp_mansolo_gamepad"_sprite : "s_optionshelp_mansolo"_sprite,
-         static_cast<int>(card.press));
+    draw(pressing_figure(), static_cast<int>(card.press));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "stage/desk/briefing.h"
 
+#include "engine/engine.h"
 #include "engine/objects.h"
 #include "shell/texts.h"
 #include "stage/stage_fixture.h"
@@ -63,6 +64,24 @@ TEST_F(Briefing, EveryDayHasPagesThatStayAboveDeathsHead) {
             for (const std::string& page : table.row(row))
                 EXPECT_LE(Caption(camera_wide_grid(), page).lines(), 4) << page;
         }
+    }
+}
+
+// The card beside the briefing shows its figure pressed as the player will press it: a phone has no mouse.
+TEST(BriefingCards, PressTheFigureAsTheScreenIsPressed) {
+    const std::pair<System, Sprite> screens[] = {{System::android, "s_optionshelp_mansolo_touch"_sprite},
+                                                 {System::gnu_linux, "s_optionshelp_mansolo"_sprite}};
+    for (const auto& [system, figure] : screens) {
+        SCOPED_TRACE(figure.name());
+        TestGame game({.display = {2160, 1080}, .system = system});
+        game.stage(8);
+        int frames_shown = 0;
+        for (int frame = 0; frame < 240; ++frame) {
+            game.wait();
+            const auto [left, right] = drawn_span(game.engine(), figure);
+            if (left <= right) ++frames_shown;
+        }
+        EXPECT_GT(frames_shown, 30);
     }
 }
 
