@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/host.h"
 #include "frontend/options/menu.h"
 #include "frontend/options/register.h"
@@ -29,22 +31,38 @@ private:
         add_items(room_return().optmain_prevroom);
     }
     void on_room_start() override { scrMusicPlay(MusicMode::duck); }
+
+    // Every item keeps its line, so a short menu leaves the sheet's foot blank: it is signed there.
+    void on_draw(Canvas& canvas) override {
+        draw_self(canvas);
+        if (lowest_line_ <= last_short_line)
+            canvas.sprite("s_opt_signature"_sprite, centred_at(signature_y), {.alpha = alpha});
+    }
+    static constexpr double last_short_line = 460;
+    static constexpr double signature_y = 700;
     bool takes_input() const override { return !ossuvel::exists<effect_screenblack>(); }
+
+    MenuItem& add_line(Kind kind, double y, MenuRow row, MenuAction action) {
+        lowest_line_ = std::max(lowest_line_, y);
+        return add_centred_item(kind, y, row, std::move(action));
+    }
 
     void add_items(Room opener) {
         const bool slot_open = opener != "gameselectroom"_room;
         const bool between_stages = is_hub_room(opener) || is_home_room(opener);
 
-        add_centred_item(resume_item, 300, MenuRow::resume, going_to(opener)).shortcut = take_back_key;
-        if (slot_open) add_centred_item(help_book_item, 380, MenuRow::help_book, going_to(help_book_room));
-        add_centred_item(settings_item, 460, MenuRow::settings, going_to(settings_room));
+        add_line(resume_item, 300, MenuRow::resume, going_to(opener)).shortcut = take_back_key;
+        if (slot_open) add_line(help_book_item, 380, MenuRow::help_book, going_to(help_book_room));
+        add_line(settings_item, 460, MenuRow::settings, going_to(settings_room));
         if (between_stages)
-            add_centred_item(main_menu_item, 540, MenuRow::main_menu, going_to(main_menu_question_room));
+            add_line(main_menu_item, 540, MenuRow::main_menu, going_to(main_menu_question_room));
         if (opener == "playroom"_room)
-            add_centred_item(surrender_item, 620, MenuRow::surrender, going_to(surrender_question_room));
+            add_line(surrender_item, 620, MenuRow::surrender, going_to(surrender_question_room));
         if ((between_stages || !slot_open) && host().system != System::ios)
-            add_centred_item(exit_item, slot_open ? 700 : 620, MenuRow::exit, going_to(exit_question_room));
+            add_line(exit_item, slot_open ? 700 : 620, MenuRow::exit, going_to(exit_question_room));
     }
+
+    double lowest_line_ = 0;
 };
 
 } // namespace
