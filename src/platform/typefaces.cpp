@@ -82,11 +82,13 @@ Image thickened(const Image& cell) {
 // Chinese sets its stops, commas and pauses at the lower left of their cells, and colons, semicolons and
 // the marks of question and exclamation in the left half, so that the blank of their cell follows them as
 // the space after them. The face centres them. The small circle of the full stop keeps its thin line, or
-// it would fill in.
+// it would fill in. The face draws the dots of the colon and the semicolon as bars four pixels wide, so that
+// "客户：" reads as "客户="; they are made square dots of the strokes' weight.
 struct Punctuation {
     char32_t character;
     bool low;
     bool thickened;
+    bool squared = false;
 };
 
 constexpr auto punctuation = std::to_array<Punctuation>({
@@ -94,11 +96,24 @@ constexpr auto punctuation = std::to_array<Punctuation>({
     {U'。', true, false},
     {U'，', true, true},
     {U'．', true, true},
-    {U'：', false, true},
-    {U'；', false, true},
+    {U'：', false, false, true},
+    {U'；', false, false, true},
     {U'！', false, true},
     {U'？', false, true},
 });
+
+// Each row's runs of four pixels keep their middle two.
+Image with_square_dots(Image cell) {
+    for (int y = 0; y < cell.height; ++y)
+        for (int x = 0; x + 3 < cell.width; ++x) {
+            const auto inked = [&](int at) { return at >= 0 && at < cell.width && cell.at(at, y) == ink; };
+            if (inked(x - 1) || !inked(x) || !inked(x + 1) || !inked(x + 2) || !inked(x + 3) || inked(x + 4))
+                continue;
+            cell.at(x, y) = cell.at(x + 3, y) = Rgba{};
+            x += 3;
+        }
+    return cell;
+}
 
 Image shifted(const Image& cell, int dx, int dy) {
     Image moved(cell.width, cell.height);
@@ -134,7 +149,7 @@ Image wide_cell(FT_Face face, char32_t character) {
     const Image cell = cell_of(face, character);
     const auto mark = std::ranges::find(punctuation, character, &Punctuation::character);
     if (mark == punctuation.end()) return is_hangul(character) ? centred(thickened(cell)) : thickened(cell);
-    const Image moved = moved_to(cell, mark->low);
+    const Image moved = moved_to(mark->squared ? with_square_dots(cell) : cell, mark->low);
     return mark->thickened ? thickened(moved) : moved;
 }
 

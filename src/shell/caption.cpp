@@ -97,7 +97,10 @@ Caption::Setting Caption::setting_now() const {
         const PlacedCharacter& placed = layout_.characters[index];
         if (placed.cell == 0) pen = 0;
         const char32_t before = placed.cell == 0 ? U' ' : layout_.characters[index - 1].character;
-        const GridStep step = step_on_grid(placed.character, before, grid_.size, grid_.advance);
+        const bool last_on_line =
+            index + 1 == layout_.characters.size() || layout_.characters[index + 1].line != placed.line;
+        const char32_t after = last_on_line ? U' ' : layout_.characters[index + 1].character;
+        const GridStep step = step_on_grid(placed.character, before, after, grid_.size, grid_.advance);
         setting.lead[index] = step.lead + Vec2{pen, 0};
         pen += step.advance;
         if (placed.cell < layout_.lineWidth[placed.line]) setting.line_width[placed.line] = pen;

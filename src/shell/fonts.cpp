@@ -67,13 +67,18 @@ Font font_in_cell(char32_t character, int size, int cell_width) {
     return font;
 }
 
-GridStep step_on_grid(char32_t character, char32_t before, int size, int advance) {
+GridStep step_on_grid(char32_t character, char32_t before, char32_t after, int size, int advance) {
     constexpr char32_t blank = U'#';
     constexpr std::u32string_view stops = U".,:;!?";
+    // These leave the blank of their own cell after them.
+    constexpr std::u32string_view wide_stops = U"、。，．：；！？";
     if (!wide_script() || Font::is_wide(character) || character == blank)
         return {{}, static_cast<double>(cell_width(advance))};
     if (character == U' ') {
-        const bool breaks_only = settings().lang == Language::zh && Font::is_wide(before);
+        // Between a character of the script and a figure or a Latin word, as in "客户 0/30", the space stays.
+        const bool breaks_only =
+            settings().lang == Language::zh && Font::is_wide(before) &&
+            (Font::is_wide(after) || wide_stops.find(before) != std::u32string_view::npos);
         return {{}, breaks_only ? 0 : advance / 2.0};
     }
     const double width = figure_font(size).cell(character).x;

@@ -231,7 +231,8 @@ TEST_F(Options, HelpPagesOpenAndGrowWithTheCareerAndFitTheAlbum) {
     std::vector<int> open_at_first;
     for (int page = 1; page <= help_page_count; ++page) {
         if (help_page_text(page, 1)) open_at_first.push_back(page);
-        EXPECT_LE(Caption(help_page_grid(), help_page_text(page, 49).value()).lines(), 15) << page;
+        const std::string text = help_page_text(page, 49).value();
+        EXPECT_LE(Caption(help_page_grid(text), text).lines(), 15) << page;
     }
     EXPECT_EQ(open_at_first, (std::vector{1, 2, 4, 5, 6, 7}));
     EXPECT_EQ(help_page_text(9, 9), tr_text_helpstickers(9, 1));

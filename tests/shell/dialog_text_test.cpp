@@ -90,7 +90,8 @@ TEST_F(DialogText, CentredLinesSitOnTheGridOfTheLanguage) {
 
 // Their own characters fill wide cells. Latin letters and digits keep the Latin face's width and stand on the
 // wide characters' line, a stop closes up to the character it ends, a Korean word space is half a Latin
-// cell, and a Chinese space, which only lets a line break, takes no room after a character of the script.
+// cell, and a Chinese space, which only lets a line break, takes no room between characters of the script,
+// but keeps half a Latin cell before a figure.
 TEST_F(DialogText, ChineseAndKoreanAreSetAsTheirReadersWriteThem) {
     const auto lefts = [](Language language, std::string_view text) {
         settings().lang = language;
@@ -102,6 +103,8 @@ TEST_F(DialogText, ChineseAndKoreanAreSetAsTheirReadersWriteThem) {
     EXPECT_EQ(lefts(Language::ko, "\\0주 메뉴"), (std::vector<double>{0, 53, 91}));
     EXPECT_EQ(lefts(Language::ko, "\\0닦임. 코"), (std::vector<double>{0, 38, 67, 103}));
     EXPECT_EQ(lefts(Language::zh, "\\0这里。 有100"), (std::vector<double>{0, 38, 76, 114, 152, 176, 200}));
+    EXPECT_EQ(lefts(Language::zh, "\\0客户 0/30"), (std::vector<double>{0, 38, 91, 115, 139, 163}));
+    EXPECT_EQ(lefts(Language::zh, "\\0周次 \\11"), (std::vector<double>{0, 38, 91}));
     EXPECT_EQ(lefts(Language::zh, "\\0Game Center"), lefts(Language::ko, "\\0Game Center"));
     EXPECT_EQ(lefts(Language::en, "\\0ab 1"), (std::vector<double>{0, 30, 90}));
 

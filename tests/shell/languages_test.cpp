@@ -388,7 +388,7 @@ TEST_P(ContentOfLanguage, FitsThePagesOfTheHelpBook) {
     for (std::size_t row = 1; row < rows.size(); ++row) {
         std::string page;
         for (std::size_t field = 1; field < rows[row].size(); ++field) page += rows[row][field];
-        EXPECT_TRUE(fits(page, {help_page_grid(), 15}))
+        EXPECT_TRUE(fits(page, {help_page_grid(page), 15}))
             << tr_text_helpstickers.path(GetParam()) << ", row " << row << ": " << page;
         const std::string& name = rows[row][0];
         EXPECT_TRUE(fits(name, {help_sticker_name_grid(name), 2}))

@@ -122,7 +122,7 @@ private:
         add_back(
             back_item, [this] { go_back(); }, [] { return take(Pad::b) || take_back_key(); }, 150);
         name_ = create_as<MenuText>(page_name, centred_at(menu_title_y), menu_grid.wrapped_at(21), "");
-        text_ = create_as<MenuText>(page_text, position + text_place, help_page_grid(), "");
+        text_ = create_as<MenuText>(page_text, position + text_place, help_page_grid(""), "");
         scroller_ = create<optionshelp_scroller>(scroller_place);
         add_stickers();
         show(nullptr);
@@ -187,8 +187,10 @@ private:
         create<effect_screenblack>();
         open_ = sticker ? Handle<Sticker>(*sticker) : Handle<Sticker>();
         name_->caption.set(tr_text_helpstickers(sticker ? sticker->page : 0, 0));
-        text_->caption.set(sticker ? *sticker->text : "");
-        text_->caption.set_grid(help_page_grid().spaced(help_page_spacing(text_->caption.lines())));
+        const std::string text = sticker ? *sticker->text : "";
+        text_->caption.set_grid(help_page_grid(text));
+        text_->caption.set(text);
+        text_->caption.set_grid(help_page_grid(text).spaced(help_page_spacing(text_->caption.lines())));
         scroller_->idle = sticker != nullptr;
         for (Sticker& any : each<Sticker>()) any.visible = !sticker;
     }

@@ -75,8 +75,16 @@ std::optional<std::string> help_page_text(int page, int last_stage) {
     return tr_text_helpstickers(page, 1) + (last_stage < grows ? "" : tr_text_helpstickers(page, 2));
 }
 
-TextGrid help_page_grid() {
-    return grids::small.wrapped_at(wide_script() ? 10 : 16).spaced(help_line_height);
+TextGrid help_page_grid(std::string_view text) {
+    const auto grid = [](int cells) { return grids::small.wrapped_at(cells).spaced(help_line_height); };
+    if (!wide_script()) return grid(16);
+    // Chinese breaks only between phrases, and a space there takes no room, so a count of cells says little
+    // of a line's length: the page takes the most cells whose lines all keep to the ruled line, and at
+    // least as many as its wide characters always fit, 13 of 38 pixels.
+    constexpr int always_fit = 13, most = 26;
+    for (int cells = most; cells > always_fit; --cells)
+        if (Caption(grid(cells), text).width() <= help_rule_width) return grid(cells);
+    return grid(always_fit);
 }
 
 double help_page_spacing(int lines) {

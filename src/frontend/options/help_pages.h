@@ -20,7 +20,8 @@ inline constexpr double help_line_height = 35;
 inline constexpr int help_page_lines = 15;    // of 35 pixels: the most that a page may need
 inline constexpr double help_rule_below = 30; // from the top of a line to its rule
 inline constexpr double help_page_foot = help_rule_below + (help_page_lines - 1) * help_line_height;
-TextGrid help_page_grid();
+inline constexpr double help_rule_width = 504; // from the start of the text
+TextGrid help_page_grid(std::string_view text);
 // Between the lines of a page of `lines` lines.
 double help_page_spacing(int lines);
 // The page's name under its sticker, in two lines at most.
