@@ -238,7 +238,9 @@ private:
 } // namespace
 
 TextGrid final_page_grid() {
-    return grids::small.wrapped_at(wide_script() ? 18 : 30);
+    // As wide as the Latin lines of 30 cells of 30 pixels, in cells of 38 pixels: a sum such as
+    // "死亡：  (500)*1.24" stays on its line.
+    return grids::small.wrapped_at(wide_script() ? 23 : 30);
 }
 
 void register_game_final(Registry& registry) {

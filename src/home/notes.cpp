@@ -1,5 +1,8 @@
 #include "home/notes.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/registry.h"
 #include "shell/fonts.h"
 #include "shell/pad_prompts.h"
@@ -30,13 +33,35 @@ Vec2 resting_place() {
 
 } // namespace
 
-TextGrid home_note_grid(int line_length) {
-    constexpr int wide_script_line_length = 14;
-    return grids::small.centred().wrapped_at(wide_script() ? wide_script_line_length : line_length);
+namespace {
+
+constexpr TextGrid latin_note_grid = grids::small.centred();
+
+// The height of `lines` lines of a grid, from the top of the first to the foot of the last.
+double height_of(int lines, const TextGrid& grid) {
+    return (lines - 1) * grid.line_height + grid.size * 4.0 / 3;
 }
 
-HomeNote::HomeNote(std::string_view text, int line_length, double text_rise)
-    : drop_(resting_place().y), text_(home_note_grid(line_length), text), text_rise_(text_rise) {}
+} // namespace
+
+TextGrid home_note_grid(int line_length) {
+    // Dense characters in the small size read as a whisper on the board, and their shadows would touch the
+    // line below at its spacing.
+    constexpr TextGrid wide_script_grid = grids::medium.centred().wrapped_at(14).spaced(48);
+    return wide_script() ? wide_script_grid : latin_note_grid.wrapped_at(line_length);
+}
+
+int home_note_lines(int latin_lines) {
+    const TextGrid grid = home_note_grid(0);
+    const double room = height_of(latin_lines, latin_note_grid);
+    return 1 + static_cast<int>((room - height_of(1, grid)) / grid.line_height);
+}
+
+HomeNote::HomeNote(std::string_view text, int line_length, int room_lines, double text_rise)
+    : drop_(resting_place().y),
+      text_(home_note_grid(line_length), text),
+      text_rise_(text_rise),
+      room_lines_(room_lines) {}
 
 void HomeNote::on_create() {
     frame_clock().gamepause = Pause::modal;
@@ -59,7 +84,9 @@ void HomeNote::on_room_end() {
 void HomeNote::draw_board(Canvas& canvas) {
     drop_.draw_veil(canvas);
     draw_self(canvas);
-    text_.draw(canvas, position - Vec2{0, text_rise_});
+    const double room = height_of(room_lines_, latin_note_grid);
+    const double lower = std::max(0.0, (room - height_of(text_.lines(), text_.grid())) / 2);
+    text_.draw(canvas, position - Vec2{0, text_rise_ - std::round(lower / art_scale) * art_scale});
 }
 
 void HomeNote::draw_button(Canvas& canvas, const PictureButton& button, Vec2 offset) const {
@@ -67,7 +94,8 @@ void HomeNote::draw_button(Canvas& canvas, const PictureButton& button, Vec2 off
 }
 
 InfoNote::InfoNote(int row, double button_drop, double text_rise)
-    : HomeNote(dlc_tr_text_reaperroom(row), info_note_line_length, text_rise), ok_offset_(0, button_drop) {}
+    : HomeNote(dlc_tr_text_reaperroom(row), info_note_line_length, info_note_lines, text_rise),
+      ok_offset_(0, button_drop) {}
 
 void InfoNote::on_draw(Canvas& canvas) {
     draw_board(canvas);
@@ -82,7 +110,7 @@ void InfoNote::on_draw(Canvas& canvas) {
 }
 
 PurchaseNote::PurchaseNote(std::string_view question, int price, std::function<void()> deliver)
-    : HomeNote(purchase_text(question, price), purchase_note_line_length, 60),
+    : HomeNote(purchase_text(question, price), purchase_note_line_length, purchase_note_lines, 60),
       price_(price),
       deliver_(std::move(deliver)) {}
 

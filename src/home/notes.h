@@ -14,13 +14,16 @@ class Registry;
 
 void register_home_notes(Registry& registry);
 
-// The text of a note. Under an info note's text there is room for seven lines, under a purchase note's
-// question and price for six, above their buttons.
+// The text of a note. Under an info note's text there is room for seven small Latin lines, under a purchase
+// note's question and price for six, above their buttons; Chinese and Korean stand larger there, in fewer
+// lines. A shorter text stands in the middle of that room.
 TextGrid home_note_grid(int line_length);
 inline constexpr int info_note_line_length = 20;
 inline constexpr int info_note_lines = 7;
 inline constexpr int purchase_note_line_length = 24;
 inline constexpr int purchase_note_lines = 6;
+// How many lines of the note's grid the room of that many small Latin lines holds.
+int home_note_lines(int latin_lines);
 
 // A board that slides down over the darkened room and holds it until the player answers.
 class HomeNote : public Instance {
@@ -30,7 +33,7 @@ public:
     bool at_rest() const { return drop_.at_rest(); }
 
 protected:
-    HomeNote(std::string_view text, int line_length, double text_rise);
+    HomeNote(std::string_view text, int line_length, int room_lines, double text_rise);
 
     void on_create() override;
     void on_update() override;
@@ -43,6 +46,7 @@ protected:
 private:
     Caption text_;
     double text_rise_;
+    int room_lines_; // of small Latin lines
 };
 
 // Explains a room or a thing, with one button.

@@ -223,6 +223,8 @@ std::vector<TextPlace> text_places() {
              return Room{final_page_grid(), 3};
          }}, // above the grade
         {tr_text_gamefinal, 1, last_row, any_field, final_page},
+        {tr_text_gamefinal, 2, 2, 1, [] { return Room{final_page_grid()}; },
+         "\\5(\\19999\\5)\\6*1.24"}, // Death's sum
         {tr_text_credits, 0, 0, 0, one_line(credits_name_grid)},
         {tr_text_credits, 1, 7, any_field, one_line(credits_line_grid)},
         {tr_text_credits, 1, 5, 2, one_line(credits_name_grid)},
@@ -273,7 +275,7 @@ std::vector<TextPlace> text_places() {
         {dlc_tr_text_stageend, 20, 20, any_field, one_line(grids::huge.wrapped_at(20))},
         {dlc_tr_text_reaperroom, 1, 9, any_field,
          [] {
-             return Room{home_note_grid(info_note_line_length), info_note_lines};
+             return Room{home_note_grid(info_note_line_length), home_note_lines(info_note_lines)};
          }},
     };
 }
@@ -447,7 +449,7 @@ TEST_P(ContentOfLanguage, FitsThePurchaseNotes) {
     std::vector<std::string> questions{rows.at(0).at(0)};
     for (std::size_t row = question_row + 1; row < rows.size(); ++row)
         questions.push_back(rows[question_row].at(0) + " " + rows[row].at(0));
-    const Room room{home_note_grid(purchase_note_line_length), purchase_note_lines};
+    const Room room{home_note_grid(purchase_note_line_length), home_note_lines(purchase_note_lines)};
     for (const std::string& question : questions)
         EXPECT_TRUE(fits(PurchaseNote::purchase_text(question, 9999), room)) << "reaperroom: " << question;
 }
