@@ -183,7 +183,8 @@ private:
     void accept() override { accept_hire(); }
 };
 
-// The horsemen speak across the top of the picture, and on the widest screens within the room's picture.
+// The horsemen speak across the top of the picture, in its middle, and on the widest screens within the
+// room's picture.
 TextGrid speech_grid() {
     return camera_wide_grid(camera().width() - unshaded_camera().width());
 }
@@ -211,7 +212,8 @@ void HubDialog::on_update() {
 
 void HubDialog::on_draw(Canvas& canvas) {
     text_.advance_on_press();
-    text_.draw_on_shade(canvas, unshaded_camera().top_left() + Vec2{64, 24});
+    const double left = unshaded_camera().centre().x - text_.caption().width() / 2;
+    text_.draw_on_shade(canvas, {left, camera().top + 24});
 }
 
 void greet_reaper() {
