@@ -117,10 +117,11 @@ public:
 private:
     void on_create() override {
         depth = depths::text;
-        // A phone or a tablet has no keys to press: it always asks for the press alone.
+        // A phone, a tablet or a console has no keys to press: it always asks for the press alone.
         constexpr int press_alone = 1;
         const int variant = rng().integer(2);
-        message_.set(tr_text_mainmenu(0, platform_flags().isdevice ? press_alone : variant));
+        const bool keyless = platform_flags().isdevice || host().system == System::xbox_one;
+        message_.set(tr_text_mainmenu(0, keyless ? press_alone : variant));
         if (!platform_flags().isdevice && pad_connected())
             scrCreateGamepadButton2(position + Vec2{0, 80}, Pad::x);
     }

@@ -114,10 +114,12 @@ std::set<char32_t> drawn_letters(const Engine& engine) {
     return letters;
 }
 
-// A touch screen has no keys: whatever the draw, its prompt asks for a press alone, while a desktop's varies.
-TEST(TitleOnEveryScreen, ATouchScreensPromptNamesNoKey) {
-    for (const System system : {System::android, System::gnu_linux}) {
-        SCOPED_TRACE(system == System::android ? "phone" : "desktop");
+// A touch screen or a console has no keys: whatever the draw, its prompt asks for a press alone, while a
+// desktop's varies.
+TEST(TitleOnEveryScreen, AKeylessScreensPromptNamesNoKey) {
+    for (const System system : {System::android, System::xbox_one, System::gnu_linux}) {
+        SCOPED_TRACE(static_cast<int>(system));
+        const bool keyless = system != System::gnu_linux;
         std::set<std::set<char32_t>> prompts;
         std::set<char32_t> press_alone;
         for (std::uint64_t seed = 1; seed <= 12; ++seed) {
@@ -128,7 +130,7 @@ TEST(TitleOnEveryScreen, ATouchScreensPromptNamesNoKey) {
             for (const char32_t letter : decode_utf8(tr_text_mainmenu(0, 1)).substr(2))
                 if (letter != U' ') press_alone.insert(letter);
         }
-        if (system == System::android) {
+        if (keyless) {
             EXPECT_EQ(prompts, std::set<std::set<char32_t>>{press_alone});
         } else {
             EXPECT_GT(prompts.size(), 1u);
