@@ -12,12 +12,15 @@ namespace {
 struct FontScales {
     int size;
     Vec2 main;
-    int wide_cell; // the width of a Chinese or Korean cell on the grids of this size
+    int wide_cell;       // the width of a Chinese or Korean cell on the grids of this size
+    double wide_row = 0; // the height of one of the sixteen rows of such a character; 0: as below
 };
 
+// The small sizes stand in lines 35 pixels apart: their characters are 32 pixels high, which leaves 3 pixels
+// between the lines for the shadow, 4 pixels below each character, to lie in without touching the next.
 constexpr auto font_scales = std::to_array<FontScales>({
-    {24, {3, 2}, 38},
-    {26, {3.5, 2}, 38},
+    {24, {3, 2}, 38, 2},
+    {26, {3.5, 2}, 38, 2},
     {32, {4, 3}, 46},
     {36, {5, 3}, 54},
     {48, {6, 4}, 60},
@@ -25,18 +28,19 @@ constexpr auto font_scales = std::to_array<FontScales>({
 });
 
 // A Chinese or Korean character fills its cell but for the pixel of space that the face leaves at its right
-// edge, and stands a little lower than it is wide, so that lines 35 pixels apart keep a gap between them.
+// edge, and stands a little lower than it is wide.
 constexpr double wide_glyph = 16;
 constexpr double wide_height_share = 0.9;
 
-Vec2 wide_scale(double cell) {
-    return {cell / wide_glyph, cell / wide_glyph * wide_height_share};
+Vec2 wide_scale(const FontScales& scales) {
+    const double across = scales.wide_cell / wide_glyph;
+    return {across, scales.wide_row > 0 ? scales.wide_row : across * wide_height_share};
 }
 
 Font font_of(Typeface face, int size) {
     const auto scales = std::ranges::find(font_scales, size, &FontScales::size);
     if (scales == font_scales.end()) return {Typeface::main, font_scales.front().main};
-    return {face, face == Typeface::main ? scales->main : wide_scale(scales->wide_cell)};
+    return {face, face == Typeface::main ? scales->main : wide_scale(*scales)};
 }
 
 // How far Latin letters and digits come down among Chinese or Korean characters, to stand on the line that
@@ -44,7 +48,7 @@ Font font_of(Typeface face, int size) {
 double latin_drop(int size) {
     const auto scales = std::ranges::find(font_scales, size, &FontScales::size);
     if (scales == font_scales.end()) return 0;
-    return std::max(0.0, 14 * wide_scale(scales->wide_cell).y - 12 * scales->main.y);
+    return std::max(0.0, 14 * wide_scale(*scales).y - 12 * scales->main.y);
 }
 
 } // namespace
