@@ -87,9 +87,11 @@ GridStep step_on_grid(char32_t character, char32_t before, char32_t after, int s
     }
     const double width = figure_font(size).cell(character).x;
     const double drop = latin_drop(size);
-    // The face draws a stop in the middle of its cell; after a wide character it closes up to it.
+    // The face draws a stop in the middle of its cell, three eighths of it blank at the left; after a wide
+    // character it closes up to it, but for an eighth, or "퇴근!" would run the stroke of its last syllable
+    // into the mark.
     if (Font::is_wide(before) && stops.find(character) != std::u32string_view::npos)
-        return {{-width * 3 / 8, drop}, width / 2};
+        return {{-width / 4, drop}, width / 2};
     return {{0, drop}, width};
 }
 

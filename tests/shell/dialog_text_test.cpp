@@ -101,7 +101,7 @@ TEST_F(DialogText, ChineseAndKoreanAreSetAsTheirReadersWriteThem) {
         return lefts;
     };
     EXPECT_EQ(lefts(Language::ko, "\\0주 메뉴"), (std::vector<double>{0, 53, 91}));
-    EXPECT_EQ(lefts(Language::ko, "\\0닦임. 코"), (std::vector<double>{0, 38, 67, 103}));
+    EXPECT_EQ(lefts(Language::ko, "\\0닦임. 코"), (std::vector<double>{0, 38, 70, 103}));
     EXPECT_EQ(lefts(Language::zh, "\\0这里。 有100"), (std::vector<double>{0, 38, 76, 114, 152, 176, 200}));
     EXPECT_EQ(lefts(Language::zh, "\\0客户 0/30"), (std::vector<double>{0, 38, 91, 115, 139, 163}));
     EXPECT_EQ(lefts(Language::zh, "\\0周次 \\11"), (std::vector<double>{0, 38, 91}));
