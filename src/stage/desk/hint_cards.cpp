@@ -72,7 +72,10 @@ constexpr HintCard hint_cards[]{
 Vec2 place_of(Corner corner) {
     const bool left = corner == Corner::left;
     if (!platform_flags().isdevice) return {left ? 600.0 : 1400.0, 1150};
-    return {left ? camera().left + 200 : camera().right - 200, camera().bottom - 200};
+    // On the short camera of a phone it keeps clear of the finger in the corner that turns the pages.
+    constexpr Vec2 in_from_corner{250, 240};
+    return {left ? camera().left + in_from_corner.x : camera().right - in_from_corner.x,
+            camera().bottom - in_from_corner.y};
 }
 
 // The figure is pressed as the player presses: by a pad's button, a finger on a touch screen, or the mouse.
