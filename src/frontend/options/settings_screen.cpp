@@ -147,6 +147,16 @@ private:
     // At full level, so that the player hears what is being set.
     void on_room_start() override { scrMusicPlay(MusicMode::unduck); }
 
+    // A phone's two bars leave the sheet bare down to the way back: it is signed there, as the short pause
+    // menu is.
+    void on_draw(Canvas& canvas) override {
+        draw_self(canvas);
+        if (next_row_y_ <= last_short_row_end)
+            canvas.sprite("s_opt_signature"_sprite, centred_at(signature_y), {.alpha = alpha});
+    }
+    static constexpr double last_short_row_end = 460;
+    static constexpr double signature_y = 600;
+
     MenuItem& add_row(Kind kind, MenuRow row, MenuAction action, double reach = 750) {
         const double y = std::exchange(next_row_y_, next_row_y_ + row_step);
         return add_item(kind, position + Vec2{180, y}, row, {-50, -10, reach, 60}, grids::large,
