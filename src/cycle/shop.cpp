@@ -189,7 +189,8 @@ private:
 } // namespace
 
 TextGrid shop_description_grid() {
-    return grids::small.wrapped_at(wide_script() ? 20 : 30);
+    // As long as the Latin line of 30 cells of 30 pixels, in wide cells of 38.
+    return grids::small.wrapped_at(wide_script() ? 23 : 30);
 }
 
 void register_shop(Registry& registry) {
