@@ -46,7 +46,8 @@ void hellstage_monster1::on_create() {
 }
 
 void hellstage_monster1::on_timer(int) {
-    show_counted_help(saves::eventhell1_button, 6, position + Vec2{0, 50},
+    // On the monster's belly below the conveyor, clear of whoever waits in its mouth.
+    show_counted_help(saves::eventhell1_button, 6, position + Vec2{0, 284},
                       {HelpInput::key_or_click, HelpReach::column, key()});
 }
 

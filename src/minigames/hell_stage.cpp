@@ -26,6 +26,7 @@ constexpr Kind phrase_kind = "hellstage_text1"_kind;
 constexpr double monster_y = 1056;              // low enough for the horns' tips to stay in view
 constexpr double boards_top = monster_y - 248;  // the monsters' countdown boards, with a gap above them
 constexpr double eyes_bottom = monster_y - 376; // just under the whites of the monsters' eyes
+constexpr double right_x = 1080;                // the right monster's, the left one's depends on the cards
 
 class hellstage_text2;
 
@@ -96,15 +97,18 @@ void opt_hellstage::on_create() {
     scrScreenConfig();
     create<effect_screenwhite>();
     scrSoundPlay("sound_send"_sound);
-    create<hellstage_text2>({camera().centre().x, eyes_bottom}).keep_above_the_boards();
-
     const bool lone_monster = active(Card::long_hell_stage);
+    const double left_x = lone_monster ? 860 : 700;
+    // Over the monsters' faces rather than the camera's middle, which on wider screens would carry it on to
+    // the lift's chain.
+    const double faces_middle = lone_monster ? left_x : (left_x + right_x) / 2;
+    create<hellstage_text2>({faces_middle, eyes_bottom}).keep_above_the_boards();
+
     stage_state().hellstage_timer = shift_seconds + (lone_monster ? fate_cards().long_hell_stage.seconds : 0);
     store(saves::firstburo, Encounter::mastered);
     stage_mode_ = std::exchange(stage_state().mode_catastrofa, CatastropheMode::running);
 
-    const double left_x = lone_monster ? 860 : 700;
-    if (!lone_monster) create<hellstage_monster1>({1080, monster_y}, hellstage_monster1::Side::right);
+    if (!lone_monster) create<hellstage_monster1>({right_x, monster_y}, hellstage_monster1::Side::right);
     create<hellstage_monster1>({left_x, monster_y}, hellstage_monster1::Side::left);
     create<hellstage_client_sin_starter>({left_x, conveyor_y});
 }
