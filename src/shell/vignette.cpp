@@ -16,6 +16,10 @@ constexpr double opacity_after_victory = 0.6;
 constexpr double blackout_distance = 5;
 constexpr Vec2 inside_border{1696, 960};
 constexpr Vec2 glow_size{1792, 1088};
+// How far the widest pictures reach: a little more than the view of a 3440 x 1440 screen. A still wider view
+// has the void beyond them shaded as the narrower rooms have it.
+constexpr double widest_picture = 2300;
+constexpr Vec2 border_inside{1760, 960}; // the border's opening, whose sides fade over the last few pixels
 
 // The rooms whose picture reaches across the widest screens: the maker's logo, the title and game select
 // before the cavern, the prologues' flat and dream, the credits' living room, the loading room's archive, the
@@ -79,8 +83,8 @@ double Vignette::depth_in(Room room) {
 
 Rect unshaded_camera() {
     const Rect& whole = camera();
-    if (fills_the_widest_screens(current_room())) return whole;
-    const double width = std::min(whole.width(), inside_border.x);
+    const double width =
+        std::min(whole.width(), fills_the_widest_screens(current_room()) ? widest_picture : inside_border.x);
     return {whole.centre().x - width / 2, whole.top, whole.centre().x + width / 2, whole.bottom};
 }
 
@@ -108,6 +112,12 @@ void Vignette::draw(Canvas& canvas) const {
     // The border's empty middle costs as much to draw as a picture does.
     if (!wide_picture && (camera().width() > inside_border.x || camera().height() > inside_border.y))
         canvas.sprite("s_blackglow_border"_sprite, centre);
+    if (wide_picture && camera().width() > widest_picture) {
+        const Vec2 opening{widest_picture * border_inside.x / inside_border.x,
+                           std::max(border_inside.y, camera().height())};
+        canvas.sprite("s_blackglow_border"_sprite, centre,
+                      {.scale = Vec2{opening.x / border_inside.x, opening.y / border_inside.y} * art_scale});
+    }
 }
 
 } // namespace ossuvel

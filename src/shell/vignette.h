@@ -40,8 +40,8 @@ private:
 bool fills_the_widest_screens(Room room);
 
 // The part of the camera that the vignette's border leaves clear: all of it but on the widest screens, where
-// the border darkens what lies beyond the pictures of rooms that do not reach so far. Words meant to be read
-// keep inside it.
+// the border darkens what lies beyond the pictures of rooms that do not reach so far, and beyond even the
+// widest pictures on a view wider still. Words meant to be read keep inside it.
 Rect unshaded_camera();
 
 } // namespace ossuvel

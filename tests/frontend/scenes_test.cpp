@@ -5,6 +5,7 @@
 #include "clients/desk.h"
 #include "engine/audio.h"
 #include "frontend/prologue.h"
+#include "shell/vignette.h"
 #include "state/onstage.h"
 #include "state/saves.h"
 #include "state/stage_state.h"
@@ -155,6 +156,30 @@ TEST(WidePictures, FillTheWidestScreen) {
             EXPECT_GE(drawn_span(game.engine(), "s_apoc_calendar"_sprite).second, camera().right - 20)
                 << "the way on to the calendar, in its corner";
         }
+    }
+}
+
+// A view wider still than the widest screens', as a window of 1900 x 500 gives, shades the void beyond even
+// the widest pictures, where the cavern's stray fires, lava and stars would float in the black, and what is
+// meant to be read keeps inside the picture.
+TEST(WidePictures, ShadeTheVoidBeyondThemOnAStillWiderView) {
+    const struct {
+        Room room;
+        Sprite backdrop;
+    } cases[] = {{"gameselectroom"_room, "s_back_office"_sprite},
+                 {"reaper_room1"_room, "s_reaper_room1_background"_sprite}};
+    for (const auto& [room, backdrop] : cases) {
+        SCOPED_TRACE(room.name());
+        TestGame game({.display = {1900, 500}, .fullscreen = true});
+        game.enter(room);
+        game.wait(2);
+        const auto [left, right] = drawn_span(game.engine(), "s_blackglow_border"_sprite);
+        EXPECT_LE(left, camera().left);
+        EXPECT_GE(right, camera().right);
+        const auto [picture_left, picture_right] = drawn_span(game.engine(), backdrop);
+        EXPECT_GE(unshaded_camera().left, picture_left);
+        EXPECT_LE(unshaded_camera().right, picture_right);
+        EXPECT_GT(unshaded_camera().left, camera().left);
     }
 }
 
