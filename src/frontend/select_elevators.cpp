@@ -1,6 +1,7 @@
 #include "frontend/select_elevators.h"
 
 #include "engine/registry.h"
+#include "frontend/slots.h"
 #include "shell/prelude.h"
 #include "shell/screen.h"
 #include "stage/cabins.h"
@@ -90,6 +91,14 @@ void ButtonElevator::on_update() {
     if (away() && ramp(go_yy_, 1, glide_step())) bounce_ = 0;
     ramp(bounce_, pi, pi / 15);
     position.y = start.y - travel_ * way_back * (1 - go_yy_);
+}
+
+// While a slot's row of buttons is open the cabins wait dimmed, as their buttons do, so that the row's outer
+// buttons, which reach over the cabins' cornices, stand out in front of them.
+void ButtonElevator::draw_cabin(Canvas& canvas) const {
+    const bool row_open = gase_reapernum() && frame_clock().gamepause == Pause::modal;
+    constexpr Color waiting{120, 120, 128};
+    canvas.sprite(sprite, jolted_position(), {.tint = row_open ? waiting : colors::white});
 }
 
 Vec2 ButtonElevator::jolted_position() const {

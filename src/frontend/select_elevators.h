@@ -19,7 +19,7 @@ protected:
 
     virtual void depart(Instance& passenger) = 0;
     void on_update() override;
-    void draw_cabin(Canvas& canvas) const { canvas.sprite(sprite, jolted_position()); }
+    void draw_cabin(Canvas& canvas) const;
     Vec2 jolted_position() const;
     bool away() const { return go_yy_ < 1; }
     static double glide_step();
