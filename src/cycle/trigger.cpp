@@ -163,6 +163,38 @@ private:
     double fade_ = 0;             // degrees
 };
 
+// The light that the last look is taken in, from above on the client at the desk's place.
+class afterplay_light : public Instance {
+public:
+    static constexpr Kind id = "afterplay_light"_kind;
+
+private:
+    static constexpr Vec2 to_feet{0, 236};
+    static constexpr double fade_in_seconds = 1.5;
+
+    void on_create() override {
+        sprite = "s_afterplay_light"_sprite;
+        depth = depths::client + 1;
+        position += to_feet;
+        alpha = 0;
+    }
+
+    void on_update() override { ramp(alpha, 1, dt() / fade_in_seconds); }
+};
+
+// The cavern darkens round the light, behind the client and in front of all else, as the light comes up.
+class afterplay_dusk : public ScreenWash {
+public:
+    static constexpr Kind id = "afterplay_dusk"_kind;
+
+    afterplay_dusk() : ScreenWash(colors::black, 0) { depth = depths::lava - 1; }
+
+private:
+    static constexpr double darkest = 0.4;
+
+    void on_update() override { ramp(alpha, darkest, darkest * dt() / 1.5); }
+};
+
 // A last look at a story client, between the stage and its results.
 class opt_afterplayroom : public Instance {
 public:
@@ -176,6 +208,8 @@ private:
         stage_state().target.reset();
         frame_clock().gamepause = Pause::exclusive;
         create<effect_screenblack>();
+        create<afterplay_dusk>();
+        create<afterplay_light>(desk_spot);
         create(onstage().after_scene(), desk_spot);
         start_timer(0, frames_shown);
     }
@@ -186,7 +220,7 @@ private:
 } // namespace
 
 void register_stage_ending(Registry& registry) {
-    registry.add<stageend_trigger, opt_afterplayroom>();
+    registry.add<stageend_trigger, opt_afterplayroom, afterplay_light, afterplay_dusk>();
     std::vector<Placement> placements = office_scenery();
     placements.insert(placements.begin(), {opt_afterplayroom::id, {}});
     registry.add_room("afterplayroom"_room, std::move(placements));
