@@ -24,9 +24,9 @@ constexpr Vec2 border_inside{1760, 960}; // the border's opening, whose sides fa
 // The rooms whose picture reaches across the widest screens: the maker's logo, the title and game select
 // before the cavern, the prologues' flat and dream, the credits' living room, the loading room's archive, the
 // options' desk, the cavern round the desk (a story's last look too), hell's plant, the parlour of the cards,
-// the wall of the safe, the hub's hall, the shop's wall, the rooms of the flat, Fate's terrace, the
-// calendar's wall and the final's office wall. There is no void to hide, and the rim spreads to the edges of
-// the view.
+// the wall of the safe, the hub's hall and the lake beyond it, the shop's wall, the rooms of the flat, Fate's
+// terrace, the calendar's wall, the board of the day's results and the final's office wall. There is no void
+// to hide, and the rim spreads to the edges of the view.
 constexpr auto widest_pictures = std::to_array<Room>({"init_room"_room,
                                                       "mainmenuroom"_room,
                                                       "gameselectroom"_room,
@@ -48,7 +48,10 @@ constexpr auto widest_pictures = std::to_array<Room>({"init_room"_room,
                                                       "cardselectroom"_room,
                                                       "lockpickroom"_room,
                                                       "apocalypseroom"_room,
+                                                      "speciclientsroom"_room,
                                                       "stagebonusroom"_room,
+                                                      "stageendroom"_room,
+                                                      "fatestageendroom"_room,
                                                       "reaper_room1"_room,
                                                       "reaper_room2"_room,
                                                       "reaper_room3"_room,

@@ -81,15 +81,16 @@ TEST(Credits, RunTheirEightPagesInEveryLanguage) {
 
 // On a 21:9 screen, of either common size, the title, game select, the prologues, the credits' living room,
 // the loading room, the options' desk, the rooms of play and a story's last look after one, the parlour of
-// the cards, the safe's wall, the hub, the shop, the rooms of the flat and the final's office wall, and the
-// dark rim over them, reach both edges of the view, with no black band beyond them, and what sits in a corner
-// sits in the view's own. The cliffs stand at the left of the desk, and reach the left edge alone.
+// the cards, the safe's wall, the hub, the lake of the caged clients, the shop, the rooms of the flat, the
+// day's results and the final's office wall, and the dark rim over them, reach both edges of the view, with
+// no black band beyond them, and what sits in a corner sits in the view's own. The cliffs stand at the left
+// of the desk, and reach the left edge alone.
 TEST(WidePictures, FillTheWidestScreen) {
     struct Case {
         Room room;
         std::vector<Sprite> across, left;
         int stage = 0;
-        std::string epilogue{}; // the story whose last look ends the stage
+        std::string epilogue{}; // the story whose last look follows the stage's end
     };
     const std::vector<Case> cases{
         {"mainmenuroom"_room, {"s_back_office"_sprite, "s_main_lava"_sprite}, {"s_back_cliffs"_sprite}},
@@ -112,6 +113,11 @@ TEST(WidePictures, FillTheWidestScreen) {
         {"cardselectroom"_room, {"s_back_cardselect"_sprite, "s_back_cardselect2"_sprite}, {}},
         {"lockpickroom"_room, {"s_lockpick_safe"_sprite}, {}},
         {"apocalypseroom"_room, {"s_back_hub"_sprite, "s_apoc_arka_back"_sprite}, {}},
+        {"speciclientsroom"_room,
+         {"s_back_hub"_sprite, "s_apoc_volni_back"_sprite, "s_apoc_cherepa1_back"_sprite},
+         {}},
+        {"stageendroom"_room, {"s_board_wall"_sprite}, {}, 1},
+        {"fatestageendroom"_room, {"s_board_wall"_sprite}, {}, 100},
         {"stagebonusroom"_room, {"s_board_wall"_sprite}, {}},
         {"reaper_room1"_room, {"s_reaper_room1_background"_sprite}, {}},
         {"reaper_room2"_room, {"s_reaper_room2_background"_sprite}, {}},
@@ -133,10 +139,10 @@ TEST(WidePictures, FillTheWidestScreen) {
         SCOPED_TRACE(fmt::format("{} at {}x{}", scene.room.name(), display.x, display.y));
         TestGame game({.display = display, .fullscreen = true});
         if (scene.stage) game.stage(scene.stage);
-        if (!scene.epilogue.empty()) {
+        if (scene.stage && scene.room != "playroom"_room) { // a room that follows the stage's end
             onstage().onstage_unique_lastscreen = scene.epilogue;
             end_stage(StageEnd::vremya);
-            game.until(scene.room.name(), 300);
+            game.until(scene.room.name(), 900);
         } else if (!scene.stage)
             game.enter(scene.room);
         game.wait(2);

@@ -88,8 +88,9 @@ TEST(ScreenShapes, TheHubsCornerButtonsLieWholeInView) {
     }
 }
 
-// A phone longer than 16:9 shows the whole height of a room drawn for 21:9, the boat on the title's lava and
-// the skulls under the hub's pedestals; a room drawn only to the backdrops' width shows no void beside them.
+// A phone longer than 16:9 shows the whole height of a room drawn for 21:9, the boat on the title's lava, the
+// skulls under the hub's pedestals and the caged clients' lake; a room drawn only to the backdrops' width
+// shows no void beside them.
 TEST(ScreenShapes, LongPhonesShowTheWholeHeightOfWidePictures) {
     struct Case {
         Room room;
@@ -101,7 +102,8 @@ TEST(ScreenShapes, LongPhonesShowTheWholeHeightOfWidePictures) {
         {"apocalypseroom"_room, {2160, 1080}, {1920, 960}},
         {"apocalypseroom"_room, {2400, 1080}, {2131, 960}},
         {"reaper_room3"_room, {2160, 1080}, {1920, 960}},
-        {"speciclientsroom"_room, {2160, 1080}, {1760, 880}},
+        {"speciclientsroom"_room, {2160, 1080}, {1920, 960}},
+        {"gameexitroom"_room, {2160, 1080}, {1760, 880}},
     };
     for (const Case& shape : cases) {
         SCOPED_TRACE(testing::Message()
