@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -110,14 +111,24 @@ private:
         starting_ = static_cast<Starting>(static_cast<int>(starting_) + 1);
     }
 
-    // A window that cannot be seen is not drawn in, though the game goes on as it would.
+    // A window that cannot be seen is not drawn in, though the game goes on as it would. Where the window's
+    // back buffer keeps the last picture, only what changed is drawn again and shown, but for some frames
+    // after the window was shown, uncovered, moved or resized, which may have lost some of what it showed or
+    // be followed by a new back buffer.
     void present(Vec2 size) {
         const View shown = undistorted(view(), size);
         if (const auto name = std::exchange(window().screenshot_request, std::nullopt))
             save_screenshot(*name, renderer_.capture(engine_.draw_list(), shown, size));
-        if (!window_.is_seen()) return;
-        renderer_.draw(starting_ > Starting::first_shader ? engine_.draw_list() : DrawList{}, shown, size);
-        window_.swap();
+        if (events_.take_window_disturbed()) frames_drawn_whole_ = 3;
+        if (!window_.is_seen()) {
+            frames_drawn_whole_ = 3;
+            return;
+        }
+        const bool onto_last = window_.shows_parts() && frames_drawn_whole_ == 0;
+        frames_drawn_whole_ = std::max(frames_drawn_whole_ - 1, 0);
+        renderer_.draw(starting_ > Starting::first_shader ? engine_.draw_list() : DrawList{}, shown, size,
+                       onto_last);
+        window_.present(renderer_.changed(), size);
     }
 
     // Compressing takes several frames' time.
@@ -141,6 +152,7 @@ private:
     Engine engine_;
     Sprite icon_;
     enum class Starting { page, first_shader, warming_up, sound, icon, done } starting_ = Starting::page;
+    int frames_drawn_whole_ = 3;        // from now on
     BackgroundJobs screenshot_writers_; // last, as its jobs may run until it goes
 };
 

@@ -69,7 +69,14 @@ void EventReader::handle(const SDL_Event& event, Input& input, const View& view)
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.has_focus = false;
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) input.has_focus = true;
+            for (const SDL_WindowEventID disturbance :
+                 {SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_EXPOSED, SDL_WINDOWEVENT_MOVED,
+                  SDL_WINDOWEVENT_RESIZED, SDL_WINDOWEVENT_SIZE_CHANGED, SDL_WINDOWEVENT_MAXIMIZED,
+                  SDL_WINDOWEVENT_RESTORED})
+                window_disturbed_ = window_disturbed_ || event.window.event == disturbance;
             break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET: window_disturbed_ = true; break;
         case SDL_APP_WILLENTERBACKGROUND: in_background_ = true; break;
         case SDL_APP_DIDENTERFOREGROUND: in_background_ = false; break;
     }

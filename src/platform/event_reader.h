@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 
 #include "engine/input.h"
 #include "engine/view.h"
@@ -16,6 +17,9 @@ public:
     // Reads all that has happened since the last call. `view` is what a window of `window_size` shows.
     void read(Input& input, const View& view, Vec2 window_size);
     bool quit_asked() const { return quit_asked_; }
+    // Whether the window has been shown, uncovered, moved or resized since the last call, which may have lost
+    // some of what it showed.
+    bool take_window_disturbed() { return std::exchange(window_disturbed_, false); }
 
 private:
     void handle(const SDL_Event& event, Input& input, const View& view);
@@ -27,6 +31,7 @@ private:
     int fingers_down_ = 0;
     bool in_background_ = false;
     bool quit_asked_ = false;
+    bool window_disturbed_ = false;
     double seconds_asleep_; // that the machine has spent suspended
 };
 

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 
+#include <algorithm>
+#include <cstring>
 #include <optional>
 
 #include <fmt/core.h>
@@ -65,6 +67,12 @@ std::optional<Vec2> size_on_x([[maybe_unused]] SDL_Window* window) {
     return std::nullopt;
 }
 
+// The GLX functions, which SDL finds in the driver as it finds OpenGL's.
+template <class Function>
+Function glx(const char* name) {
+    return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
+}
+
 } // namespace
 
 SdlSubsystem::SdlSubsystem(unsigned flags) : flags_(flags), started_(SDL_InitSubSystem(flags) == 0) {}
@@ -78,6 +86,23 @@ GlWindow::GlWindow(Place place, Vec2 size)
       window_(open_window(video_, size), SDL_DestroyWindow),
       context_(window_ ? SDL_GL_CreateContext(window_.get()) : nullptr, SDL_GL_DeleteContext) {
     if (!context_) throw PlatformError(fmt::format("no OpenGL 3.3: {}", SDL_GetError()));
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::strcmp(driver, "x11") != 0) return;
+    const auto current_display = glx<void* (*)()>("glXGetCurrentDisplay");
+    const auto current_drawable = glx<unsigned long (*)()>("glXGetCurrentDrawable");
+    const auto extensions = glx<const char* (*)(void*, int)>("glXQueryExtensionsString");
+    const auto renderer_integer = glx<int (*)(int, unsigned*)>("glXQueryCurrentRendererIntegerMESA");
+    if (!current_display || !current_drawable || !extensions || !renderer_integer) return;
+    display_ = current_display();
+    drawable_ = current_drawable();
+    const char* offered = display_ ? extensions(display_, 0) : nullptr;
+    constexpr int accelerated_attribute = 0x8186;
+    unsigned accelerated = 1;
+    // A hardware driver swaps in step with the display, which copying a part would tear.
+    if (!drawable_ || !offered || !std::strstr(offered, "GLX_MESA_copy_sub_buffer") ||
+        !renderer_integer(accelerated_attribute, &accelerated) || accelerated)
+        return;
+    copy_part_ = glx<CopyPart>("glXCopySubBufferMESA");
 }
 
 Vec2 GlWindow::size() const {
@@ -96,6 +121,27 @@ Vec2 GlWindow::drawable_size() const {
 
 void GlWindow::swap() {
     SDL_GL_SwapWindow(handle());
+}
+
+// A whole picture is swapped, as the driver knows best what size its back buffer has, which may already be
+// another than the window had when the frame began. Parts are shown at once in the one box that holds them,
+// which costs the copy of its pixels alone, as the back buffer holds the whole picture, and within the
+// window as it is now: a copy that reaches beyond a back buffer that has shrunk with the window is an error
+// that X ends the program for.
+void GlWindow::present(const std::optional<std::vector<PixelBox>>& parts, Vec2 size) {
+    if (!copy_part_ || !parts) return swap();
+    if (parts->empty()) return;
+    const Vec2 now = drawable_size();
+    const int width = static_cast<int>(std::min(size.x, now.x)), height = static_cast<int>(size.y);
+    int left = width, top = height, right = 0, bottom = 0;
+    for (const PixelBox& part : *parts) {
+        left = std::max(std::min(left, part.x), 0);
+        top = std::max(std::min(top, part.y), static_cast<int>(size.y - now.y));
+        right = std::min(std::max(right, part.x + part.width), width);
+        bottom = std::min(std::max(bottom, part.y + part.height), height);
+    }
+    if (right > left && bottom > top)
+        copy_part_(display_, drawable_, left, height - bottom, right - left, bottom - top);
 }
 
 } // namespace ossuvel

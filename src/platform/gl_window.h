@@ -1,8 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "engine/geometry.h"
+#include "platform/image.h"
 
 struct SDL_Window;
 
@@ -42,10 +45,22 @@ public:
     Vec2 drawable_size() const;
     void swap();
 
+    // Whether a picture can be shown a part at a time: where the driver copies a part of the back buffer onto
+    // the window and draws in software, so that no swap is ever waited for. The back buffer then keeps what
+    // is drawn into it from one frame to the next, as it is never swapped.
+    bool shows_parts() const { return copy_part_ != nullptr; }
+    // Shows the parts of the back buffer that have been drawn again, in pixels from its top-left corner, or
+    // all of it if none are given, in a picture of `size` pixels. Where parts cannot be shown, it swaps.
+    void present(const std::optional<std::vector<PixelBox>>& parts, Vec2 size);
+
 private:
     SdlSubsystem video_;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     std::unique_ptr<void, void (*)(void*)> context_;
+    using CopyPart = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);
+    CopyPart copy_part_ = nullptr;
+    void* display_ = nullptr;
+    unsigned long drawable_ = 0;
 };
 
 } // namespace ossuvel

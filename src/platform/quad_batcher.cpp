@@ -164,17 +164,27 @@ QuadBatcher::QuadBatcher()
 void QuadBatcher::add(const Material& material, const std::array<Vertex, 4>& corners) {
     if (batches_.empty() || batches_.back().material != material)
         batches_.push_back({material, static_cast<GLint>(vertices_.size()), 0});
+    Batch& batch = batches_.back();
     for (const int corner : {0, 1, 2, 0, 2, 3}) {
         vertices_.push_back(corners[corner]);
-        ++batches_.back().count;
+        ++batch.count;
     }
-    (material.blended ? blended_area_ : opaque_area_) += area_on_target(corners);
-    for (const Vertex& corner : corners) {
-        left_ = std::min(left_, corner.x);
-        right_ = std::max(right_, corner.x);
-        bottom_ = std::min(bottom_, corner.y);
-        top_ = std::max(top_, corner.y);
-    }
+    const double area = area_on_target(corners);
+    (material.blended ? blended_area_ : opaque_area_) += area;
+    const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
+    const auto [bottom, top] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+    const double boxed = static_cast<double>(std::min(right, 1.0F) - std::max(left, -1.0F)) *
+                         static_cast<double>(std::min(top, 1.0F) - std::max(bottom, -1.0F));
+    areas_.push_back(
+        {left, right, bottom, top, boxed > 0 ? std::min(area / boxed, 1.0) : 0, material.blended});
+    batch.left = std::min(batch.left, left);
+    batch.right = std::max(batch.right, right);
+    batch.bottom = std::min(batch.bottom, bottom);
+    batch.top = std::max(batch.top, top);
+    left_ = std::min(left_, left);
+    right_ = std::max(right_, right);
+    bottom_ = std::min(bottom_, bottom);
+    top_ = std::max(top_, top);
 }
 
 PixelBox QuadBatcher::pending_box(Vec2 target_size) const {
@@ -200,21 +210,17 @@ FrameCost QuadBatcher::pending(Vec2 target_size) const {
 void QuadBatcher::discard() {
     vertices_.clear();
     batches_.clear();
+    areas_.clear();
     blended_area_ = opaque_area_ = 0;
     left_ = bottom_ = 1;
     right_ = top_ = -1;
 }
 
-FrameCost QuadBatcher::flush(GLuint palette, Vec2 target_size) {
-    glBindVertexArray(layout_.name());
-    glBindBuffer(GL_ARRAY_BUFFER, buffer_.name());
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
-                 vertices_.data(), GL_STREAM_DRAW);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glActiveTexture(GL_TEXTURE0 + palette_unit);
-    glBindTexture(GL_TEXTURE_2D, palette);
-    glActiveTexture(GL_TEXTURE0 + page_unit);
-    for (const auto& [material, first, count] : batches_) {
+void QuadBatcher::draw_batches(float left, float right, float bottom, float top) const {
+    for (const Batch& batch : batches_) {
+        if (batch.right <= left || batch.left >= right || batch.top <= bottom || batch.bottom >= top)
+            continue;
+        const Material& material = batch.material;
         if (material.copied)
             copy_.use({});
         else
@@ -227,9 +233,64 @@ FrameCost QuadBatcher::flush(GLuint palette, Vec2 target_size) {
         else
             glDisable(GL_BLEND);
         glBindTexture(GL_TEXTURE_2D, material.texture);
-        glDrawArrays(GL_TRIANGLES, first, count);
+        glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
     }
+}
+
+void QuadBatcher::upload(GLuint palette) const {
+    glBindVertexArray(layout_.name());
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_.name());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
+                 vertices_.data(), GL_STREAM_DRAW);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glActiveTexture(GL_TEXTURE0 + palette_unit);
+    glBindTexture(GL_TEXTURE_2D, palette);
+    glActiveTexture(GL_TEXTURE0 + page_unit);
+}
+
+FrameCost QuadBatcher::flush(GLuint palette, Vec2 target_size) {
+    upload(palette);
+    draw_batches();
     const FrameCost cost = pending(target_size);
+    discard();
+    return cost;
+}
+
+FrameCost QuadBatcher::pending_within(Vec2 target_size, std::span<const PixelBox> boxes) const {
+    FrameCost cost{.draw_calls = static_cast<int>(batches_.size() * boxes.size())};
+    const auto across = [](double pixel, double pixels) {
+        return static_cast<float>(pixel / pixels * 2 - 1);
+    };
+    for (const PixelBox& box : boxes) {
+        const float left = across(box.x, target_size.x), right = across(box.x + box.width, target_size.x);
+        const float top = -across(box.y, target_size.y), bottom = -across(box.y + box.height, target_size.y);
+        for (const Area& area : areas_) {
+            const double width = std::min(area.right, right) - std::max(area.left, left);
+            const double height = std::min(area.top, top) - std::max(area.bottom, bottom);
+            if (width > 0 && height > 0)
+                (area.blended ? cost.blended_pixels : cost.opaque_pixels) +=
+                    width * height * area.share * target_size.x * target_size.y / 4;
+        }
+    }
+    return cost;
+}
+
+// Each box is drawn through the scissor.
+FrameCost QuadBatcher::flush_within(GLuint palette, Vec2 target_size, std::span<const PixelBox> boxes) {
+    upload(palette);
+    const FrameCost cost = pending_within(target_size, boxes);
+    glEnable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    const auto across = [](double pixel, double pixels) {
+        return static_cast<float>(pixel / pixels * 2 - 1);
+    };
+    for (const PixelBox& box : boxes) {
+        glScissor(box.x, static_cast<GLint>(target_size.y) - box.y - box.height, box.width, box.height);
+        glClear(GL_COLOR_BUFFER_BIT);
+        draw_batches(across(box.x, target_size.x), across(box.x + box.width, target_size.x),
+                     -across(box.y + box.height, target_size.y), -across(box.y, target_size.y));
+    }
+    glDisable(GL_SCISSOR_TEST);
     discard();
     return cost;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <vector>
 
 #include "engine/geometry.h"
@@ -61,6 +62,10 @@ public:
     void discard();
     // With the palette that the textures' colour numbers refer to, into a target of that many pixels.
     FrameCost flush(GLuint palette, Vec2 target_size);
+    // The same, only within each of the boxes, each cleared to black first and drawn whole.
+    FrameCost flush_within(GLuint palette, Vec2 target_size, std::span<const PixelBox> boxes);
+    // What that would cost.
+    FrameCost pending_within(Vec2 target_size, std::span<const PixelBox> boxes) const;
 
 private:
     // Linked when it is first used, as linking takes the driver a while and most are seldom needed.
@@ -93,7 +98,18 @@ private:
         Material material;
         GLint first;
         GLsizei count;
+        float left = 1, right = -1, bottom = 1, top = -1; // of its vertices
     };
+    // Of a quad added, what it fills of its box.
+    struct Area {
+        float left, right, bottom, top; // of the target, from -1 to 1
+        double share;
+        bool blended;
+    };
+
+    void upload(GLuint palette) const;
+    // Those that reach into the part of the target given, from -1 to 1 across and up.
+    void draw_batches(float left = -1, float right = 1, float bottom = -1, float top = 1) const;
 
     Shading on_grid_, off_grid_, plain_;
     Program copy_;
@@ -101,6 +117,7 @@ private:
     GlBuffer buffer_;
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;
+    std::vector<Area> areas_;
     double blended_area_ = 0, opaque_area_ = 0;           // of the target, which is 4 across -1 to 1
     float left_ = 1, right_ = -1, bottom_ = 1, top_ = -1; // of the vertices added
 };

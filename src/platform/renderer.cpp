@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <span>
 
@@ -320,6 +321,30 @@ double area_of(const PixelBox& box) {
     return static_cast<double>(box.width) * box.height;
 }
 
+PixelBox union_of(const PixelBox& a, const PixelBox& b) {
+    const int left = std::min(a.x, b.x), top = std::min(a.y, b.y);
+    return {left, top, std::max(a.x + a.width, b.x + b.width) - left,
+            std::max(a.y + a.height, b.y + b.height) - top};
+}
+
+// The pixels that an entry may touch, with one more all round for those that share a texel's blend.
+PixelBox box_of(const DrawList::value_type& entry, const Projection& projection) {
+    const Quad* quad = std::get_if<Quad>(&entry);
+    if (!quad) return {};
+    Rect box;
+    for (std::size_t corner = 0; corner < 4; ++corner) {
+        const Vec2 pixel = projection.pixel_of(quad->corners[corner]);
+        box = corner == 0 ? Rect(pixel.x, pixel.y, pixel.x, pixel.y)
+                          : Rect(std::min(box.left, pixel.x), std::min(box.top, pixel.y),
+                                 std::max(box.right, pixel.x), std::max(box.bottom, pixel.y));
+    }
+    const auto left = static_cast<int>(std::floor(box.left)) - 1,
+               top = static_cast<int>(std::floor(box.top)) - 1;
+    const PixelBox around{left, top, static_cast<int>(std::ceil(box.right)) + 1 - left,
+                          static_cast<int>(std::ceil(box.bottom)) + 1 - top};
+    return common_part(around, projection.port());
+}
+
 } // namespace
 
 Grade Renderer::add(std::span<const Entry> entries, Grade grade, const Projection& projection) {
@@ -343,6 +368,66 @@ Grade Renderer::add(std::span<const Entry> entries, Grade grade, const Projectio
     }
     wash.add_to(batcher_, grade, white, projection);
     return grade;
+}
+
+// An entry that has come, gone or changed is drawn again, and what it covered and covers. A shader change
+// that has come or gone changes all after it, which may be anywhere.
+void Renderer::note_changes(std::span<const Entry> seen, const std::vector<std::ptrdiff_t>& places,
+                            const std::vector<PixelBox>& boxes) {
+    changes_.clear();
+    std::vector<bool> still(previous_.size());
+    for (std::size_t entry = 0; entry < seen.size(); ++entry) {
+        if (places[entry] >= 0)
+            still[static_cast<std::size_t>(places[entry])] = true;
+        else if (std::holds_alternative<ShaderChange>(seen[entry]))
+            changed_everywhere_ = true;
+        else
+            add_change(boxes[entry]);
+    }
+    for (std::size_t place = 0; place < previous_.size(); ++place) {
+        if (still[place]) continue;
+        if (std::holds_alternative<ShaderChange>(previous_[place]))
+            changed_everywhere_ = true;
+        else
+            add_change(boxes_[place]);
+    }
+}
+
+// Boxes that lie close are drawn as one, and a few at most, as each draws the whole list again through its
+// scissor. Those that overlap only a little are drawn apart, each whole, rather than as one box over both.
+void Renderer::add_change(PixelBox box) {
+    constexpr std::size_t most_boxes = 48;
+    constexpr double worth_apart = 32 * 32; // pixels that drawing two boxes rather than one must save
+    if (box.empty() || changed_everywhere_) return;
+    const auto merge_cost = [](const PixelBox& a, const PixelBox& b) {
+        return area_of(union_of(a, b)) - area_of(a) - area_of(b) + area_of(common_part(a, b));
+    };
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (auto other = changes_.begin(); other != changes_.end(); ++other) {
+            if (merge_cost(*other, box) > worth_apart) continue;
+            box = union_of(*other, box);
+            changes_.erase(other);
+            merged = true;
+            break;
+        }
+    }
+    changes_.push_back(box);
+    while (changes_.size() > most_boxes) {
+        std::size_t best_a = 0, best_b = 1;
+        double least = std::numeric_limits<double>::max();
+        for (std::size_t a = 0; a < changes_.size(); ++a)
+            for (std::size_t b = a + 1; b < changes_.size(); ++b)
+                if (const double cost = merge_cost(changes_[a], changes_[b]); cost < least) {
+                    least = cost;
+                    best_a = a;
+                    best_b = b;
+                }
+        const PixelBox joined = union_of(changes_[best_a], changes_[best_b]);
+        changes_.erase(changes_.begin() + static_cast<std::ptrdiff_t>(best_b));
+        changes_.erase(changes_.begin() + static_cast<std::ptrdiff_t>(best_a));
+        add_change(joined);
+    }
 }
 
 std::size_t Renderer::kept() const {
@@ -373,13 +458,18 @@ std::vector<std::ptrdiff_t> Renderer::match_previous(std::span<const Entry> seen
 // save little is not drawn into a layer, nor tried again until it changes.
 void Renderer::follow_layers(std::span<const Entry> seen, Grade grade, const Projection& projection,
                              Vec2 size) {
-    if (!keeping_ || projection.key() != previous_place_ || grade != previous_grade_) {
+    changed_everywhere_ = !keeping_ || projection.key() != previous_place_ || grade != previous_grade_;
+    if (changed_everywhere_) {
         previous_.clear();
         digests_.clear();
         layers_.clear();
         declined_.clear();
     }
     const std::vector<std::ptrdiff_t> places = match_previous(seen);
+    std::vector<PixelBox> boxes(seen.size());
+    std::ranges::transform(seen, boxes.begin(),
+                           [&](const Entry& entry) { return box_of(entry, projection); });
+    note_changes(seen, places, boxes);
     std::vector<int> same(seen.size()), joined(seen.size());
     for (std::size_t entry = 0; entry < seen.size(); ++entry) {
         const std::ptrdiff_t place = places[entry];
@@ -413,6 +503,7 @@ void Renderer::follow_layers(std::span<const Entry> seen, Grade grade, const Pro
     std::erase_if(declined_, [&](Run& run) { return !moved(run); });
 
     previous_.assign(seen.begin(), seen.end());
+    boxes_ = std::move(boxes);
     digests_.resize(seen.size());
     std::ranges::transform(seen, digests_.begin(), digest_of);
     frames_same_ = std::move(same);
@@ -523,7 +614,7 @@ void Renderer::begin_picture(const Projection& projection, Vec2 size) {
     projection.clip_to_port({0, 0, static_cast<int>(size.x), static_cast<int>(size.y)});
 }
 
-void Renderer::draw(const DrawList& list, const View& view, Vec2 size) {
+void Renderer::draw(const DrawList& list, const View& view, Vec2 size, bool onto_last) {
     pictures_.read_first(list);
     const Projection projection(view, size);
     // Nothing that an opaque quad over the whole picture hides is drawn.
@@ -534,7 +625,6 @@ void Renderer::draw(const DrawList& list, const View& view, Vec2 size) {
     Grade grade = grade_after(std::span(list).first(first_seen), {});
 
     follow_layers(seen, grade, projection, size);
-    begin_picture(projection, size);
     std::size_t next = 0;
     for (const Layer& layer : layers_) {
         add(seen.subspan(next, layer.first - next), grade, projection);
@@ -543,8 +633,23 @@ void Renderer::draw(const DrawList& list, const View& view, Vec2 size) {
         next = layer.first + layer.length;
     }
     add(seen.subspan(next), grade, projection);
-    cost_ = batcher_.flush(pictures_.palette(), size);
-    glDisable(GL_SCISSOR_TEST);
+    // Over the last picture only what changed is drawn again, unless that is most of it, which is drawn
+    // whole in fewer calls.
+    const bool whole = !onto_last || !last_drawn_ || size != last_size_ || changed_everywhere_ ||
+                       batcher_.pending_within(size, changes_).pixels_filled() >
+                           0.8 * batcher_.pending(size).pixels_filled();
+    last_drawn_ = true;
+    last_size_ = size;
+    if (whole) {
+        changed_.reset();
+        begin_picture(projection, size);
+        cost_ = batcher_.flush(pictures_.palette(), size);
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    changed_ = changes_;
+    glViewport(0, 0, static_cast<GLsizei>(size.x), static_cast<GLsizei>(size.y));
+    cost_ = batcher_.flush_within(pictures_.palette(), size, changes_);
 }
 
 namespace {
@@ -570,6 +675,7 @@ bool Renderer::warm_up(Vec2 size, std::size_t count) {
         batcher_.add(materials[warmed_up_++], {{{-1, -1}, {-0.99F, -1}, {-0.99F, -0.99F}, {-1, -0.99F}}});
     glViewport(0, 0, static_cast<GLsizei>(size.x), static_cast<GLsizei>(size.y));
     batcher_.flush(pictures_.palette(), size);
+    last_drawn_ = false; // its quads lie on the last picture
     return warmed_up_ < materials.size();
 }
 
@@ -583,6 +689,7 @@ Image Renderer::capture(const DrawList& list, const View& view, Vec2 size) {
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, storage.name());
 
     draw(list, view, size);
+    last_drawn_ = false; // the target is another
     glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
     turn_upside_down(image);
     return image;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "engine/draw_list.h"
@@ -19,8 +20,12 @@ public:
              Pictures::Reading reading = Pictures::Reading::when_asked)
         : pictures_(data_folder, catalog, reading) {}
 
-    // Into the bound framebuffer, which has `size` pixels.
-    void draw(const DrawList& list, const View& view, Vec2 size);
+    // Into the bound framebuffer, which has `size` pixels. A target that still holds the last picture drawn,
+    // as `onto_last` says, is drawn again only where the new one differs from it, and `changed` says where.
+    void draw(const DrawList& list, const View& view, Vec2 size, bool onto_last = false);
+    // Of the last picture drawn: the boxes of pixels, from the target's top-left corner, that it drew again
+    // over the one before, which may be none at all; or nothing if it drew the whole picture.
+    const std::optional<std::vector<PixelBox>>& changed() const { return changed_; }
     // The same picture, in memory.
     Image capture(const DrawList& list, const View& view, Vec2 size);
 
@@ -67,6 +72,10 @@ private:
     static constexpr std::size_t most_layers = 4;
 
     Grade add(std::span<const Entry> entries, Grade grade, const Projection& projection);
+    // What changed since the last picture, from where each entry seen was in it.
+    void note_changes(std::span<const Entry> seen, const std::vector<std::ptrdiff_t>& places,
+                      const std::vector<PixelBox>& boxes);
+    void add_change(PixelBox box);
     void follow_layers(std::span<const Entry> seen, Grade grade, const Projection& projection, Vec2 size);
     // Where each entry of this picture was in the last, if it was there.
     std::vector<std::ptrdiff_t> match_previous(std::span<const Entry> seen) const;
@@ -88,6 +97,13 @@ private:
     std::vector<int> frames_joined_;     // that each has followed the one before it, both unchanged
     std::array<double, 10> previous_place_{};
     Grade previous_grade_;
+
+    std::vector<PixelBox> boxes_;   // of the pixels that each entry seen in the last picture may touch
+    std::vector<PixelBox> changes_; // since the last picture, within the port
+    bool changed_everywhere_ = true;
+    bool last_drawn_ = false; // whether the target holds the last picture, as far as the renderer knows
+    Vec2 last_size_{};
+    std::optional<std::vector<PixelBox>> changed_;
 };
 
 } // namespace ossuvel

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "shell/prelude.h"
 #include "shell/screen_effects.h"
@@ -72,10 +73,38 @@ double blackout() {
     return creature && active(Card::creeping_creature) ? creature->dt_dist0 - blackout_distance : 0;
 }
 
+// The rim is laid in tiles, each at an opacity that moves only in steps that change none of its pixels by
+// more than 1 of 255, as its darkest texel sets them. As it breathes, the picture then changes only a few
+// tiles at a time, those at the edges more often than those further in, instead of everywhere in every frame.
+constexpr int tiles_across = 16, tiles_down = 8;
+
+// The sprite's radii, from its centre, in its own pixels: its gradient reaches beyond its bounds.
+constexpr Vec2 rim_radii{320, 196};
+
+// How far a tile's opacity may be from the rim's own: half a step, which changes a pixel by half of 1 of 255.
+double held(double opacity, double darkness) {
+    const double step = 1 / (255 * darkness);
+    return std::round(std::min(opacity, 1.0) / step) * step;
+}
+
 } // namespace
 
 bool fills_the_widest_screens(Room room) {
     return std::ranges::find(widest_pictures, room) != widest_pictures.end();
+}
+
+double rim_darkness_within(const Rect& part, Vec2 sprite_size) {
+    // As the sprite draws it: clear within a fifth of its radius, then darker from stop to stop, in dithered
+    // bands that reach the next band's darkness a fortieth of the radius early.
+    constexpr std::array<double, 6> stops{0, 0, 0.02, 0.14, 0.42, 0.85};
+    const Vec2 centre = sprite_size * 0.5;
+    const double dx = std::max(std::abs(part.left - centre.x), std::abs(part.right - centre.x)) / rim_radii.x;
+    const double dy = std::max(std::abs(part.top - centre.y), std::abs(part.bottom - centre.y)) / rim_radii.y;
+    const double at = std::clamp(std::hypot(dx, dy) + 1.0 / 40, 0.0, 1.0) * 5;
+    const auto below = std::min(static_cast<std::size_t>(at), stops.size() - 2);
+    const double darkness =
+        stops[below] + (stops[below + 1] - stops[below]) * (at - static_cast<double>(below));
+    return darkness > 0 ? std::min(darkness + 0.02, 1.0) : 0;
 }
 
 double Vignette::depth_in(Room room) {
@@ -110,7 +139,22 @@ void Vignette::draw(Canvas& canvas) const {
     const Vec2 spread = wide_picture ? Vec2{std::max(1.0, camera().width() / glow_size.x),
                                             std::max(1.0, camera().height() / glow_size.y)}
                                      : Vec2{1, 1};
-    canvas.sprite("s_blackglow"_sprite, centre, {.scale = spread * art_scale, .alpha = opacity_});
+    if (const SpriteInfo* rim = sprite_info("s_blackglow"_sprite)) {
+        const Vec2 scale = spread * art_scale;
+        for (int row = 0; row < tiles_down; ++row) {
+            for (int column = 0; column < tiles_across; ++column) {
+                const Rect part(rim->size.x * column / tiles_across, rim->size.y * row / tiles_down,
+                                rim->size.x * (column + 1) / tiles_across,
+                                rim->size.y * (row + 1) / tiles_down);
+                const double darkness = rim_darkness_within(part, rim->size);
+                if (darkness <= 0) continue;
+                const Vec2 at{centre.x + (part.left - rim->origin.x) * scale.x,
+                              centre.y + (part.top - rim->origin.y) * scale.y};
+                canvas.sprite_part("s_blackglow"_sprite, part, at,
+                                   {.scale = scale, .alpha = held(opacity_, darkness)});
+            }
+        }
+    }
     fill_screen(canvas, colors::black, blackout());
     // The border's empty middle costs as much to draw as a picture does.
     if (!wide_picture && (camera().width() > inside_border.x || camera().height() > inside_border.y))

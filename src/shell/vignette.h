@@ -1,12 +1,12 @@
 #pragma once
 
+#include "engine/geometry.h"
 #include "engine/names.h"
 #include "state/onstage.h"
 
 namespace ossuvel {
 
 class Canvas;
-struct Rect;
 
 // What the vignette reads of a `stageend_trigger`, which derives from it.
 struct StageEnding {
@@ -43,5 +43,8 @@ bool fills_the_widest_screens(Room room);
 // the border darkens what lies beyond the pictures of rooms that do not reach so far, and beyond even the
 // widest pictures on a view wider still. Words meant to be read keep inside it.
 Rect unshaded_camera();
+
+// The most that the texels of the rim's sprite, of that size, darken within a part of it.
+double rim_darkness_within(const Rect& part, Vec2 sprite_size);
 
 } // namespace ossuvel

@@ -10,6 +10,7 @@
 #include "engine/utf8.h"
 #include "platform/disk_storage.h"
 #include "platform/folders.h"
+#include "platform/gl.h"
 #include "platform/gl_window.h"
 #include "platform/platform_error.h"
 #include "support/temporary_folder.h"
@@ -254,6 +255,54 @@ TEST_F(Rendering, KeepsWhatStaysTheSameOverWhatMovesAsItWouldBeDrawnWhole) {
         // Settled after thirty frames; less the quad that changes from then on.
         EXPECT_EQ(renderer->kept(), frame < 30 ? 0U : frame < 40 ? 4U : 3U) << frame;
         EXPECT_EQ(kept.at(7, 60), (Rgba{76, 76, 76, 255})) << frame;
+    }
+}
+
+// Drawn over the last picture in a target that keeps it, a picture is drawn again only where something came,
+// went, changed or changed places, and none of that changes a pixel. A shader that comes or goes, a camera
+// that moves, or a picture taken in between draws it all again; a picture the same as the last draws nothing.
+TEST_F(Rendering, DrawsAgainOnlyWhatChangedAsItWouldBeDrawnWhole) {
+    Renderer whole(data.path(), catalog);
+    whole.keep_backdrops(false);
+    const GlRenderbuffer storage;
+    glBindRenderbuffer(GL_RENDERBUFFER, storage.name());
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, 64, 64);
+    const GlFramebuffer target;
+    for (int frame = 0; frame < 50; ++frame) {
+        const int moving = std::min(frame, 44);
+        DrawList list{box({0, 0, 64, 64}, Color{0, 0, 255}), many_colored({4, 4}),
+                      box(Rect::sized({40, moving % 8 * 2.0}, {4, 4}), colors::red)};
+        if (moving % 5 < 2) list.push_back(box(Rect::sized({50, 50}, {6, 6}), colors::white, 0.5));
+        if (frame >= 20 && frame < 25) list.push_back(ShaderChange{Shader::sh_blackwhite, 1});
+        Quad first = box({36, 36, 52, 52}, colors::white, 0.5),
+             second = box({44, 44, 60, 60}, colors::red, 0.5);
+        if (frame >= 12 && frame < 14) std::swap(first, second);
+        list.insert(list.end(), {first, second, box({0, 0, 64, 64}, colors::black, 0.3)});
+        list.push_back(sprite(0, {30, 30}, {2, 2}));
+        View shown = view;
+        if (frame == 30) shown.camera = {1, 0, 65, 64};
+        if (frame == 16) std::ignore = renderer->capture(list, shown, {64, 64});
+
+        glBindFramebuffer(GL_FRAMEBUFFER, target.name());
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, storage.name());
+        renderer->draw(list, shown, {64, 64}, true);
+        Image kept(64, 64);
+        glReadPixels(0, 0, 64, 64, GL_RGBA, GL_UNSIGNED_BYTE, kept.pixels.data());
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        const Image drawn = whole.capture(list, shown, {64, 64});
+        for (int y = 0; y < 64; ++y) {
+            for (int x = 0; x < 64; ++x) {
+                const Rgba a = kept.at(x, 63 - y), b = drawn.at(x, y);
+                ASSERT_LE(std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}), 1)
+                    << "frame " << frame << ", pixel " << x << ", " << y;
+            }
+        }
+        const bool anew =
+            frame == 0 || frame == 16 || frame == 20 || frame == 25 || frame == 30 || frame == 31;
+        ASSERT_EQ(!renderer->changed().has_value(), anew) << frame;
+        if (!anew) {
+            EXPECT_EQ(renderer->changed()->empty(), frame >= 45) << frame;
+        }
     }
 }
 

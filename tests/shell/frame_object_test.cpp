@@ -2,6 +2,9 @@
 
 #include <functional>
 
+#include "platform/folders.h"
+#include "platform/image.h"
+
 #include "shell/options_access.h"
 #include "shell/screen.h"
 #include "shell/shell_test.h"
@@ -158,6 +161,28 @@ TEST_F(FrameObject, TheVignetteFollowsTheStagesEnd) {
         wait(600);
         EXPECT_EQ(first<opt_delta_time>()->vignette().opacity(), opacity);
     }
+}
+
+// The rim is laid in tiles whose opacity moves in steps that their darkest texel sets: none may be darker
+// than its tile is taken for, or a step would change its pixels by more than 1 of 255.
+TEST(Vignette, NoTexelOfTheRimIsDarkerThanItsTileIsTakenFor) {
+    const std::optional<Image> rim = read_png(find_data_folder() / "sprites" / "s_blackglow.png");
+    ASSERT_TRUE(rim);
+    const Vec2 size(rim->width, rim->height);
+    int tiles_checked = 0;
+    for (const int width : {28, 14}) {
+        for (int top = 0; top + 17 <= rim->height; top += 17) {
+            for (int left = 0; left + width <= rim->width; left += width) {
+                const Rect part(left, top, left + width, top + 17);
+                int darkest = 0;
+                for (int y = top; y < part.bottom; ++y)
+                    for (int x = left; x < part.right; ++x) darkest = std::max<int>(darkest, rim->at(x, y).a);
+                ASSERT_LE(darkest / 255.0, rim_darkness_within(part, size)) << left << ", " << top;
+                ++tiles_checked;
+            }
+        }
+    }
+    EXPECT_GT(tiles_checked, 500);
 }
 
 TEST(Screen, FitsEveryShapeOfDisplay) {
