@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "shell/prelude.h"
 #include "shell/screen_effects.h"
@@ -140,19 +141,34 @@ void Vignette::draw(Canvas& canvas) const {
                                             std::max(1.0, camera().height() / glow_size.y)}
                                      : Vec2{1, 1};
     if (const SpriteInfo* rim = sprite_info("s_blackglow"_sprite)) {
-        const Vec2 scale = spread * art_scale;
-        for (int row = 0; row < tiles_down; ++row) {
-            for (int column = 0; column < tiles_across; ++column) {
-                const Rect part(rim->size.x * column / tiles_across, rim->size.y * row / tiles_down,
-                                rim->size.x * (column + 1) / tiles_across,
-                                rim->size.y * (row + 1) / tiles_down);
-                const double darkness = rim_darkness_within(part, rim->size);
-                if (darkness <= 0) continue;
-                const Vec2 at{centre.x + (part.left - rim->origin.x) * scale.x,
-                              centre.y + (part.top - rim->origin.y) * scale.y};
-                canvas.sprite_part("s_blackglow"_sprite, part, at,
-                                   {.scale = scale, .alpha = held(opacity_, darkness)});
+        struct Tile {
+            Rect part;
+            double darkness;
+        };
+        // The sprite's size never changes while the game runs.
+        static const std::vector<Tile> tiles = [&] {
+            std::vector<Tile> all;
+            for (int row = 0; row < tiles_down; ++row) {
+                for (int column = 0; column < tiles_across; ++column) {
+                    const Rect part(rim->size.x * column / tiles_across, rim->size.y * row / tiles_down,
+                                    rim->size.x * (column + 1) / tiles_across,
+                                    rim->size.y * (row + 1) / tiles_down);
+                    if (const double darkness = rim_darkness_within(part, rim->size); darkness > 0)
+                        all.push_back({part, darkness});
+                }
             }
+            return all;
+        }();
+        const Vec2 scale = spread * art_scale;
+        const Rect seen = view().shown();
+        for (const auto& [part, darkness] : tiles) {
+            const Vec2 at{centre.x + (part.left - rim->origin.x) * scale.x,
+                          centre.y + (part.top - rim->origin.y) * scale.y};
+            if (!seen.overlaps(
+                    Rect(at.x, at.y, at.x + part.width() * scale.x, at.y + part.height() * scale.y)))
+                continue;
+            canvas.sprite_part("s_blackglow"_sprite, part, at,
+                               {.scale = scale, .alpha = held(opacity_, darkness)});
         }
     }
     fill_screen(canvas, colors::black, blackout());
