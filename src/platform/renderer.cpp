@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <limits>
 #include <optional>
 #include <span>
 
@@ -412,22 +411,13 @@ void Renderer::add_change(PixelBox box) {
             break;
         }
     }
-    changes_.push_back(box);
-    while (changes_.size() > most_boxes) {
-        std::size_t best_a = 0, best_b = 1;
-        double least = std::numeric_limits<double>::max();
-        for (std::size_t a = 0; a < changes_.size(); ++a)
-            for (std::size_t b = a + 1; b < changes_.size(); ++b)
-                if (const double cost = merge_cost(changes_[a], changes_[b]); cost < least) {
-                    least = cost;
-                    best_a = a;
-                    best_b = b;
-                }
-        const PixelBox joined = union_of(changes_[best_a], changes_[best_b]);
-        changes_.erase(changes_.begin() + static_cast<std::ptrdiff_t>(best_b));
-        changes_.erase(changes_.begin() + static_cast<std::ptrdiff_t>(best_a));
-        add_change(joined);
-    }
+    if (changes_.size() < most_boxes) return changes_.push_back(box);
+    // One more is joined with the box that it costs least to join, as a busy frame may bring many.
+    const auto nearest =
+        std::ranges::min_element(changes_, {}, [&](const PixelBox& other) { return merge_cost(other, box); });
+    const PixelBox joined = union_of(*nearest, box);
+    changes_.erase(nearest);
+    add_change(joined);
 }
 
 std::size_t Renderer::kept() const {

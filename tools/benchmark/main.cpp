@@ -91,7 +91,7 @@ Screen& screen() {
 // clears of the run make one measure that each scene is divided by.
 struct SceneFigures {
     std::vector<double> frames; // milliseconds
-    std::vector<double> quads, calls, covered, filled, blended;
+    std::vector<double> quads, calls, covered, filled, blended, redrawn;
 };
 struct SceneRun {
     std::vector<SceneFigures> scenes;
@@ -101,6 +101,8 @@ struct SceneRun {
 
 // Enough frames before for backdrops to be kept, as they are in a scene that lasts.
 constexpr int scene_rounds = 4, frames_a_round = 30, frames_before_measuring = 40;
+// Drawn after those over the last picture, as the game draws where the window keeps it.
+constexpr int frames_redrawn = 10;
 
 const SceneRun& scenes_measured() {
     static const SceneRun run = [] {
@@ -132,6 +134,13 @@ const SceneRun& scenes_measured() {
                     figures.filled.push_back(renderer.cost().pixels_filled() / screen_pixels);
                     figures.blended.push_back(renderer.cost().blended_pixels / screen_pixels);
                 }
+                for (int frame = 0; frame < frames_redrawn; ++frame) {
+                    if (!scene.lasts()) scene.enter(game);
+                    scene.played ? play_frame(game) : game.wait();
+                    shown.milliseconds_to_show(
+                        [&] { renderer.draw(game.engine().draw_list(), view(), Screen::size, true); });
+                    figures.redrawn.push_back(renderer.cost().pixels_filled() / screen_pixels);
+                }
             }
         }
         run.clear_ms = median(run.clears);
@@ -154,6 +163,7 @@ void scene_rendered(benchmark::State& state) {
     state.counters["covered"] = median(figures.covered);
     state.counters["filled"] = median(figures.filled);
     state.counters["blended"] = median(figures.blended);
+    state.counters["redrawn"] = median(figures.redrawn);
 }
 BENCHMARK(scene_rendered)
     ->DenseRange(0, static_cast<int>(busy_scenes().size()) - 1)
