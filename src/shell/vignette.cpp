@@ -75,17 +75,19 @@ double blackout() {
 }
 
 // The rim is laid in tiles, each at an opacity that moves only in steps that change none of its pixels by
-// more than 1 of 255, as its darkest texel sets them. As it breathes, the picture then changes only a few
+// 1 of 255 or more, as its darkest texel sets them. As it breathes, the picture then changes only a few
 // tiles at a time, those at the edges more often than those further in, instead of everywhere in every frame.
 constexpr int tiles_across = 8, tiles_down = 4;
 
 // The sprite's radii, from its centre, in its own pixels: its gradient reaches beyond its bounds.
 constexpr Vec2 rim_radii{320, 196};
 
-// How far a tile's opacity may be from the rim's own: half a step, which changes a pixel by half of 1 of 255.
+// The opacity that a tile is drawn at: the rim's own, as the byte that it is drawn with, held in steps of as
+// many bytes as keep each pixel less than 1 of 255 from what the rim's own would make of it.
 double held(double opacity, double darkness) {
-    const double step = 1 / (255 * darkness);
-    return std::round(std::min(opacity, 1.0) / step) * step;
+    const double step = std::max(1.0, std::ceil(2 / darkness) - 1);
+    const double byte = std::round(255 * std::clamp(opacity, 0.0, 1.0));
+    return std::min(std::round(byte / step) * step, 255.0) / 255;
 }
 
 } // namespace
