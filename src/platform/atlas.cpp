@@ -1,7 +1,10 @@
 #include "platform/atlas.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <cstring>
+#include <iterator>
 
 #include <fmt/core.h>
 
@@ -27,13 +30,15 @@ std::uint32_t key_of(Rgba color) {
     return color.r | color.g << 8 | color.b << 16 | static_cast<std::uint32_t>(color.a) << 24;
 }
 
-Image bordered(const Image& image, PixelBox part) {
-    Image result(part.width + 2 * border, part.height + 2 * border);
+// The box and a border around it, which holds the pixels beyond the box where they lie within `within`, and
+// elsewhere copies of its nearest. A tile's border thus shows its neighbours, and a picture's its own edge.
+Image bordered(const Image& image, PixelBox box, PixelBox within) {
+    Image result(box.width + 2 * border, box.height + 2 * border);
     for (int y = 0; y < result.height; ++y) {
-        const int row = part.y + std::clamp(y - border, 0, part.height - 1);
+        const int row = std::clamp(box.y + y - border, within.y, within.y + within.height - 1);
         for (int x = 0; x < result.width; ++x)
-            result.at(x, y) =
-                premultiplied(image.at(part.x + std::clamp(x - border, 0, part.width - 1), row));
+            result.at(x, y) = premultiplied(
+                image.at(std::clamp(box.x + x - border, within.x, within.x + within.width - 1), row));
     }
     return result;
 }
@@ -48,11 +53,6 @@ std::vector<Piece> pieces_of(const Image& image, PixelBox part, PixelBox visible
     return pieces;
 }
 
-// A shelf takes pictures that waste no more than a third of its height.
-bool suits(int shelf_height, int height) {
-    return height <= shelf_height && 3 * height >= 2 * shelf_height;
-}
-
 // Texels are looked up, never filtered.
 void fetch_only(GLint max_level = 0) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, max_level);
@@ -60,51 +60,115 @@ void fetch_only(GLint max_level = 0) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 }
 
+// The colours of each pixel, each once, in the order of their keys.
+std::vector<std::uint32_t> colors_of(const Image& block) {
+    std::vector<std::uint32_t> keys(block.pixels.size());
+    std::ranges::transform(block.pixels, keys.begin(), key_of);
+    std::ranges::sort(keys);
+    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    return keys;
+}
+
+// Of each pixel of the block, the place of its colour among these.
+std::vector<std::uint8_t> places_in(const Image& block, const std::vector<std::uint32_t>& colors) {
+    std::vector<std::uint8_t> texels(block.pixels.size());
+    std::ranges::transform(block.pixels, texels.begin(), [&](Rgba pixel) {
+        return static_cast<std::uint8_t>(std::ranges::lower_bound(colors, key_of(pixel)) - colors.begin());
+    });
+    return texels;
+}
+
+constexpr std::size_t most_colors_a_tile = 256;
+
+// Whether the box and the border that it would have have no more colours than a tile may, which is told
+// from as many pixels as it takes to find one too many.
+bool few_enough_colors(const Image& image, PixelBox box, PixelBox within) {
+    constexpr std::size_t slots = 4 * most_colors_a_tile; // a power of two
+    std::array<std::uint32_t, slots> keys{};
+    std::array<bool, slots> taken{};
+    std::size_t count = 0;
+    for (int y = box.y - border; y < box.y + box.height + border; ++y) {
+        const int row = std::clamp(y, within.y, within.y + within.height - 1);
+        for (int x = box.x - border; x < box.x + box.width + border; ++x) {
+            const std::uint32_t key =
+                key_of(premultiplied(image.at(std::clamp(x, within.x, within.x + within.width - 1), row)));
+            std::size_t slot = (key * 2654435761U) % slots;
+            while (taken[slot] && keys[slot] != key) slot = (slot + 1) % slots;
+            if (taken[slot]) continue;
+            if (++count > most_colors_a_tile) return false;
+            taken[slot] = true;
+            keys[slot] = key;
+        }
+    }
+    return true;
+}
+
+// Boxes that cover the box, each of which has no more colours, border and all, than a byte tells apart:
+// halves of it, and halves of those, as far as need be. A box of 14 x 14 pixels and its border has 256.
+void cut_into_tiles(const Image& image, PixelBox box, PixelBox visible, std::vector<PixelBox>& tiles) {
+    if (few_enough_colors(image, box, visible)) {
+        tiles.push_back(box);
+        return;
+    }
+    PixelBox first = box, second = box;
+    if (box.width >= box.height) {
+        first.width = box.width / 2;
+        second.x += first.width;
+        second.width -= first.width;
+    } else {
+        first.height = box.height / 2;
+        second.y += first.height;
+        second.height -= first.height;
+    }
+    cut_into_tiles(image, first, visible, tiles);
+    cut_into_tiles(image, second, visible, tiles);
+}
+
 } // namespace
 
-Palette::Palette() : colors_{Rgba{}}, numbers_{{key_of(Rgba{}), ColorNumber{}}} {
+// Made at once, as a shader that reads a texture that is not yet made is compiled anew once it is.
+Palette::Palette() : colors_{Rgba{}}, rows_(64) {
     glBindTexture(GL_TEXTURE_2D, texture_.name());
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, side, side, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, rows_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     fetch_only();
 }
 
-// The lock is held only while the picture's own colours are numbered, which are few, as a thread that is
-// drawing may be waiting for it.
-std::vector<ColorNumber> Palette::numbers_of(const std::vector<Rgba>& pixels) {
-    std::unordered_map<std::uint32_t, ColorNumber> own;
-    for (const Rgba pixel : pixels) own.try_emplace(key_of(pixel));
-    {
-        const std::lock_guard lock(mutex_);
-        for (auto& [key, number] : own) {
-            const auto [entry, is_new] = numbers_.try_emplace(key);
-            if (is_new && colors_.size() == size) {
-                if (!std::exchange(overflowed_, true))
-                    fmt::print(stderr, "ossuvel: the pictures have more than {} colours\n", size);
-                numbers_.erase(entry);
-                continue;
-            }
-            if (is_new) {
-                entry->second = static_cast<ColorNumber>(colors_.size());
-                colors_.push_back({static_cast<std::uint8_t>(key), static_cast<std::uint8_t>(key >> 8),
-                                   static_cast<std::uint8_t>(key >> 16),
-                                   static_cast<std::uint8_t>(key >> 24)});
-            }
-            number = entry->second;
-        }
+// The lock is held only while the run is looked for and added, as a thread that is drawing may be waiting
+// for it.
+std::optional<std::uint32_t> Palette::place_of(const std::vector<std::uint32_t>& colors) {
+    std::string bytes(colors.size() * sizeof(std::uint32_t), '\0');
+    std::memcpy(bytes.data(), colors.data(), bytes.size());
+    const std::lock_guard lock(mutex_);
+    if (const auto known = places_.find(bytes); known != places_.end()) return known->second;
+    if (colors_.size() + colors.size() > std::size_t{width} * most_rows) {
+        if (!std::exchange(overflowed_, true))
+            fmt::print(stderr, "ossuvel: the pictures have more than {} colours\n", width * most_rows);
+        return std::nullopt;
     }
-    std::vector<ColorNumber> numbers(pixels.size());
-    std::ranges::transform(pixels, numbers.begin(), [&](Rgba pixel) { return own.at(key_of(pixel)); });
-    return numbers;
+    const auto place = static_cast<std::uint32_t>(colors_.size());
+    for (const std::uint32_t key : colors)
+        colors_.push_back({static_cast<std::uint8_t>(key), static_cast<std::uint8_t>(key >> 8),
+                           static_cast<std::uint8_t>(key >> 16), static_cast<std::uint8_t>(key >> 24)});
+    places_.emplace(std::move(bytes), place);
+    return place;
 }
 
+// The texture grows by whole rows as colours come; when it must, it is made anew, twice as high.
 void Palette::upload() {
     const std::lock_guard lock(mutex_);
     if (uploaded_ == colors_.size()) return;
     glBindTexture(GL_TEXTURE_2D, texture_.name());
+    const int rows_needed = static_cast<int>((colors_.size() + width - 1) / width);
+    if (rows_needed > rows_) {
+        while (rows_ < rows_needed) rows_ *= 2;
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, rows_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        fetch_only();
+        uploaded_ = 0;
+    }
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     while (uploaded_ < colors_.size()) {
-        const auto x = static_cast<GLint>(uploaded_ % side), y = static_cast<GLint>(uploaded_ / side);
-        const auto count = std::min<GLsizei>(side - x, static_cast<GLsizei>(colors_.size() - uploaded_));
+        const auto x = static_cast<GLint>(uploaded_ % width), y = static_cast<GLint>(uploaded_ / width);
+        const auto count = std::min<GLsizei>(width - x, static_cast<GLsizei>(colors_.size() - uploaded_));
         glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, count, 1, GL_RGBA, GL_UNSIGNED_BYTE, &colors_[uploaded_]);
         uploaded_ += static_cast<std::size_t>(count);
     }
@@ -112,20 +176,44 @@ void Palette::upload() {
 
 Atlas::Page::Page(int side) : size(side) {
     glBindTexture(GL_TEXTURE_2D, texture.name());
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R16UI, size, size, 0, GL_RED_INTEGER, GL_UNSIGNED_SHORT, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8UI, size, size, 0, GL_RED_INTEGER, GL_UNSIGNED_BYTE, nullptr);
     fetch_only();
 }
 
 std::optional<PixelBox> Atlas::Page::reserve(int width, int height) {
-    auto shelf = std::ranges::find_if(
-        shelves, [&](const Shelf& s) { return suits(s.height, height) && s.used_width + width <= size; });
-    if (shelf == shelves.end()) {
-        if (width > size || used_height + height > size) return std::nullopt;
-        shelf = shelves.insert(shelves.end(), {used_height, height, 0});
-        used_height += height;
+    if (skyline.empty()) skyline.push_back({0, size, 0});
+    std::optional<PixelBox> best;
+    std::size_t best_first = 0, best_end = 0;
+    for (std::size_t first = 0; first < skyline.size() && skyline[first].x + width <= size; ++first) {
+        int top = 0;
+        std::size_t end = first;
+        for (int covered = 0; covered < width; covered += skyline[end++].width)
+            top = std::max(top, skyline[end].top);
+        if (top + height > size || (best && top + height >= best->y + best->height)) continue;
+        best = PixelBox{skyline[first].x, top, width, height};
+        best_first = first;
+        best_end = end;
     }
-    shelf->used_width += width;
-    return PixelBox{shelf->used_width - width, shelf->y, width, height};
+    if (!best) return std::nullopt;
+    // The steps under it give way to one at its bottom, but for what the last reaches beyond it.
+    const Step& last = skyline[best_end - 1];
+    const int beyond = last.x + last.width - (best->x + width);
+    const Step rest{best->x + width, beyond, last.top};
+    skyline.erase(skyline.begin() + static_cast<std::ptrdiff_t>(best_first),
+                  skyline.begin() + static_cast<std::ptrdiff_t>(best_end));
+    auto at = skyline.insert(skyline.begin() + static_cast<std::ptrdiff_t>(best_first),
+                             {best->x, width, best->y + height});
+    if (beyond > 0) skyline.insert(at + 1, rest);
+    // Neighbours of the same height are one step.
+    for (std::size_t step = 1; step < skyline.size();) {
+        if (skyline[step].top == skyline[step - 1].top) {
+            skyline[step - 1].width += skyline[step].width;
+            skyline.erase(skyline.begin() + static_cast<std::ptrdiff_t>(step));
+        } else {
+            ++step;
+        }
+    }
+    return best;
 }
 
 std::pair<const Atlas::Page&, PixelBox> Atlas::reserve(int width, int height) {
@@ -147,42 +235,82 @@ GLuint Atlas::first_page() {
     return (pages_.empty() ? add_page(1) : pages_.front()).texture.name();
 }
 
-PreparedPicture Atlas::prepare(const Image& image, PixelBox part) {
-    PreparedPicture picture{.width = part.width, .height = part.height};
-    const PixelBox visible = visible_part(image, part);
-    if (visible.empty()) return picture;
-    const Image block = bordered(image, visible);
-    picture.visible = {visible.x - part.x, visible.y - part.y, visible.width, visible.height};
-    picture.opaque = is_opaque(image, visible);
-    picture.pieces = pieces_of(image, part, visible);
-    picture.block = block.bounds();
-    picture.colors = palette_.numbers_of(block.pixels);
-    return picture;
+std::vector<PreparedPicture> Atlas::prepare(const Image& image, std::span<const PixelBox> parts) {
+    std::vector<PreparedPicture> pictures;
+    std::vector<PixelBox> visible_parts;
+    std::vector<std::vector<std::uint32_t>> colors; // of each visible part, with its border
+    std::vector<std::uint32_t> all;                 // of them all
+    for (const PixelBox& part : parts) {
+        PreparedPicture& picture =
+            pictures.emplace_back(PreparedPicture{.width = part.width, .height = part.height});
+        const PixelBox visible = visible_parts.emplace_back(visible_part(image, part));
+        std::vector<std::uint32_t>& own = colors.emplace_back();
+        if (visible.empty()) continue;
+        picture.visible = {visible.x - part.x, visible.y - part.y, visible.width, visible.height};
+        picture.opaque = is_opaque(image, visible);
+        picture.pieces = pieces_of(image, part, visible);
+        own = colors_of(bordered(image, visible, visible));
+        std::vector<std::uint32_t> both;
+        std::ranges::set_union(all, own, std::back_inserter(both));
+        all = std::move(both);
+    }
+    // The parts share their colours where a byte tells them all apart; each else has its own, and one that
+    // has too many is cut into tiles.
+    const bool shared = all.size() <= most_colors_a_tile;
+    for (std::size_t part = 0; part < pictures.size(); ++part) {
+        const PixelBox& visible = visible_parts[part];
+        if (visible.empty()) continue;
+        std::vector<PixelBox> boxes;
+        if (shared || colors[part].size() <= most_colors_a_tile)
+            boxes.push_back(visible);
+        else
+            cut_into_tiles(image, visible, visible, boxes);
+        for (const PixelBox& box : boxes) {
+            const Image block = bordered(image, box, visible);
+            const std::vector<std::uint32_t> own = shared              ? all
+                                                   : boxes.size() == 1 ? colors[part]
+                                                                       : colors_of(block);
+            PreparedPicture::Tile& tile = pictures[part].tiles.emplace_back(PreparedPicture::Tile{
+                .box = {box.x - parts[part].x, box.y - parts[part].y, box.width, box.height},
+                .block = block.bounds()});
+            if (const auto base = palette_.place_of(own)) {
+                tile.palette_base = *base;
+                tile.texels = places_in(block, own);
+            } else {
+                tile.texels.assign(block.pixels.size(), 0);
+            }
+        }
+    }
+    return pictures;
 }
 
 AtlasPicture Atlas::add(const PreparedPicture& picture) {
-    if (picture.visible.empty()) return {};
+    AtlasPicture added{.width = picture.width,
+                       .height = picture.height,
+                       .visible = picture.visible,
+                       .opaque = picture.opaque,
+                       .pieces = picture.pieces};
+    if (picture.tiles.empty()) return added;
     palette_.upload();
-    const auto [page, place] = reserve(picture.block.width, picture.block.height);
-    glBindTexture(GL_TEXTURE_2D, page.texture.name());
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, place.x, place.y, place.width, place.height, GL_RED_INTEGER,
-                    GL_UNSIGNED_SHORT, picture.colors.data());
-    return {.texture = page.texture.name(),
-            .page_size = page.size,
-            .page_x = place.x + border,
-            .page_y = place.y + border,
-            .width = picture.width,
-            .height = picture.height,
-            .visible = picture.visible,
-            .opaque = picture.opaque,
-            .pieces = picture.pieces};
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (const PreparedPicture::Tile& tile : picture.tiles) {
+        const auto [page, place] = reserve(tile.block.width, tile.block.height);
+        glBindTexture(GL_TEXTURE_2D, page.texture.name());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, place.x, place.y, place.width, place.height, GL_RED_INTEGER,
+                        GL_UNSIGNED_BYTE, tile.texels.data());
+        added.tiles.push_back({.box = tile.box,
+                               .texture = page.texture.name(),
+                               .page_size = page.size,
+                               .page_x = place.x + border,
+                               .page_y = place.y + border,
+                               .palette_base = tile.palette_base});
+    }
+    return added;
 }
 
 std::size_t Atlas::texture_bytes() const {
-    std::size_t bytes = std::size_t{Palette::size} * sizeof(Rgba);
-    for (const Page& page : pages_)
-        bytes += static_cast<std::size_t>(page.size) * page.size * sizeof(ColorNumber);
+    std::size_t bytes = palette_.texture_bytes();
+    for (const Page& page : pages_) bytes += static_cast<std::size_t>(page.size) * page.size;
     return bytes;
 }
 

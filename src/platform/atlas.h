@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <mutex>
 #include <optional>
+#include <span>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -11,63 +13,83 @@
 
 namespace ossuvel {
 
-// A picture in the atlas. Only its visible part is kept, which saves both memory and fill rate.
-struct AtlasPicture {
+// Where a part of a picture lies in the atlas.
+struct AtlasTile {
+    PixelBox box; // within the picture
     GLuint texture = 0;
     int page_size = 1;
-    int page_x = 0, page_y = 0; // where the visible part lies on its page
-    int width = 0, height = 0;  // of the whole picture
-    PixelBox visible;           // the visible part within it
-    bool opaque = false;        // whether every texel of the visible part is
-    // Of a large picture: the same, cut up so as to leave out its holes.
-    std::vector<Piece> pieces;
+    int page_x = 0, page_y = 0;     // where the box lies on its page
+    std::uint32_t palette_base = 0; // where its colours begin on the palette
 };
 
-// The number of a colour on the palette, which is what a page stores of each texel.
-using ColorNumber = std::uint16_t;
+// A picture in the atlas. Only its visible part is kept, which saves both memory and fill rate.
+struct AtlasPicture {
+    int width = 0, height = 0; // of the whole picture
+    PixelBox visible;          // the visible part within it
+    bool opaque = false;       // whether every texel of the visible part is
+    // Of a large picture: the same, cut up so as to leave out its holes.
+    std::vector<Piece> pieces;
+    // The visible part, whole, or cut up where it has more colours than a byte tells apart, into tiles of
+    // which none has more.
+    std::vector<AtlasTile> tiles;
+};
 
-// Every colour that the pictures use, on a texture of its own. The art has a few tens of thousands, so a
-// page stores two bytes a texel, the colour's number, where it would otherwise need four.
-// Colours may be numbered on any thread; the texture is OpenGL's, and so the rendering thread's.
+// Every colour that the pictures use, on a texture of its own, 256 to a row. The colours of each picture,
+// or of each tile of one, lie there side by side, no more than 256 of them, and a page stores a byte of each
+// texel: its colour's place among them. Pictures of the same colours, such as the frames of one sprite and
+// most glyphs, share them.
+// Colours may be added on any thread; the texture is OpenGL's, and so the rendering thread's.
 class Palette {
 public:
-    static constexpr int side = 256;         // the palette is a square texture, a row for each high byte
-    static constexpr int size = side * side; // colours; the first is wholly transparent
+    static constexpr int width = 256;
+    // As many rows as every driver of OpenGL 3.3 allows a texture.
+    static constexpr int most_rows = 1024;
 
     Palette();
 
-    // The number of each pixel's colour, multiplied by its alpha. A colour is numbered the first time it
-    // comes. One more than the palette holds comes out transparent, and is logged once.
-    std::vector<ColorNumber> numbers_of(const std::vector<Rgba>& pixels);
-    // Puts the colours numbered since the last call onto the texture.
+    // Where these colours, each a key of its own, sorted, begin on the palette. Colours that no longer fit
+    // are nowhere, and logged once.
+    std::optional<std::uint32_t> place_of(const std::vector<std::uint32_t>& colors);
+    // Puts the colours added since the last call onto the texture.
     void upload();
 
     GLuint texture() const { return texture_.name(); }
+    std::size_t texture_bytes() const { return static_cast<std::size_t>(width) * rows_ * sizeof(Rgba); }
 
 private:
     GlTexture texture_;
     std::mutex mutex_;
-    std::vector<Rgba> colors_;
-    std::unordered_map<std::uint32_t, ColorNumber> numbers_;
+    std::vector<Rgba> colors_; // the first wholly transparent, where a picture whose colours are nowhere lies
+    std::unordered_map<std::string, std::uint32_t> places_; // of the colours of each run, by their bytes
     std::size_t uploaded_ = 0;
+    int rows_ = 0; // of the texture
     bool overflowed_ = false;
 };
 
 // A picture made ready for the atlas, which any thread may do.
 struct PreparedPicture {
+    struct Tile {
+        PixelBox box;                     // within the picture
+        PixelBox block;                   // its size: the box and a border
+        std::uint32_t palette_base = 0;   // where its colours begin
+        std::vector<std::uint8_t> texels; // of the block: each colour's place from the base
+    };
     int width = 0, height = 0;
     PixelBox visible;
     bool opaque = false;
     std::vector<Piece> pieces;
-    PixelBox block;                  // its size: the visible part and a border
-    std::vector<ColorNumber> colors; // of the block, by their numbers on the palette
+    std::vector<Tile> tiles;
 };
 
-// Packs pictures onto a few large textures, row by row, so that most of a frame is drawn in one batch.
-// Colours are stored multiplied by their alpha, by their number on the palette.
+// Packs pictures onto a few large textures, so that most of a frame is drawn in one batch.
+// Colours are stored multiplied by their alpha, on the palette.
 class Atlas {
 public:
-    PreparedPicture prepare(const Image& image, PixelBox part);
+    // The parts of one picture, such as the frames of a sprite, which share their colours where they can.
+    std::vector<PreparedPicture> prepare(const Image& image, std::span<const PixelBox> parts);
+    PreparedPicture prepare(const Image& image, PixelBox part) {
+        return std::move(prepare(image, std::span(&part, 1)).front());
+    }
     AtlasPicture add(const PreparedPicture& picture);
     AtlasPicture add(const Image& image, PixelBox part) { return add(prepare(image, part)); }
 
@@ -79,8 +101,10 @@ public:
     std::size_t texture_bytes() const;
 
 private:
-    struct Shelf {
-        int y, height, used_width;
+    // Of the page's columns, a run whose lowest taken row is the same: what has been placed on the page
+    // is seen from below as a skyline of these, and each picture goes where it leaves the least below it.
+    struct Step {
+        int x, width, top; // the first row that is free under all of the run
     };
     struct Page {
         explicit Page(int side);
@@ -88,8 +112,7 @@ private:
 
         GlTexture texture;
         int size;
-        int used_height = 0;
-        std::vector<Shelf> shelves;
+        std::vector<Step> skyline;
     };
 
     std::pair<const Page&, PixelBox> reserve(int width, int height);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -89,8 +90,12 @@ private:
         engine_.run_frame(seconds);
         present(size);
         window_.obey(window());
-        renderer_.pictures().load_ahead(time_for_loading_ahead);
+        const bool loading = renderer_.pictures().load_ahead(time_for_loading_ahead);
         finish_starting(size);
+        // Reading the sprites and compiling the shaders leave much memory freed, which is given back once
+        // both are done.
+        if (!loading && starting_ == Starting::done && !std::exchange(freed_memory_given_back_, true))
+            give_back_freed_memory();
     }
 
     // What the first frame can do without waits until it is shown, and is then done a piece a frame while the
@@ -152,7 +157,8 @@ private:
     Engine engine_;
     Sprite icon_;
     enum class Starting { page, first_shader, warming_up, sound, icon, done } starting_ = Starting::page;
-    int frames_drawn_whole_ = 3;        // from now on
+    int frames_drawn_whole_ = 3; // from now on
+    bool freed_memory_given_back_ = false;
     BackgroundJobs screenshot_writers_; // last, as its jobs may run until it goes
 };
 

@@ -56,6 +56,9 @@ GL_FUNCTION(void, glShaderSource,
 GL_FUNCTION(void, glUniform1i, (GLint location, GLint v0), (location, v0))
 GL_FUNCTION(void, glUniform2f, (GLint location, GLfloat v0, GLfloat v1), (location, v0, v1))
 GL_FUNCTION(void, glUseProgram, (GLuint program), (program))
+GL_FUNCTION(void, glVertexAttribIPointer,
+            (GLuint index, GLint size, GLenum type, GLsizei stride, const void* pointer),
+            (index, size, type, stride, pointer))
 GL_FUNCTION(void, glVertexAttribPointer,
             (GLuint index, GLint size, GLenum type, GLboolean normalized, GLsizei stride,
              const void* pointer),

@@ -14,5 +14,8 @@ std::string login_name();
 Date local_date();
 // How long the machine has slept since it started. Only its changes count.
 double machine_seconds_asleep();
+// Hands back to the system what the program has freed and the allocator still holds, such as what reading
+// the sprites took, which would otherwise stay the program's for as long as it runs.
+void give_back_freed_memory();
 
 } // namespace ossuvel

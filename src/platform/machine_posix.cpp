@@ -1,5 +1,6 @@
 #include "platform/machine.h"
 
+#include <malloc.h>
 #include <cstdlib>
 #include <ctime>
 
@@ -29,6 +30,10 @@ double machine_seconds_asleep() {
         return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
     };
     return seconds_on(CLOCK_BOOTTIME) - seconds_on(CLOCK_MONOTONIC);
+}
+
+void give_back_freed_memory() {
+    malloc_trim(0);
 }
 
 } // namespace ossuvel

@@ -1,5 +1,6 @@
 #include "platform/machine.h"
 
+#include <malloc.h>
 #include <windows.h>
 
 #include "platform/text_paths.h"
@@ -29,6 +30,10 @@ double machine_seconds_asleep() {
     ULONGLONG awake = 0; // in units of 100 ns
     QueryUnbiasedInterruptTime(&awake);
     return static_cast<double>(GetTickCount64()) * 1e-3 - static_cast<double>(awake) * 1e-7;
+}
+
+void give_back_freed_memory() {
+    _heapmin();
 }
 
 } // namespace ossuvel

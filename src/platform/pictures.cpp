@@ -28,7 +28,8 @@ Pictures::Pictures(std::filesystem::path data_folder, const Catalog& catalog, Re
       typefaces_(data_folder_ / "fonts"),
       // Plain quads are drawn without a texture, so this takes no place on a page, which is made only when
       // the first sprite comes.
-      white_{.width = 1, .height = 1, .visible = {0, 0, 1, 1}, .opaque = true},
+      white_{
+          .width = 1, .height = 1, .visible = {0, 0, 1, 1}, .opaque = true, .tiles = {{.box = {0, 0, 1, 1}}}},
       sprite_frames_(catalog.sprites().size()),
       progress_(catalog.sprites().size()) {
     for (const SpriteInfo& sprite : catalog.sprites()) by_height_.push_back(&sprite);
@@ -86,7 +87,8 @@ constexpr std::size_t most_ready_bytes = 2 << 20;
 
 std::size_t bytes_of(const std::vector<PreparedPicture>& frames) {
     std::size_t bytes = 0;
-    for (const PreparedPicture& frame : frames) bytes += frame.colors.size() * sizeof(ColorNumber);
+    for (const PreparedPicture& frame : frames)
+        for (const PreparedPicture::Tile& tile : frame.tiles) bytes += tile.texels.size();
     return bytes;
 }
 
@@ -147,9 +149,13 @@ Pictures::PreparedSprite Pictures::take(std::vector<PreparedSprite>::iterator sp
 Pictures::PreparedSprite Pictures::prepared(const SpriteInfo& sprite) {
     PreparedSprite result{&sprite, {}};
     const Image strip = read_strip(data_folder_, sprite);
-    for (int frame = 0; frame < sprite.frames; ++frame)
-        result.frames.push_back(strip.pixels.empty() ? PreparedPicture{}
-                                                     : atlas_.prepare(strip, frame_box(sprite, frame)));
+    if (strip.pixels.empty()) {
+        result.frames.resize(static_cast<std::size_t>(sprite.frames));
+        return result;
+    }
+    std::vector<PixelBox> frames;
+    for (int frame = 0; frame < sprite.frames; ++frame) frames.push_back(frame_box(sprite, frame));
+    result.frames = atlas_.prepare(strip, frames);
     return result;
 }
 

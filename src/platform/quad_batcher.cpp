@@ -16,26 +16,31 @@ constexpr const char* vertex_source = R"(#version 330 core
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 page_point;
 layout(location = 2) in vec4 color;
+layout(location = 3) in uint palette_base;
 out vec2 uv;
 out vec4 tint;
+flat out uint base;
 void main() {
     gl_Position = vec4(position, 0, 1);
     uv = page_point;
     tint = color;
+    base = palette_base;
 })";
 
 // Each program adds its own page_color() and a main() to this.
 constexpr const char* fragment_source = R"(#version 330 core
-uniform usampler2D page;   // the numbers of colours on the palette
-uniform sampler2D palette; // the colours, multiplied by their alpha
+uniform usampler2D page;   // of each texel, its colour's place among its picture's
+uniform sampler2D palette; // the colours, multiplied by their alpha, 256 to a row
 in vec2 uv;
 in vec4 tint;
+flat in uint base; // where the picture's colours begin on the palette
 out vec4 pixel;
-// A picture's border keeps the texel within the page.
-vec4 color_at(ivec2 texel) {
-    uint number = texelFetch(page, texel, 0).r;
+vec4 color_of(uint place) {
+    uint number = base + place;
     return texelFetch(palette, ivec2(number & 255u, number >> 8), 0);
 }
+// A picture's border keeps the texel within the page.
+vec4 color_at(ivec2 texel) { return color_of(texelFetch(page, texel, 0).r); }
 vec4 page_color();
 )";
 
@@ -50,10 +55,7 @@ void main() {
 })";
 
 // Sampling the texel under the point costs the driver less than fetching it by its number.
-constexpr const char* on_grid_source = R"(vec4 page_color() {
-    uint number = texture(page, uv).r;
-    return texelFetch(palette, ivec2(number & 255u, number >> 8), 0);
-})";
+constexpr const char* on_grid_source = "vec4 page_color() { return color_of(texture(page, uv).r); }";
 
 constexpr const char* plain_source = "vec4 page_color() { return vec4(1); }";
 
@@ -115,8 +117,12 @@ double area_on_target(const std::array<Vertex, 4>& corners) {
 
 void describe_attribute(GLuint location, GLint components, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, components, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex),
-                          reinterpret_cast<const void*>(offset));
+    if (type == GL_UNSIGNED_INT)
+        glVertexAttribIPointer(location, components, type, sizeof(Vertex),
+                               reinterpret_cast<const void*>(offset));
+    else
+        glVertexAttribPointer(location, components, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex),
+                              reinterpret_cast<const void*>(offset));
 }
 
 } // namespace
@@ -159,6 +165,7 @@ QuadBatcher::QuadBatcher()
     describe_attribute(0, 2, GL_FLOAT, offsetof(Vertex, x));
     describe_attribute(1, 2, GL_FLOAT, offsetof(Vertex, u));
     describe_attribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    describe_attribute(3, 1, GL_UNSIGNED_INT, offsetof(Vertex, palette_base));
 }
 
 void QuadBatcher::add(const Material& material, const std::array<Vertex, 4>& corners) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -13,7 +14,8 @@ namespace ossuvel {
 struct Vertex {
     float x, y; // from -1 to 1 across the target
     float u, v;
-    Rgba color; // multiplied by its alpha
+    Rgba color;                     // multiplied by its alpha
+    std::uint32_t palette_base = 0; // where the colours of the texels' picture begin on the palette
 };
 
 // What becomes of the colours that are drawn.

@@ -148,7 +148,8 @@ public:
         pixels_per_texel_ = std::abs(size.x * size.y) / (wanted_.width() * wanted_.height());
     }
 
-    // Adds as much of it as its picture has pixels for. Only upright pieces join without cracks.
+    // Adds as much of it as its picture has pixels for, tile by tile. Only upright pieces join without
+    // cracks; tiles join anyhow, as their corners are the same points of the same quad.
     void add_to(QuadBatcher& batcher, Grade grade) const {
         const bool in_pieces = !picture_.pieces.empty() && is_upright(pixels_);
         const Piece whole{picture_.visible, picture_.opaque};
@@ -156,13 +157,16 @@ public:
         // The pieces overlap nowhere, so the ones that hide what is under them may all go first.
         for (const bool hiding : {true, false}) {
             for (const Piece& piece : pieces) {
-                const Rect drawn = cut_to(wanted_, piece.box);
-                if (drawn.width() <= 0 || drawn.height() <= 0 || hides_under(piece, drawn) != hiding)
-                    continue;
-                std::array<Vertex, 4> vertices;
-                std::ranges::transform(corners_of(drawn), vertices.begin(),
-                                       [&](Vec2 texel) { return vertex_at(texel); });
-                batcher.add({plain_ ? 0 : picture_.texture, on_grid_, grade, !hiding}, vertices);
+                const Rect part = cut_to(wanted_, piece.box);
+                if (part.width() <= 0 || part.height() <= 0 || hides_under(piece, part) != hiding) continue;
+                for (const AtlasTile& tile : picture_.tiles) {
+                    const Rect drawn = cut_to(part, tile.box);
+                    if (drawn.width() <= 0 || drawn.height() <= 0) continue;
+                    std::array<Vertex, 4> vertices;
+                    std::ranges::transform(corners_of(drawn), vertices.begin(),
+                                           [&](Vec2 texel) { return vertex_at(texel, tile); });
+                    batcher.add({plain_ ? 0 : tile.texture, on_grid_, grade, !hiding}, vertices);
+                }
             }
         }
     }
@@ -177,13 +181,13 @@ private:
                drawn.width() * drawn.height() * pixels_per_texel_ >= large_pixels;
     }
 
-    Vertex vertex_at(Vec2 texel) const {
+    Vertex vertex_at(Vec2 texel, const AtlasTile& tile) const {
         const Vec2 share = over(texel - wanted_.top_left(), wanted_.size());
         const Vec2 at = projection_.clip_point_of(between_corners(pixels_, share, lerp));
-        const Vec2 to_page(picture_.page_x - picture_.visible.x, picture_.page_y - picture_.visible.y);
-        const Vec2 uv = (texel + to_page) * (1.0 / picture_.page_size);
+        const Vec2 to_page(tile.page_x - tile.box.x, tile.page_y - tile.box.y);
+        const Vec2 uv = (texel + to_page) * (1.0 / tile.page_size);
         return {static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(uv.x),
-                static_cast<float>(uv.y), color_at(share)};
+                static_cast<float>(uv.y), color_at(share),          tile.palette_base};
     }
     Rgba color_at(Vec2 share) const { return color_ ? *color_ : vertex_color(quad_, share); }
 

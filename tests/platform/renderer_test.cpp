@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <limits>
 #include <tuple>
@@ -165,6 +166,61 @@ TEST_F(Rendering, KeepsEachOfAThousandColours) {
     // Over black, half of each colour is seen.
     EXPECT_NEAR(image.at(20, 31).r, 80, 1);
     EXPECT_NEAR(image.at(20, 31).b, 102, 1);
+}
+
+// The picture of many colours lies in the atlas in tiles, each of no more colours than a byte tells apart.
+// Turned and scaled, they still join without a crack: no pixel inside it shows the white under it.
+TEST_F(Rendering, JoinsTheTilesOfAPictureOfManyColoursHoweverItIsTurned) {
+    for (const double turn : {0.3, 1.1}) {
+        Quad quad = many_colored({});
+        const Vec2 centre{32, 32};
+        const auto turned = [&](Vec2 texel) {
+            const Vec2 from_centre = (texel - Vec2{16, 16}) * 1.5;
+            return centre + Vec2{from_centre.x * std::cos(turn) - from_centre.y * std::sin(turn),
+                                 from_centre.x * std::sin(turn) + from_centre.y * std::cos(turn)};
+        };
+        quad.corners = {turned({0, 0}), turned({32, 0}), turned({32, 32}), turned({0, 32})};
+        const Image image = picture({box({0, 0, 64, 64}, colors::white), quad});
+        for (double u = 1; u < 31; u += 0.25)
+            for (double v = 1; v < 31; v += 0.25) {
+                const Vec2 at = turned({u, v});
+                ASSERT_NE(image.at(static_cast<int>(at.x), static_cast<int>(at.y)), white)
+                    << "turned " << turn << ", texel " << u << ", " << v;
+            }
+    }
+}
+
+// Each frame of this strip has 256 colours of its own, more than the palette first has room for: it grows,
+// and what was drawn before keeps its colours.
+TEST_F(Rendering, KeepsTheColoursOfEveryPictureAsThePaletteGrows) {
+    constexpr int frames = 100;
+    Image strip(16 * frames, 16);
+    const auto color_of = [](int frame, int x, int y) {
+        return Rgba{static_cast<std::uint8_t>(frame), static_cast<std::uint8_t>(16 * y + x),
+                    static_cast<std::uint8_t>(x * 7), 255};
+    };
+    for (int frame = 0; frame < frames; ++frame)
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) strip.at(16 * frame + x, y) = color_of(frame, x, y);
+    DiskStorage(data.path()).write("sprites/shades.png", encode_png(strip));
+    Catalog both;
+    both.add(catalog.sprites()[0]);
+    both.add(SpriteInfo{.sprite = Sprite::named("shades"), .size = {16, 16}, .frames = frames});
+    Renderer drawing(data.path(), both);
+    const auto drawn = [&](const SpriteInfo& sprite, int frame, Rect part) {
+        return drawing.capture({Quad{SpriteFill{&sprite, frame, part}, placed(part, {}), {}, 1}}, view,
+                               {64, 64});
+    };
+    const Image stripes_before = drawn(both.sprites()[0], 0, {0, 0, 4, 2});
+    for (const int frame : {0, 57, frames - 1}) {
+        const Image shades = drawn(both.sprites()[1], frame, {0, 0, 16, 16});
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                ASSERT_EQ(shades.at(x, y), color_of(frame, x, y))
+                    << "frame " << frame << " at " << x << ", " << y;
+    }
+    EXPECT_EQ(drawn(both.sprites()[0], 0, {0, 0, 4, 2}), stripes_before);
+    EXPECT_EQ(stripes_before.at(1, 0), blue);
 }
 
 TEST_F(Rendering, DrawsTheSameWhetherSpritesAreReadAheadOrWhenAskedFor) {
