@@ -165,6 +165,7 @@ private:
 } // namespace
 
 int run_on_desktop(const Program& program) {
+    give_back_memory_as_it_is_freed();
     try {
         Desktop(program).run();
         return 0;

@@ -32,6 +32,11 @@ double machine_seconds_asleep() {
     return seconds_on(CLOCK_BOOTTIME) - seconds_on(CLOCK_MONOTONIC);
 }
 
+void give_back_memory_as_it_is_freed() {
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
+    mallopt(M_TRIM_THRESHOLD, 1 << 20);
+}
+
 void give_back_freed_memory() {
     malloc_trim(0);
 }

@@ -32,6 +32,9 @@ double machine_seconds_asleep() {
     return static_cast<double>(GetTickCount64()) * 1e-3 - static_cast<double>(awake) * 1e-7;
 }
 
+// The system's heap gives back large blocks by itself.
+void give_back_memory_as_it_is_freed() {}
+
 void give_back_freed_memory() {
     _heapmin();
 }
