@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstring>
 #include <iterator>
+#include <unordered_set>
 
 #include <fmt/core.h>
 
@@ -62,18 +63,33 @@ void fetch_only(GLint max_level = 0) {
 
 // The colours of each pixel, each once, in the order of their keys.
 std::vector<std::uint32_t> colors_of(const Image& block) {
-    std::vector<std::uint32_t> keys(block.pixels.size());
-    std::ranges::transform(block.pixels, keys.begin(), key_of);
+    std::unordered_set<std::uint32_t> seen;
+    for (const Rgba pixel : block.pixels) seen.insert(key_of(pixel));
+    std::vector<std::uint32_t> keys(seen.begin(), seen.end());
     std::ranges::sort(keys);
-    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
     return keys;
 }
 
-// Of each pixel of the block, the place of its colour among these.
+// Of each pixel of the block, the place of its colour among these, which are no more than 256.
 std::vector<std::uint8_t> places_in(const Image& block, const std::vector<std::uint32_t>& colors) {
+    // The colours' keys and places, each in the first free slot from where its key leads.
+    constexpr std::size_t slots = 1024; // a power of two, four times as many as there are colours
+    const auto first_slot = [](std::uint32_t key) { return (key * 2654435761U) % slots; };
+    std::array<std::uint32_t, slots> keys{};
+    std::array<std::int16_t, slots> places;
+    places.fill(-1);
+    for (std::size_t place = 0; place < colors.size(); ++place) {
+        std::size_t slot = first_slot(colors[place]);
+        while (places[slot] >= 0) slot = (slot + 1) % slots;
+        keys[slot] = colors[place];
+        places[slot] = static_cast<std::int16_t>(place);
+    }
     std::vector<std::uint8_t> texels(block.pixels.size());
     std::ranges::transform(block.pixels, texels.begin(), [&](Rgba pixel) {
-        return static_cast<std::uint8_t>(std::ranges::lower_bound(colors, key_of(pixel)) - colors.begin());
+        const std::uint32_t key = key_of(pixel);
+        std::size_t slot = first_slot(key);
+        while (keys[slot] != key || places[slot] < 0) slot = (slot + 1) % slots;
+        return static_cast<std::uint8_t>(places[slot]);
     });
     return texels;
 }
