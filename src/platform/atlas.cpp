@@ -16,6 +16,7 @@ namespace {
 // What does not goes onto smaller ones.
 constexpr int first_page_size = 4096;
 constexpr int later_page_size = 1024;
+constexpr int wide_page_width = 4096;
 // A copy of its edge surrounds each picture, so that sampling never reaches a neighbour.
 constexpr int border = 1;
 constexpr int large_area = 96 * 96;
@@ -70,48 +71,51 @@ std::vector<std::uint32_t> colors_of(const Image& block) {
     return keys;
 }
 
-// Of each pixel of the block, the place of its colour among these, which are no more than 256.
-std::vector<std::uint8_t> places_in(const Image& block, const std::vector<std::uint32_t>& colors) {
-    // The colours' keys and places, each in the first free slot from where its key leads.
-    constexpr std::size_t slots = 1024; // a power of two, four times as many as there are colours
-    const auto first_slot = [](std::uint32_t key) { return (key * 2654435761U) % slots; };
-    std::array<std::uint32_t, slots> keys{};
-    std::array<std::int16_t, slots> places;
-    places.fill(-1);
+// Of each pixel of the block, the place of its colour among these.
+template <typename Place>
+std::vector<Place> places_in(const Image& block, const std::vector<std::uint32_t>& colors) {
+    // The colours' keys and places, each in the first free slot from where its key leads, of four times as
+    // many slots as there are colours.
+    const std::size_t slots = std::bit_ceil(4 * colors.size());
+    const auto first_slot = [&](std::uint32_t key) { return (key * 2654435761U) & (slots - 1); };
+    std::vector<std::uint32_t> keys(slots);
+    std::vector<std::int32_t> places(slots, -1);
     for (std::size_t place = 0; place < colors.size(); ++place) {
         std::size_t slot = first_slot(colors[place]);
-        while (places[slot] >= 0) slot = (slot + 1) % slots;
+        while (places[slot] >= 0) slot = (slot + 1) & (slots - 1);
         keys[slot] = colors[place];
-        places[slot] = static_cast<std::int16_t>(place);
+        places[slot] = static_cast<std::int32_t>(place);
     }
-    std::vector<std::uint8_t> texels(block.pixels.size());
+    std::vector<Place> texels(block.pixels.size());
     std::ranges::transform(block.pixels, texels.begin(), [&](Rgba pixel) {
         const std::uint32_t key = key_of(pixel);
         std::size_t slot = first_slot(key);
-        while (keys[slot] != key || places[slot] < 0) slot = (slot + 1) % slots;
-        return static_cast<std::uint8_t>(places[slot]);
+        while (keys[slot] != key || places[slot] < 0) slot = (slot + 1) & (slots - 1);
+        return static_cast<Place>(places[slot]);
     });
     return texels;
 }
 
-constexpr std::size_t most_colors_a_tile = 256;
+// What a byte, and two, tell apart.
+constexpr std::size_t most_colors_narrow = 256;
+constexpr std::size_t most_colors_wide = 65536;
 
-// Whether the box and the border that it would have have no more colours than a tile may, which is told
-// from as many pixels as it takes to find one too many.
-bool few_enough_colors(const Image& image, PixelBox box, PixelBox within) {
-    constexpr std::size_t slots = 4 * most_colors_a_tile; // a power of two
-    std::array<std::uint32_t, slots> keys{};
-    std::array<bool, slots> taken{};
+// Whether the box and the border that it would have have no more colours than this, which is told from as
+// many pixels as it takes to find one too many.
+bool few_enough_colors(const Image& image, PixelBox box, PixelBox within, std::size_t most) {
+    const std::size_t slots = 4 * most; // a power of two
+    std::vector<std::uint32_t> keys(slots);
+    std::vector<bool> taken(slots);
     std::size_t count = 0;
     for (int y = box.y - border; y < box.y + box.height + border; ++y) {
         const int row = std::clamp(y, within.y, within.y + within.height - 1);
         for (int x = box.x - border; x < box.x + box.width + border; ++x) {
             const std::uint32_t key =
                 key_of(premultiplied(image.at(std::clamp(x, within.x, within.x + within.width - 1), row)));
-            std::size_t slot = (key * 2654435761U) % slots;
-            while (taken[slot] && keys[slot] != key) slot = (slot + 1) % slots;
+            std::size_t slot = (key * 2654435761U) & (slots - 1);
+            while (taken[slot] && keys[slot] != key) slot = (slot + 1) & (slots - 1);
             if (taken[slot]) continue;
-            if (++count > most_colors_a_tile) return false;
+            if (++count > most) return false;
             taken[slot] = true;
             keys[slot] = key;
         }
@@ -119,10 +123,10 @@ bool few_enough_colors(const Image& image, PixelBox box, PixelBox within) {
     return true;
 }
 
-// Boxes that cover the box, each of which has no more colours, border and all, than a byte tells apart:
-// halves of it, and halves of those, as far as need be. A box of 14 x 14 pixels and its border has 256.
+// Boxes that cover the box, each of which has no more colours, border and all, than two bytes tell apart:
+// halves of it, and halves of those, as far as need be.
 void cut_into_tiles(const Image& image, PixelBox box, PixelBox visible, std::vector<PixelBox>& tiles) {
-    if (few_enough_colors(image, box, visible)) {
+    if (few_enough_colors(image, box, visible, most_colors_wide)) {
         tiles.push_back(box);
         return;
     }
@@ -190,35 +194,37 @@ void Palette::upload() {
     }
 }
 
-Atlas::Page::Page(int side) : size(side) {
+Atlas::Page::Page(int page_width, int page_height, bool two_bytes)
+    : width(page_width), height(page_height), wide(two_bytes) {
     glBindTexture(GL_TEXTURE_2D, texture.name());
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8UI, size, size, 0, GL_RED_INTEGER, GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, wide ? GL_R16UI : GL_R8UI, width, height, 0, GL_RED_INTEGER,
+                 wide ? GL_UNSIGNED_SHORT : GL_UNSIGNED_BYTE, nullptr);
     fetch_only();
 }
 
-std::optional<PixelBox> Atlas::Page::reserve(int width, int height) {
-    if (skyline.empty()) skyline.push_back({0, size, 0});
+std::optional<PixelBox> Atlas::Page::reserve(int box_width, int box_height) {
+    if (skyline.empty()) skyline.push_back({0, width, 0});
     std::optional<PixelBox> best;
     std::size_t best_first = 0, best_end = 0;
-    for (std::size_t first = 0; first < skyline.size() && skyline[first].x + width <= size; ++first) {
+    for (std::size_t first = 0; first < skyline.size() && skyline[first].x + box_width <= width; ++first) {
         int top = 0;
         std::size_t end = first;
-        for (int covered = 0; covered < width; covered += skyline[end++].width)
+        for (int covered = 0; covered < box_width; covered += skyline[end++].width)
             top = std::max(top, skyline[end].top);
-        if (top + height > size || (best && top + height >= best->y + best->height)) continue;
-        best = PixelBox{skyline[first].x, top, width, height};
+        if (top + box_height > height || (best && top + box_height >= best->y + best->height)) continue;
+        best = PixelBox{skyline[first].x, top, box_width, box_height};
         best_first = first;
         best_end = end;
     }
     if (!best) return std::nullopt;
     // The steps under it give way to one at its bottom, but for what the last reaches beyond it.
     const Step& last = skyline[best_end - 1];
-    const int beyond = last.x + last.width - (best->x + width);
-    const Step rest{best->x + width, beyond, last.top};
+    const int beyond = last.x + last.width - (best->x + box_width);
+    const Step rest{best->x + box_width, beyond, last.top};
     skyline.erase(skyline.begin() + static_cast<std::ptrdiff_t>(best_first),
                   skyline.begin() + static_cast<std::ptrdiff_t>(best_end));
     auto at = skyline.insert(skyline.begin() + static_cast<std::ptrdiff_t>(best_first),
-                             {best->x, width, best->y + height});
+                             {best->x, box_width, best->y + box_height});
     if (beyond > 0) skyline.insert(at + 1, rest);
     // Neighbours of the same height are one step.
     for (std::size_t step = 1; step < skyline.size();) {
@@ -232,23 +238,45 @@ std::optional<PixelBox> Atlas::Page::reserve(int width, int height) {
     return best;
 }
 
-std::pair<const Atlas::Page&, PixelBox> Atlas::reserve(int width, int height) {
+std::pair<const Atlas::Page&, PixelBox> Atlas::reserve(int width, int height, bool wide) {
     for (Page& page : pages_)
-        if (const auto place = page.reserve(width, height)) return {page, *place};
-    Page& page = add_page(std::max(width, height));
+        if (page.wide == wide)
+            if (const auto place = page.reserve(width, height)) return {page, *place};
+    Page& page = add_page(width, height, wide);
     return {page, *page.reserve(width, height)};
 }
 
-Atlas::Page& Atlas::add_page(int side_at_least) {
+// The first page of a byte a texel is made before any other.
+Atlas::Page& Atlas::add_page(int width_at_least, int height_at_least, bool wide) {
+    if (pages_.empty() && wide) add_page(1, 1, false);
     GLint most = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &most);
-    const int usual = std::min(pages_.empty() ? first_page_size : later_page_size, static_cast<int>(most));
-    return pages_.emplace_back(
-        std::max(usual, static_cast<int>(std::bit_ceil(static_cast<unsigned>(side_at_least)))));
+    if (wide) {
+        // The pictures come the tallest first, so it is made as high as the one that opens it takes, to the
+        // next power of two, which those that come later fill side by side and one under another.
+        const auto up = [](int side) { return static_cast<int>(std::bit_ceil(static_cast<unsigned>(side))); };
+        return pages_.emplace_back(
+            std::max(std::min(wide_page_width, static_cast<int>(most)), up(width_at_least)),
+            std::min(up(height_at_least), std::max(static_cast<int>(most), height_at_least)), true);
+    }
+    if (pages_.empty()) {
+        const int side = std::min(first_page_size, static_cast<int>(most));
+        Page& first = pages_.emplace_back(side, side, false);
+        if (width_at_least <= first.width && height_at_least <= first.height) return first;
+    }
+    const int side = std::max(
+        std::min(later_page_size, static_cast<int>(most)),
+        static_cast<int>(std::bit_ceil(static_cast<unsigned>(std::max(width_at_least, height_at_least)))));
+    return pages_.emplace_back(side, side, false);
 }
 
 GLuint Atlas::first_page() {
-    return (pages_.empty() ? add_page(1) : pages_.front()).texture.name();
+    return (pages_.empty() ? add_page(1, 1, false) : pages_.front()).texture.name();
+}
+
+GLuint Atlas::first_wide_page() const {
+    const auto page = std::ranges::find(pages_, true, &Page::wide);
+    return page == pages_.end() ? 0 : page->texture.name();
 }
 
 std::vector<PreparedPicture> Atlas::prepare(const Image& image, std::span<const PixelBox> parts) {
@@ -271,13 +299,13 @@ std::vector<PreparedPicture> Atlas::prepare(const Image& image, std::span<const 
         all = std::move(both);
     }
     // The parts share their colours where a byte tells them all apart; each else has its own, and one that
-    // has too many is cut into tiles.
-    const bool shared = all.size() <= most_colors_a_tile;
+    // has more than two bytes tell apart is cut into tiles.
+    const bool shared = all.size() <= most_colors_narrow;
     for (std::size_t part = 0; part < pictures.size(); ++part) {
         const PixelBox& visible = visible_parts[part];
         if (visible.empty()) continue;
         std::vector<PixelBox> boxes;
-        if (shared || colors[part].size() <= most_colors_a_tile)
+        if (colors[part].size() <= most_colors_wide)
             boxes.push_back(visible);
         else
             cut_into_tiles(image, visible, visible, boxes);
@@ -289,12 +317,15 @@ std::vector<PreparedPicture> Atlas::prepare(const Image& image, std::span<const 
             PreparedPicture::Tile& tile = pictures[part].tiles.emplace_back(PreparedPicture::Tile{
                 .box = {box.x - parts[part].x, box.y - parts[part].y, box.width, box.height},
                 .block = block.bounds()});
-            if (const auto base = palette_.place_of(own)) {
-                tile.palette_base = *base;
-                tile.texels = places_in(block, own);
-            } else {
-                tile.texels.assign(block.pixels.size(), 0);
-            }
+            const bool wide = own.size() > most_colors_narrow;
+            const auto base = palette_.place_of(own);
+            if (base) tile.palette_base = *base;
+            if (wide)
+                tile.wide_texels = base ? places_in<std::uint16_t>(block, own)
+                                        : std::vector<std::uint16_t>(block.pixels.size());
+            else
+                tile.texels = base ? places_in<std::uint8_t>(block, own)
+                                   : std::vector<std::uint8_t>(block.pixels.size());
         }
     }
     return pictures;
@@ -310,13 +341,19 @@ AtlasPicture Atlas::add(const PreparedPicture& picture) {
     palette_.upload();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     for (const PreparedPicture::Tile& tile : picture.tiles) {
-        const auto [page, place] = reserve(tile.block.width, tile.block.height);
+        const bool wide = !tile.wide_texels.empty();
+        const auto [page, place] = reserve(tile.block.width, tile.block.height, wide);
         glBindTexture(GL_TEXTURE_2D, page.texture.name());
-        glTexSubImage2D(GL_TEXTURE_2D, 0, place.x, place.y, place.width, place.height, GL_RED_INTEGER,
-                        GL_UNSIGNED_BYTE, tile.texels.data());
+        if (wide)
+            glTexSubImage2D(GL_TEXTURE_2D, 0, place.x, place.y, place.width, place.height, GL_RED_INTEGER,
+                            GL_UNSIGNED_SHORT, tile.wide_texels.data());
+        else
+            glTexSubImage2D(GL_TEXTURE_2D, 0, place.x, place.y, place.width, place.height, GL_RED_INTEGER,
+                            GL_UNSIGNED_BYTE, tile.texels.data());
         added.tiles.push_back({.box = tile.box,
                                .texture = page.texture.name(),
-                               .page_size = page.size,
+                               .page_width = page.width,
+                               .page_height = page.height,
                                .page_x = place.x + border,
                                .page_y = place.y + border,
                                .palette_base = tile.palette_base});
@@ -326,7 +363,8 @@ AtlasPicture Atlas::add(const PreparedPicture& picture) {
 
 std::size_t Atlas::texture_bytes() const {
     std::size_t bytes = palette_.texture_bytes();
-    for (const Page& page : pages_) bytes += static_cast<std::size_t>(page.size) * page.size;
+    for (const Page& page : pages_)
+        bytes += static_cast<std::size_t>(page.width) * page.height * (page.wide ? 2 : 1);
     return bytes;
 }
 

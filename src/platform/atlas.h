@@ -17,7 +17,7 @@ namespace ossuvel {
 struct AtlasTile {
     PixelBox box; // within the picture
     GLuint texture = 0;
-    int page_size = 1;
+    int page_width = 1, page_height = 1;
     int page_x = 0, page_y = 0;     // where the box lies on its page
     std::uint32_t palette_base = 0; // where its colours begin on the palette
 };
@@ -29,15 +29,15 @@ struct AtlasPicture {
     bool opaque = false;       // whether every texel of the visible part is
     // Of a large picture: the same, cut up so as to leave out its holes.
     std::vector<Piece> pieces;
-    // The visible part, whole, or cut up where it has more colours than a byte tells apart, into tiles of
-    // which none has more.
+    // The visible part, whole, or cut up where it has more colours than two bytes tell apart, into tiles
+    // of which none has more.
     std::vector<AtlasTile> tiles;
 };
 
-// Every colour that the pictures use, on a texture of its own, 256 to a row. The colours of each picture,
-// or of each tile of one, lie there side by side, no more than 256 of them, and a page stores a byte of each
-// texel: its colour's place among them. Pictures of the same colours, such as the frames of one sprite and
-// most glyphs, share them.
+// Every colour that the pictures use, on a texture of its own, 256 to a row. The colours of each picture
+// lie there side by side, and a page stores of each texel its colour's place among them: in a byte, where
+// the picture has no more than 256, as nearly all have, and else in two. Pictures of the same colours, such
+// as the frames of one sprite and most glyphs, share them.
 // Colours may be added on any thread; the texture is OpenGL's, and so the rendering thread's.
 class Palette {
 public:
@@ -69,10 +69,13 @@ private:
 // A picture made ready for the atlas, which any thread may do.
 struct PreparedPicture {
     struct Tile {
-        PixelBox box;                     // within the picture
-        PixelBox block;                   // its size: the box and a border
-        std::uint32_t palette_base = 0;   // where its colours begin
-        std::vector<std::uint8_t> texels; // of the block: each colour's place from the base
+        PixelBox box;                   // within the picture
+        PixelBox block;                 // its size: the box and a border
+        std::uint32_t palette_base = 0; // where its colours begin
+        // Of the block, each colour's place from the base: in a byte, or in two where it has more colours.
+        std::vector<std::uint8_t> texels;
+        std::vector<std::uint16_t> wide_texels;
+        std::size_t bytes() const { return texels.size() + 2 * wide_texels.size(); }
     };
     int width = 0, height = 0;
     PixelBox visible;
@@ -82,7 +85,8 @@ struct PreparedPicture {
 };
 
 // Packs pictures onto a few large textures, so that most of a frame is drawn in one batch.
-// Colours are stored multiplied by their alpha, on the palette.
+// Colours are stored multiplied by their alpha, on the palette. Pictures of more colours than a byte tells
+// apart, such as the rooms' backdrops, lie whole on pages of two bytes a texel, made as large as they need.
 class Atlas {
 public:
     // The parts of one picture, such as the frames of a sprite, which share their colours where they can.
@@ -97,6 +101,8 @@ public:
     // The page that nearly every picture lies on, which is made when the first picture is added or this is
     // asked for. Making it takes a while, as it is large.
     GLuint first_page();
+    // The first page of two bytes a texel, once a picture has needed one.
+    GLuint first_wide_page() const;
     // Of the pages and the palette.
     std::size_t texture_bytes() const;
 
@@ -107,16 +113,17 @@ private:
         int x, width, top; // the first row that is free under all of the run
     };
     struct Page {
-        explicit Page(int side);
+        Page(int width, int height, bool wide);
         std::optional<PixelBox> reserve(int width, int height);
 
         GlTexture texture;
-        int size;
+        int width, height;
+        bool wide; // two bytes a texel
         std::vector<Step> skyline;
     };
 
-    std::pair<const Page&, PixelBox> reserve(int width, int height);
-    Page& add_page(int side_at_least);
+    std::pair<const Page&, PixelBox> reserve(int width, int height, bool wide);
+    Page& add_page(int width_at_least, int height_at_least, bool wide);
 
     Palette palette_;
     std::vector<Page> pages_;

@@ -88,7 +88,7 @@ constexpr std::size_t most_ready_bytes = 2 << 20;
 std::size_t bytes_of(const std::vector<PreparedPicture>& frames) {
     std::size_t bytes = 0;
     for (const PreparedPicture& frame : frames)
-        for (const PreparedPicture::Tile& tile : frame.tiles) bytes += tile.texels.size();
+        for (const PreparedPicture::Tile& tile : frame.tiles) bytes += tile.bytes();
     return bytes;
 }
 

@@ -52,6 +52,7 @@ public:
 
     GLuint palette() const { return atlas_.palette(); }
     GLuint first_page() { return atlas_.first_page(); }
+    GLuint first_wide_page() const { return atlas_.first_wide_page(); }
     std::size_t texture_bytes() const { return atlas_.texture_bytes(); }
 
 private:

@@ -185,7 +185,7 @@ private:
         const Vec2 share = over(texel - wanted_.top_left(), wanted_.size());
         const Vec2 at = projection_.clip_point_of(between_corners(pixels_, share, lerp));
         const Vec2 to_page(tile.page_x - tile.box.x, tile.page_y - tile.box.y);
-        const Vec2 uv = (texel + to_page) * (1.0 / tile.page_size);
+        const Vec2 uv = over(texel + to_page, Vec2(tile.page_width, tile.page_height));
         return {static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(uv.x),
                 static_cast<float>(uv.y), color_at(share),          tile.palette_base};
     }
@@ -648,8 +648,9 @@ void Renderer::draw(const DrawList& list, const View& view, Vec2 size, bool onto
 
 namespace {
 
-// Every material, those that the logo draws with first.
-std::vector<Material> materials_to_warm_up(GLuint page, GLuint colors) {
+// Every material, those that the logo draws with first, and those of the pages of two bytes a texel once
+// the first of them is made, which the title's backdrop lies on.
+std::vector<Material> materials_to_warm_up(GLuint page, GLuint wide_page, GLuint colors) {
     std::vector<Material> materials;
     for (const Grade grade : {Grade{}, Grade{.saturation = 0}})
         for (const bool blended : {true, false})
@@ -658,13 +659,17 @@ std::vector<Material> materials_to_warm_up(GLuint page, GLuint colors) {
                   Material{0, true, grade, blended}})
                 materials.push_back(material);
     materials.push_back({.texture = colors, .blended = false, .copied = true});
+    if (wide_page != 0)
+        for (const bool blended : {true, false})
+            materials.push_back({.texture = wide_page, .blended = blended});
     return materials;
 }
 
 } // namespace
 
 bool Renderer::warm_up(Vec2 size, std::size_t count) {
-    const std::vector<Material> materials = materials_to_warm_up(pictures_.first_page(), pictures_.palette());
+    const std::vector<Material> materials =
+        materials_to_warm_up(pictures_.first_page(), pictures_.first_wide_page(), pictures_.palette());
     for (; count > 0 && warmed_up_ < materials.size(); --count)
         batcher_.add(materials[warmed_up_++], {{{-1, -1}, {-0.99F, -1}, {-0.99F, -0.99F}, {-1, -0.99F}}});
     glViewport(0, 0, static_cast<GLsizei>(size.x), static_cast<GLsizei>(size.y));

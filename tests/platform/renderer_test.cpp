@@ -168,23 +168,34 @@ TEST_F(Rendering, KeepsEachOfAThousandColours) {
     EXPECT_NEAR(image.at(20, 31).b, 102, 1);
 }
 
-// The picture of many colours lies in the atlas in tiles, each of no more colours than a byte tells apart.
-// Turned and scaled, they still join without a crack: no pixel inside it shows the white under it.
-TEST_F(Rendering, JoinsTheTilesOfAPictureOfManyColoursHoweverItIsTurned) {
+// A picture of more colours than two bytes tell apart lies in the atlas in tiles, each of no more. Turned and
+// scaled, they still join without a crack: no pixel inside it shows the white under it.
+TEST_F(Rendering, JoinsTheTilesOfAPictureOfTooManyColoursHoweverItIsTurned) {
+    constexpr int side = 264; // 69,696 colours, none of them white
+    Image image(side, side);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            image.at(x, y) = {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
+                              static_cast<std::uint8_t>(x >> 8 | (y >> 8) << 1), 255};
+    DiskStorage(data.path()).write("sprites/crowded.png", encode_png(image));
+    Catalog crowded;
+    crowded.add(SpriteInfo{.sprite = Sprite::named("crowded"), .size = {side, side}});
+    Renderer drawing(data.path(), crowded);
+    const View large{.camera = {0, 0, 512, 512}};
     for (const double turn : {0.3, 1.1}) {
-        Quad quad = many_colored({});
-        const Vec2 centre{32, 32};
+        const Vec2 centre{256, 256};
         const auto turned = [&](Vec2 texel) {
-            const Vec2 from_centre = (texel - Vec2{16, 16}) * 1.5;
+            const Vec2 from_centre = (texel - Vec2{side / 2.0, side / 2.0}) * 1.3;
             return centre + Vec2{from_centre.x * std::cos(turn) - from_centre.y * std::sin(turn),
                                  from_centre.x * std::sin(turn) + from_centre.y * std::cos(turn)};
         };
-        quad.corners = {turned({0, 0}), turned({32, 0}), turned({32, 32}), turned({0, 32})};
-        const Image image = picture({box({0, 0, 64, 64}, colors::white), quad});
-        for (double u = 1; u < 31; u += 0.25)
-            for (double v = 1; v < 31; v += 0.25) {
+        Quad quad{SpriteFill{&crowded.sprites()[0], 0, {0, 0, side, side}}, {}, {}, 1};
+        quad.corners = {turned({0, 0}), turned({side, 0}), turned({side, side}), turned({0, side})};
+        const Image drawn = drawing.capture({box({0, 0, 512, 512}, colors::white), quad}, large, {512, 512});
+        for (double u = 1; u < side - 1; u += 0.25)
+            for (double v = 1; v < side - 1; v += 0.25) {
                 const Vec2 at = turned({u, v});
-                ASSERT_NE(image.at(static_cast<int>(at.x), static_cast<int>(at.y)), white)
+                ASSERT_NE(drawn.at(static_cast<int>(at.x), static_cast<int>(at.y)), white)
                     << "turned " << turn << ", texel " << u << ", " << v;
             }
     }
