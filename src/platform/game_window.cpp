@@ -101,6 +101,9 @@ void GameWindow::obey(Window& wanted) {
     // Back in a window, it is asked for its size again: where no window manager granted full screen, SDL
     // takes the window to be as large as the display, and would not resize it.
     if (!wanted.fullscreen && obeyed_.fullscreen) resize(wanted.size);
+    // A window manager that starts after full screen was asked for has not been asked.
+    if (wanted.fullscreen && obeyed_.fullscreen && size() != display_size())
+        ask_new_window_manager_for_full_screen();
     if (std::exchange(wanted.centre_request, false)) centre();
     // A window in the background has no business with the pointer.
     const std::optional<Vec2> pointer = std::exchange(wanted.pointer_request, std::nullopt);

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
+#ifdef SDL_VIDEO_DRIVER_X11
+#include <X11/Xatom.h>
+#endif
 
 #include <algorithm>
 #include <cstring>
@@ -73,6 +76,51 @@ Function glx(const char* name) {
     return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
 }
 
+#ifdef SDL_VIDEO_DRIVER_X11
+int ignore_error(Display*, XErrorEvent*) {
+    return 0;
+}
+
+// The first word of a window's property, if it has one of that type.
+std::optional<unsigned long> first_word(Display* display, ::Window window, const char* property,
+                                        Atom of_type) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, left = 0;
+    unsigned char* data = nullptr;
+    std::optional<unsigned long> word;
+    if (XGetWindowProperty(display, window, XInternAtom(display, property, False), 0, 1, False, of_type,
+                           &type, &format, &count, &left, &data) == Success &&
+        type == of_type && format == 32 && count == 1)
+        word = *reinterpret_cast<unsigned long*>(data); // as Xlib hands words of 32 bits
+    if (data) XFree(data);
+    return word;
+}
+
+// The window by which the running window manager names itself, or 0 where there is none. A manager that has
+// gone may leave its name on the root behind, but not the window itself, which then does not name itself.
+::Window window_manager_on(Display* display) {
+    const auto named_by = [display](::Window window) {
+        return first_word(display, window, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).value_or(0);
+    };
+    const ::Window manager = named_by(DefaultRootWindow(display));
+    if (!manager) return 0;
+    // Asked of a window that is gone, the server answers with an error, which by default ends the program.
+    XSync(display, False);
+    const auto handler = XSetErrorHandler(ignore_error);
+    const bool alive = named_by(manager) == manager;
+    XSync(display, False);
+    XSetErrorHandler(handler);
+    return alive ? manager : 0;
+}
+
+// A window manager marks each window that it has taken in; until then it would not hear a request about it.
+bool is_managed(Display* display, ::Window window) {
+    const Atom state = XInternAtom(display, "WM_STATE", False);
+    return first_word(display, window, "WM_STATE", state).has_value();
+}
+#endif
+
 } // namespace
 
 SdlSubsystem::SdlSubsystem(unsigned flags) : flags_(flags), started_(SDL_InitSubSystem(flags) == 0) {}
@@ -117,6 +165,31 @@ Vec2 GlWindow::drawable_size() const {
     int width = 0, height = 0;
     SDL_GL_GetDrawableSize(handle(), &width, &height);
     return Vec2(width, height);
+}
+
+void GlWindow::ask_new_window_manager_for_full_screen() {
+#ifdef SDL_VIDEO_DRIVER_X11
+    SDL_SysWMinfo system;
+    SDL_VERSION(&system.version);
+    if (!SDL_GetWindowWMInfo(handle(), &system) || system.subsystem != SDL_SYSWM_X11) return;
+    Display* display = system.info.x11.display;
+    const ::Window manager = window_manager_on(display);
+    if (!manager || manager == asked_window_manager_ || !is_managed(display, system.info.x11.window)) return;
+    asked_window_manager_ = manager;
+    constexpr long add = 1;
+    XEvent request{};
+    request.xclient = {.type = ClientMessage,
+                       .display = display,
+                       .window = system.info.x11.window,
+                       .message_type = XInternAtom(display, "_NET_WM_STATE", False),
+                       .format = 32};
+    request.xclient.data.l[0] = add;
+    request.xclient.data.l[1] = static_cast<long>(XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False));
+    request.xclient.data.l[3] = 1; // from an ordinary program
+    XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask,
+               &request);
+    XFlush(display);
+#endif
 }
 
 void GlWindow::swap() {

@@ -44,6 +44,10 @@ public:
     // The same in real pixels, of which a dense display has more than its size says.
     Vec2 drawable_size() const;
     void swap();
+    // SDL asks for full screen once, of whoever manages the desktop then: where nobody did, a window manager
+    // that starts later finds a plain window, and frames it. Called while full screen is wanted and not had,
+    // this asks each new window manager in turn, once. Only X has this case.
+    void ask_new_window_manager_for_full_screen();
 
     // Whether a picture can be shown a part at a time: where the driver copies a part of the back buffer onto
     // the window and draws in software, so that no swap is ever waited for. The back buffer then keeps what
@@ -61,6 +65,7 @@ private:
     CopyPart copy_part_ = nullptr;
     void* display_ = nullptr;
     unsigned long drawable_ = 0;
+    unsigned long asked_window_manager_ = 0; // on X, the window that a window manager names itself by
 };
 
 } // namespace ossuvel

@@ -171,6 +171,24 @@ TEST(Desktop, FullScreenThatIsNotGrantedShowsTheWholePictureInTheWindow) {
     EXPECT_EQ(game.end(), 0);
 }
 
+// Full screen that was asked for while nobody could grant it is granted by a window manager that starts
+// later, which would otherwise frame the window as any other: it takes the whole display, and the game draws
+// for it.
+TEST(Desktop, FullScreenAskedForBeforeAWindowManagerStartsIsGrantedByIt) {
+    const VirtualDesktop desktop(1920, 1080);
+    start_in_full_screen(desktop);
+    const DiskStorage saves(desktop.save_folder());
+    Process game = desktop.start(build_folder() / "ossuvel");
+    desktop.xdotool("mousemove 960 540");
+    Screenshots screenshots(desktop, saves);
+    screenshots.expect_drawn_at({1280, 960});
+
+    const Process manager = desktop.run("openbox");
+    EXPECT_TRUE(eventually([&] { return window_box(desktop) == PixelBox{0, 0, 1920, 1080}; }));
+    screenshots.expect_drawn_at({1920, 1080});
+    EXPECT_EQ(game.end(), 0);
+}
+
 // A display lower than 960 pixels takes the smaller window. Nobody grants full screen here either, and the
 // window, which asks for full screen as it first opens, must not keep the larger size, nor the corner at
 // which the larger one was centred when it goes back to a window: it lies whole on the display throughout.
