@@ -116,8 +116,10 @@ private:
         if (alpha == 1) scrSoundPlay("sound_menu_hover"_sound);
     }
 
+    // A flag takes a click as soon as it shows, however faintly: a player who knows where their flag is
+    // does not wait for the fade, which a slow machine draws out.
     void on_press() override {
-        if (alpha < 1) return;
+        if (alpha == 0) return;
         first<gameselect_language>()->change_to(language_, 2);
         destroy_all("opt_gameselect_flags"_kind);
         destroy_all(id);

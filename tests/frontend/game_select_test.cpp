@@ -156,6 +156,18 @@ TEST_F(GameSelect, AFlagOrThePadChangesTheLanguageAndANewButtonRidesIn) {
     EXPECT_EQ(settings().lang, Language::ru);
 }
 
+// The flags fade in, and take a click from the first frame in which they show.
+TEST_F(GameSelect, AFlagTakesAQuickClickWhileItFadesIn) {
+    enter(game_select);
+    click(*first("gameselect_language"_kind));
+    click({670, 800});
+    EXPECT_NE(load(saves::language), Language::ru) << "a click before the flags show";
+    wait(1);
+    ASSERT_LT(first("gameselect_flags"_kind)->alpha, 0.5);
+    click({670, 800});
+    EXPECT_EQ(load(saves::language), Language::ru);
+}
+
 // The letters of the texts in the last frame, spaces left out. A letter and its shadow, and a letter twice
 // in a row, are one.
 std::u32string drawn_letters(const Engine& engine) {
