@@ -426,6 +426,21 @@ void fate_quotas(TestGame& game, Watch& watch) {
     }
 }
 
+// Under the shop's penalty a client arrives caged, the cage's chain rising behind the line that the client
+// says, and is then let out.
+void caged_clients(TestGame& game, Watch& watch) {
+    game.load_slot();
+    store(saves::penalty1, Penalty::cages);
+    store(saves::penalty1bought, false);
+    open_quiet_stage(game, 12);
+    for (int cage = 1; cage <= 2; ++cage) {
+        game.autoplay([] { return exists("penalty_cage"_kind); }, 6000);
+        watch.frames(60);
+        watch.shot(fmt::format("cage{}", cage));
+        watch.during([&] { game.autoplay([] { return !exists("penalty_cage"_kind); }, 3000); });
+    }
+}
+
 // The tenor's notes, each under the pad glyph that picks it, and his instruction to the player.
 void syllable_game(TestGame& game, Watch& watch) {
     game.use_pad();
@@ -554,6 +569,7 @@ constexpr Scene scenes[] = {
     {"AgentsNote", agents_note},
     {"HubQuests", hub_quests},
     {"FateQuotas", fate_quotas},
+    {"CagedClients", caged_clients},
     {"SyllableGame", syllable_game},
     {"FateTalk", fate_talk},
     {"LanguagePicker", language_picker},
