@@ -61,6 +61,13 @@ void MenuScreen::on_update() {
     if (back_ && takes_input()) back_->take_input();
 }
 
+void MenuScreen::draw_signing_a_short_sheet(Canvas& canvas, double lowest_line, double signature_y) const {
+    constexpr double last_short_line = 460;
+    draw_self(canvas);
+    if (lowest_line <= last_short_line)
+        canvas.sprite("s_opt_signature"_sprite, centred_at(signature_y), {.alpha = alpha});
+}
+
 Vec2 MenuScreen::centred_at(double y) const {
     return {camera().centre().x, position.y + y};
 }

@@ -149,13 +149,7 @@ private:
 
     // A phone's two bars leave the sheet bare down to the way back: it is signed there, as the short pause
     // menu is.
-    void on_draw(Canvas& canvas) override {
-        draw_self(canvas);
-        if (next_row_y_ <= last_short_row_end)
-            canvas.sprite("s_opt_signature"_sprite, centred_at(signature_y), {.alpha = alpha});
-    }
-    static constexpr double last_short_row_end = 460;
-    static constexpr double signature_y = 600;
+    void on_draw(Canvas& canvas) override { draw_signing_a_short_sheet(canvas, next_row_y_, 600); }
 
     MenuItem& add_row(Kind kind, MenuRow row, MenuAction action, double reach = 750) {
         const double y = std::exchange(next_row_y_, next_row_y_ + row_step);
