@@ -21,13 +21,13 @@ struct Ink {
     bool always_opaque = false;
 };
 
-Gradient rainbow_at(int position) {
+Gradient rainbow_at(double position) {
     const double hue = 128 + 64 * clock_sine(1000) + position;
     return {from_hsv(hue, 128, 255), from_hsv(hue + 75, 128, 255)};
 }
 
 // Nothing for the styles that hide their text.
-std::optional<Ink> ink_of(TextStyle style, int position, int line_length, double phase) {
+std::optional<Ink> ink_of(TextStyle style, double position, int line_length, double phase) {
     constexpr Color cyan{26, 219, 242};
     constexpr Gradient blues{cyan, cyan, {53, 77, 137}, {94, 118, 177}};
     constexpr Gradient flames{colors::red, colors::red, {255, 160, 64}, colors::yellow};
@@ -80,7 +80,7 @@ void Caption::draw(Canvas& canvas, Vec2 at, double alpha, int cutoff) {
         const PlacedCharacter& placed = layout_.characters[index];
         if (placed.revealed_at > cutoff) break;
         modifier_ = placed.style.value_or(modifier_);
-        const auto ink = ink_of(modifier_, placed.position, grid_.line_length, mod1param_);
+        const auto ink = ink_of(modifier_, setting.wave_position[index], grid_.line_length, mod1param_);
         if (!ink || placed.character == blank) continue;
         const Font font = font_in_cell(placed.character, grid_.size, advance);
         const Vec2 corner = at + corner_of(placed, setting, index) + ink->offset;
@@ -91,7 +91,9 @@ void Caption::draw(Canvas& canvas, Vec2 at, double alpha, int cutoff) {
 
 Caption::Setting Caption::setting_now() const {
     Setting setting{.lead = std::vector<Vec2>(layout_.characters.size()),
-                    .line_width = std::vector<double>(layout_.lineWidth.size())};
+                    .line_width = std::vector<double>(layout_.lineWidth.size()),
+                    .wave_position = std::vector<double>(layout_.characters.size())};
+    const double cell = cell_width(grid_.advance);
     double pen = 0;
     for (std::size_t index = 0; index < layout_.characters.size(); ++index) {
         const PlacedCharacter& placed = layout_.characters[index];
@@ -102,6 +104,7 @@ Caption::Setting Caption::setting_now() const {
         const char32_t after = last_on_line ? U' ' : layout_.characters[index + 1].character;
         const GridStep step = step_on_grid(placed.character, before, after, grid_.size, grid_.advance);
         setting.lead[index] = step.lead + Vec2{pen, 0};
+        setting.wave_position[index] = placed.position + pen / cell - placed.cell;
         pen += step.advance;
         if (placed.cell < layout_.lineWidth[placed.line]) setting.line_width[placed.line] = pen;
     }

@@ -70,9 +70,13 @@ public:
 
 private:
     // Where each character's cell stands from the start of its line, and how long each line is, in pixels.
+    // `wave_position` is the character's place in the text for the waves: its position, moved by as far as
+    // the pen has drawn ahead of or behind the grid, so that figures set narrow among Chinese or Korean
+    // characters ripple as gently as a line of Latin cells does.
     struct Setting {
         std::vector<Vec2> lead;
         std::vector<double> line_width;
+        std::vector<double> wave_position;
     };
     Setting setting_now() const;
     std::optional<Rect> text_box(Vec2 at) const;

@@ -119,6 +119,27 @@ TEST_F(DialogText, ChineseAndKoreanAreSetAsTheirReadersWriteThem) {
     EXPECT_EQ(lay_out("这里。 有一位车里塞不下了。", 12).lineWidth, (std::vector{3, 10}));
 }
 
+// Figures among Chinese or Korean characters are set narrower than Latin cells; their wave must not be
+// steeper for it, or "1.24" reads as a 1 with an exponent.
+TEST_F(DialogText, FiguresRippleAsGentlyInEveryScript) {
+    const auto steepest = [](Language language) {
+        settings().lang = language;
+        Caption caption(grids::small.wrapped_at(30), "\\6*1.24");
+        double steepest = 0;
+        for (int frame = 0; frame < 120; ++frame) {
+            const std::vector<Quad> glyphs = glyphs_of(caption);
+            for (std::size_t i = 1; i < glyphs.size(); ++i) {
+                const Vec2 step = glyphs[i].corners[0] - glyphs[i - 1].corners[0];
+                steepest = std::max(steepest, std::abs(step.y / step.x));
+            }
+        }
+        return steepest;
+    };
+    const double latin = steepest(Language::en);
+    EXPECT_GT(latin, 0.1);
+    for (Language wide : {Language::zh, Language::ko}) EXPECT_LE(steepest(wide), latin);
+}
+
 TEST_F(DialogText, AStyleOutlastsItsTextAndSomeCellsStayBlank) {
     Caption caption(grids::small, "\\0a#\\7b\\0c\\2");
     const auto glyphs = glyphs_of(caption);
