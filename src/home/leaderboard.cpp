@@ -30,7 +30,9 @@ private:
         for (int row = 0; row < row_count; ++row) {
             if (row < std::ssize(entries_) && entries_[row].score > 0) {
                 const LeaderboardEntry& entry = entries_[row];
-                draw_row(canvas, row, entry.rank, board_name(entry.name), std::to_string(entry.score));
+                draw_rank(canvas, entry.rank, line_of(row), {.font = font24});
+                draw_holder(canvas, board_name(entry.name), std::to_string(entry.score), line_of(row),
+                            {.font = font24});
             } else {
                 draw_free_place(canvas, row);
             }
@@ -39,26 +41,42 @@ private:
 
     Vec2 line_of(int row) const { return position + Vec2(0, 320 + 36 * row); }
 
-    void draw_row(Canvas& canvas, int row, int rank, std::string_view name, std::string_view score,
-                  TextLook look = {.font = font24}) const {
-        const Vec2 line = line_of(row);
-        const auto aligned = [&look](Align align) {
-            TextLook copy = look;
-            copy.align = align;
-            return copy;
-        };
-        canvas.text(std::to_string(rank), line + Vec2{rank_middle, 0}, aligned(Align::centre));
-        canvas.text(name, line + Vec2{name_left, 0}, look);
-        canvas.text(score, line + Vec2{score_right, 0}, aligned(Align::right));
+    static void draw_rank(Canvas& canvas, int rank, Vec2 line, TextLook look) {
+        look.align = Align::centre;
+        canvas.text(std::to_string(rank), line + Vec2{rank_middle, 0}, look);
     }
 
-    // A place that nobody holds yet: its number, and question marks for a name and a score, dimmed on the
-    // blank plates that wait for them.
+    static void draw_holder(Canvas& canvas, std::string_view name, std::string_view score, Vec2 line,
+                            TextLook look) {
+        canvas.text(name, line + Vec2{name_left, 0}, look);
+        look.align = Align::right;
+        canvas.text(score, line + Vec2{score_right, 0}, look);
+    }
+
+    // A place that nobody holds yet: blank plates of its medal's metal, or of pewter, with question marks
+    // cut faintly into them, as an engraver marks out a plate before the name is known. Its number stands
+    // on the board as a taken place's does, only dimmer.
     void draw_free_place(Canvas& canvas, int row) const {
         constexpr Vec2 board_middle{642, 0};
-        constexpr Color faded{150, 144, 172};
-        canvas.sprite("s_reaper_room6_free_place"_sprite, line_of(row) + board_middle);
-        draw_row(canvas, row, row + 1, "??????", "???", {.font = font24, .colors = faded, .alpha = 0.6});
+        constexpr int medals = 3;
+        struct Metal {
+            Color groove, lip;
+        };
+        constexpr std::array<Metal, medals + 1> metals{{
+            {{92, 52, 18}, {255, 236, 150}},
+            {{38, 43, 64}, {219, 230, 240}},
+            {{70, 32, 24}, {250, 196, 140}},
+            {{14, 16, 28}, {120, 132, 156}},
+        }};
+        const int frame = std::min(row, medals);
+        const Metal& metal = metals[frame];
+        const Vec2 line = line_of(row);
+        canvas.sprite("s_reaper_room6_free_place"_sprite, line + board_middle, {.frame = frame});
+        draw_rank(canvas, row + 1, line, {.font = font24, .colors = Color{170, 164, 190}, .alpha = 0.8});
+        // The lip of each cut catches the light under it; the groove itself stays dark.
+        constexpr Vec2 lip{0, 2};
+        draw_holder(canvas, "??????", "???", line + lip, {.font = font24, .colors = metal.lip, .alpha = 0.4});
+        draw_holder(canvas, "??????", "???", line, {.font = font24, .colors = metal.groove, .alpha = 0.85});
     }
 
     std::vector<LeaderboardEntry> entries_;
