@@ -18,6 +18,11 @@
 namespace ossuvel {
 namespace {
 
+// The two cabins stand further apart than in the office, so that the row of buttons that a slot opens,
+// whose ends reach past the coffins, stays clear of their roofs.
+constexpr Vec2 settings_cabin = office::hell_elevator - Vec2{46, 0};
+constexpr Vec2 language_cabin = office::heaven_elevator + Vec2{54, 0};
+
 bool on_android() {
     return host().system == System::android;
 }
@@ -135,21 +140,23 @@ private:
     void on_timer(int) override {
         if (gase_reapernum() || !first_time(saves::game_select_help_shown)) return;
         constexpr Vec2 above{0, -150};
-        show_help(office::hell_elevator + above, {HelpInput::escape_or_click});
-        // A finger hangs below the point that it taps, where a mouse is drawn about it: on a touch screen
-        // the hint stands higher, so that the finger too rests on the lid and not on the Reaper.
-        const Vec2 finger_lift{0, platform_flags().isdevice ? 48.0 : 0.0};
+        show_help(settings_cabin + above, {HelpInput::escape_or_click});
+        // Each hint stands on its coffin's lid and leaves the coffin whole: a mouse, drawn about its point,
+        // with its foot just above the lid's peak, and a finger, which hangs below the point that it taps,
+        // with its tip on the lid.
+        const Vec2 lift{0, platform_flags().isdevice ? 48.0 : 56.0};
         for (const gameselect_reaper_parent& slot : each<gameselect_reaper_parent>())
-            show_help(slot.prompt_place() - finger_lift, {HelpInput::click, HelpReach::anywhere});
-        show_help(office::heaven_elevator + above, {HelpInput::click});
+            show_help(slot.prompt_place() - lift, {HelpInput::click, HelpReach::anywhere});
+        show_help({language_cabin.x, settings_cabin.y + above.y}, {HelpInput::click});
     }
 
     void on_draw(Canvas& canvas) override {
         if (gase_reapernum()) return;
         for (const gameselect_reaper_parent& slot : each<gameselect_reaper_parent>())
             draw_pad_prompt(canvas, slot.shortcut, slot.prompt_place());
-        draw_pad_prompt(canvas, Pad::left_shoulder, {630, 750});
-        draw_pad_prompt(canvas, Pad::right_shoulder, {1360, 750});
+        // On the cabins' fronts, where they stand in the office's places at (630, 750) and (1360, 750).
+        draw_pad_prompt(canvas, Pad::left_shoulder, settings_cabin + Vec2{-6, -132});
+        draw_pad_prompt(canvas, Pad::right_shoulder, language_cabin + Vec2{-4, -132});
     }
 
     RatingRequest rating_;
@@ -192,10 +199,10 @@ void register_game_select(Registry& registry) {
                                                  {"gameselect_reaper1"_kind, {930, 1120}},
                                                  {"gameselect_reaper2"_kind, {1090, 1120}},
                                                  {"gameselect_reaper3"_kind, {1250, 1120}},
-                                                 {"gameselect_settings"_kind, office::hell_elevator},
-                                                 {"gameselect_language"_kind, office::heaven_elevator},
-                                                 {gameselect_hell_elev::id, office::hell_elevator},
-                                                 {gameselect_heaven_elev::id, office::heaven_elevator},
+                                                 {"gameselect_settings"_kind, settings_cabin},
+                                                 {"gameselect_language"_kind, language_cabin},
+                                                 {gameselect_hell_elev::id, settings_cabin},
+                                                 {gameselect_heaven_elev::id, language_cabin},
                                                  {gameselect_backlight::id, {998, 1120}},
                                                  {gameselect_fadeddeath::id, {1000, 760}},
                                              }));
