@@ -95,6 +95,11 @@ bool shows_records() {
     return was_played(selected_day()) && can_be_played(selected_stage());
 }
 
+// An open day not played yet has no time and no mark: their lines wait blank on the panel.
+bool awaits_records() {
+    return !was_played(selected_day()) && can_be_played(selected_stage());
+}
+
 std::string best_time_line() {
     if (!shows_records()) return {};
     return tr_text_stageselect(row::time) + " " + number_text(selected_day().ss_day_time) +
@@ -159,6 +164,9 @@ private:
     // Beside the first and the last day, clear of the selection's frame (60 to a side) by 8.
     static constexpr double day_prompt_gap = 112;
     static constexpr int blank_sticker = 10;
+    static constexpr Vec2 time_line{635, 600};
+    static constexpr Vec2 mark_line{635, 650};
+    static constexpr Vec2 blank_drop{4, 26}; // under the letters' feet, from the first one's left
 
     void on_create() override {
         MenuBoard::on_create();
@@ -175,8 +183,8 @@ private:
             [] { go_to_room("apocalypseroom"_room); });
         add_live_text(stageselect_pageclients, {635, 500}, day_page_grids[0], clients_line);
         add_live_text(stageselect_pageskulls, {635, 550}, day_page_grids[1], skulls_line);
-        add_live_text(stageselect_pagetime, {635, 600}, day_page_grids[2], best_time_line);
-        add_live_text(stageselect_pagemark, {635, 650}, day_page_grids[3], best_mark_line);
+        add_live_text(stageselect_pagetime, time_line, day_page_grids[2], best_time_line);
+        add_live_text(stageselect_pagemark, mark_line, day_page_grids[3], best_mark_line);
     }
 
     void on_room_start() override {
@@ -222,6 +230,9 @@ private:
         draw_arrow(canvas, -1, Pad::left_shoulder);
         draw_arrow(canvas, 1, Pad::right_shoulder);
         for (int day = 1; day <= days_per_week; ++day) draw_day(canvas, day);
+        if (awaits_records())
+            for (Vec2 line : {time_line, mark_line})
+                canvas.sprite("s_stageselect_blank"_sprite, position + line + blank_drop);
         draw_pad_prompt(canvas, Pad::left, day_zone(1).centre() - Vec2{day_prompt_gap, 0});
         draw_pad_prompt(canvas, Pad::right, day_zone(days_per_week).centre() + Vec2{day_prompt_gap, 0});
     }
