@@ -61,11 +61,14 @@ void MenuScreen::on_update() {
     if (back_ && takes_input()) back_->take_input();
 }
 
-void MenuScreen::draw_signing_a_short_sheet(Canvas& canvas, double lowest_line, double signature_y) const {
+// The signature's line lies two rows below the top of the last line, as a hand signs under the text and
+// not at the foot of the page: its loops then keep the gap that the rows keep between them.
+void MenuScreen::draw_signing_a_short_sheet(Canvas& canvas, double lowest_line) const {
     constexpr double last_short_line = 460;
+    constexpr double signature_drop = 160;
     draw_self(canvas);
     if (lowest_line <= last_short_line)
-        canvas.sprite("s_opt_signature"_sprite, centred_at(signature_y), {.alpha = alpha});
+        canvas.sprite("s_opt_signature"_sprite, centred_at(lowest_line + signature_drop), {.alpha = alpha});
 }
 
 Vec2 MenuScreen::centred_at(double y) const {

@@ -110,9 +110,9 @@ protected:
     MenuItem& add_centred_item(Kind kind, double y, MenuRow row, MenuAction action);
     // In the lower left corner and out of the cursor's reach. Its box ends `reach` right of its middle.
     void add_back(Kind kind, MenuAction action, bool (*shortcut)(), double reach = 200);
-    // The controller, and the sheet's foot signed at `signature_y` when its lowest line, `lowest_line`,
+    // The controller, and the sheet signed a row below its lowest line, `lowest_line`, when that line
     // leaves the lower half of the sheet blank.
-    void draw_signing_a_short_sheet(Canvas& canvas, double lowest_line, double signature_y) const;
+    void draw_signing_a_short_sheet(Canvas& canvas, double lowest_line) const;
 
 private:
     PadCursor cursor_;

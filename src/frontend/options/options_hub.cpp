@@ -33,7 +33,7 @@ private:
     void on_room_start() override { scrMusicPlay(MusicMode::duck); }
 
     // Every item keeps its line, so a short menu leaves the sheet's foot blank: it is signed there.
-    void on_draw(Canvas& canvas) override { draw_signing_a_short_sheet(canvas, lowest_line_, 700); }
+    void on_draw(Canvas& canvas) override { draw_signing_a_short_sheet(canvas, lowest_line_); }
     bool takes_input() const override { return !ossuvel::exists<effect_screenblack>(); }
 
     MenuItem& add_line(Kind kind, double y, MenuRow row, MenuAction action) {

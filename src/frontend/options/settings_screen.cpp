@@ -147,9 +147,9 @@ private:
     // At full level, so that the player hears what is being set.
     void on_room_start() override { scrMusicPlay(MusicMode::unduck); }
 
-    // A phone's two bars leave the sheet bare down to the way back: it is signed there, as the short pause
-    // menu is.
-    void on_draw(Canvas& canvas) override { draw_signing_a_short_sheet(canvas, next_row_y_, 600); }
+    // A phone's two bars leave the sheet bare down to the way back: it is signed under them, as the short
+    // pause menu is.
+    void on_draw(Canvas& canvas) override { draw_signing_a_short_sheet(canvas, next_row_y_ - row_step); }
 
     MenuItem& add_row(Kind kind, MenuRow row, MenuAction action, double reach = 750) {
         const double y = std::exchange(next_row_y_, next_row_y_ + row_step);
