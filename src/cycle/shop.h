@@ -6,12 +6,13 @@ namespace ossuvel {
 
 class Registry;
 
-// A line of the shop: the name, the description under it, and the button, whose label ends where the price
-// begins while there is one.
+// A line of the shop: the name, the description under it, and the button, whose label stays on its plate,
+// short of the price beside it.
 inline constexpr TextGrid shop_name_grid = grids::small;
 TextGrid shop_description_grid();
 inline constexpr int shop_description_lines = 3;
 inline constexpr TextGrid shop_label_grid = grids::large.wrapped_at(15);
+inline constexpr double shop_plate_width = 496; // from the label's left end to the inner end of its plate
 inline constexpr double shop_price_left = 572;
 
 // Adds `stagebonusroom`, where bonuses are bought and penalties paid off.

@@ -85,8 +85,7 @@ std::vector<TextPlace> text_places() {
     const auto key_label = [] { return within(624, grids::large); }; // the letters' column
     const auto sound_label = [] { return within(wide_script() ? 270 : 340, grids::large); }; // to the bar
     const auto question = [] { return Room{menu_grid.wrapped_at(20), 3}; }; // above the answers
-    const auto shop_label = [] { return Room{shop_label_grid}; };
-    const auto priced_label = [] { return within(shop_price_left, shop_label_grid); };
+    const auto shop_label = [] { return within(shop_plate_width, shop_label_grid); };
     const auto day_line = [](int line) {
         return [line] { return within(day_page_width, day_page_grids[line]); };
     };
@@ -177,10 +176,7 @@ std::vector<TextPlace> text_places() {
          [] {
              return Room{shop_description_grid(), shop_description_lines};
          }},
-        {tr_text_stagebonus, 1, 1, any_field, priced_label},
-        {tr_text_stagebonus, 2, 2, any_field, shop_label},
-        {tr_text_stagebonus, 3, 3, any_field, priced_label},
-        {tr_text_stagebonus, 4, 4, any_field, shop_label},
+        {tr_text_stagebonus, 1, 4, any_field, shop_label},
         {tr_text_stagebonus, 5, 5, any_field, [] { return on_plate(seats::wide_right); }},
         {tr_text_stagebonus, 6, 6, any_field, [] { return on_plate(seats::back); }},
         {tr_text_stagebonus, 7, 7, any_field, one_line(grids::small)},
