@@ -296,6 +296,76 @@ bool fits(std::string_view text, const Room& room) {
            std::ranges::adjacent_find(layout.characters, splits_word) == layout.characters.end();
 }
 
+std::string utf8_of(std::u32string_view text) {
+    std::string bytes;
+    for (const char32_t c : text) {
+        if (c < 0x80) {
+            bytes += static_cast<char>(c);
+        } else if (c < 0x800) {
+            bytes += static_cast<char>(0xC0 | (c >> 6));
+            bytes += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            bytes += static_cast<char>(0xE0 | (c >> 12));
+            bytes += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            bytes += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return bytes;
+}
+
+using Words = std::vector<std::u32string_view>;
+
+const Words& leading_words(Language language) {
+    static const Words russian{U"в",  U"к",  U"с",  U"у",  U"о",  U"и",  U"а",  U"я",  U"во", U"ко",
+                               U"со", U"из", U"от", U"до", U"на", U"за", U"по", U"об", U"не", U"ни"};
+    static const Words ukrainian{U"в",  U"у",  U"з",  U"і",  U"й",  U"а",  U"о",  U"я",  U"на",
+                                 U"за", U"до", U"по", U"із", U"зі", U"зо", U"об", U"не", U"ні"};
+    return language == Language::ru ? russian : ukrainian;
+}
+
+const Words& trailing_words(Language language) {
+    static const Words russian{U"же", U"ж", U"ли", U"ль", U"бы", U"б", U"—"};
+    static const Words ukrainian{U"же", U"ж", U"би", U"б", U"—"};
+    return language == Language::ru ? russian : ukrainian;
+}
+
+// Where a Russian or Ukrainian text breaks as a typesetter would not let it: after a short word or a
+// number, or before a particle or a dash, unless the text joined there would no longer fit its room.
+std::vector<std::u32string> loose_breaks(std::string_view text, const Room& room, Language language) {
+    const Words& leading = leading_words(language);
+    const Words& trailing = trailing_words(language);
+    const auto lower = [](std::u32string word) {
+        for (char32_t& letter : word)
+            if (letter >= U'\u0400' && letter < U'\u0430') letter += letter < U'\u0410' ? 0x50 : 0x20;
+        return word;
+    };
+    const auto is_number = [](std::u32string_view word) {
+        return !word.empty() && std::ranges::all_of(word, [](char32_t c) { return c >= U'0' && c <= U'9'; });
+    };
+    const TextLayout layout = lay_out(text, room.grid.line_length);
+    std::vector<std::u32string> lines(layout.lineWidth.size());
+    std::vector<int> breaking_space(lines.size()); // its place in the text
+    for (const PlacedCharacter& placed : layout.characters) {
+        lines[placed.line] += placed.character;
+        if (placed.character == U' ') breaking_space[placed.line] = placed.position - 1;
+    }
+    std::vector<std::u32string> found;
+    for (std::size_t line = 0; line + 1 < lines.size(); ++line) {
+        const std::u32string before = lines[line].substr(0, lines[line].find_last_not_of(U' ') + 1);
+        const std::u32string last = before.substr(before.find_last_of(U' ') + 1);
+        const std::u32string first = lines[line + 1].substr(0, lines[line + 1].find(U' '));
+        const std::u32string word = first.substr(0, first.find_first_of(U",.!?:;…"));
+        const bool loose = std::ranges::find(leading, lower(last)) != leading.end() ||
+                           std::ranges::find(trailing, lower(word)) != trailing.end() ||
+                           (is_number(last) && !first.empty() && first.front() > U'\u00ff');
+        if (!loose) continue;
+        std::u32string joined = decode_utf8(text);
+        joined[breaking_space[line]] = U'\u00a0';
+        if (fits(utf8_of(joined), room)) found.push_back(last + U' ' + first);
+    }
+    return found;
+}
+
 // Whether a colour runs onto a punctuation mark: in Chinese and Korean a mark is a cell of its own, and a
 // coloured comma after a word reads as part of it. A text coloured whole may keep its stops.
 bool colours_a_mark(std::string_view text) {
@@ -378,6 +448,41 @@ TEST_P(ContentOfLanguage, FitsItsScreens) {
                     << room.grid.line_length << " cells, " << room.lines << " lines): " << text;
             }
         }
+    }
+}
+
+TEST(TextRules, FindALineThatEndsInAShortWordOrANumber) {
+    struct Case {
+        std::string_view text;
+        int lines; // of 11 cells
+        int breaks;
+    };
+    for (const auto& [text, lines, breaks] : std::initializer_list<Case>{
+             {"\\0Лифт на третьем этаже", 3, 1}, // "на" ends the first line
+             {"\\0Лифт на\u00a0третьем этаже", 3, 0},
+             {"\\0Ждите 30 секунд", 2, 1},
+             {"\\0Ждите тут же всех", 2, 1}, // "же" begins the second line
+             {"\\0Ждите всех — потом", 3, 1},
+             {"\\0Не помещается", 2, 0},         // joined, the two words would not fit on a line
+             {"\\0Ждите тут же всех там", 2, 0}, // nor, joined, the text on its two lines
+         })
+        EXPECT_EQ(std::ssize(loose_breaks(text, {grids::small.wrapped_at(11), lines}, Language::ru)), breaks)
+            << text;
+}
+
+TEST_P(ContentOfLanguage, KeepsShortWordsOnTheLineOfTheWordTheyLead) {
+    if (GetParam() != Language::ru && GetParam() != Language::uk) return;
+    for (const TextPlace& place : text_places()) {
+        const TextRows rows = rows_of(place.table, GetParam());
+        const Room room = place.room();
+        for (int row = place.first_row; row <= place.last_row && row < std::ssize(rows); ++row)
+            for (int field = 0; field < std::ssize(rows[row]); ++field) {
+                if (place.field != any_field && place.field != field) continue;
+                for (const std::u32string& words : loose_breaks(rows[row][field], room, GetParam()))
+                    ADD_FAILURE() << place.table.path(GetParam()) << ", row " << row << ", field " << field
+                                  << " (" << room.grid.line_length << " cells) breaks in \"" << utf8_of(words)
+                                  << "\": " << rows[row][field];
+            }
     }
 }
 
