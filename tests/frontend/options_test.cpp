@@ -1,4 +1,5 @@
 #include "engine/audio.h"
+#include "engine/engine.h"
 #include "frontend/options/help_pages.h"
 #include "frontend/options/help_scroller.h"
 #include "frontend/options/menu.h"
@@ -285,6 +286,33 @@ TEST_F(Options, APageReachesDownThePageAndEndsOnIt) {
         EXPECT_GE(last_line, page / 2) << text.text();
         EXPECT_LE(last_line + help_line_height, page) << text.text();
         click(back_button);
+    }
+}
+
+// A page whose text leaves its lower lines blank is stamped under the text and on the page; one that fills
+// them is not. The first page is short in Chinese and full in English.
+TEST(OptionsHelpBook, AShortPageIsStampedUnderItsText) {
+    constexpr double page_foot = 1356;
+    for (const auto& [language, stamped] : {std::pair{"zh", true}, {"en", false}}) {
+        SCOPED_TRACE(language);
+        TestGame game({.language = language});
+        game.load_slot();
+        store(saves::last_stage, 49);
+        open_from(game, "gameselectroom"_room, help_book_room);
+        game.click({680, 930});
+        game.wait();
+        std::optional<Rect> stamp;
+        for (const auto& entry : game.engine().draw_list()) {
+            const auto* quad = std::get_if<Quad>(&entry);
+            const auto* fill = quad ? std::get_if<SpriteFill>(&quad->fill) : nullptr;
+            if (fill && fill->sprite->sprite == "s_optionshelp_stamp"_sprite)
+                stamp = Rect{quad->corners[0].x, quad->corners[0].y, quad->corners[2].x, quad->corners[2].y};
+        }
+        ASSERT_EQ(stamp.has_value(), stamped);
+        if (!stamp) continue;
+        const MenuText& text = *first<MenuText>("optionshelp_descr1"_kind);
+        EXPECT_GT(stamp->top, text.caption.box(text.position)->bottom);
+        EXPECT_LE(stamp->bottom, page_foot);
     }
 }
 

@@ -154,12 +154,30 @@ private:
             for (double y = help_rule_below; y <= help_page_foot; y += spacing)
                 canvas.sprite("s_optionshelp_rule"_sprite,
                               corner + Vec2{0, std::round(y / art_scale) * art_scale});
+            draw_stamp_below_a_short_text(canvas, corner);
             return open_->draw_on_page(canvas);
         }
         draw_pad_prompt(canvas, Pad::left_shoulder, {440, 1000});
         draw_pad_prompt(canvas, Pad::right_shoulder, {1560, 1000});
         canvas.sprite("s_optionshelp_tally"_sprite, tally_place);
         tally_.draw(canvas, tally_place + Vec2{40, -16});
+    }
+
+    // A page whose text ends high is stamped by the office under it, over the blank lines, as the pause
+    // menu's short sheet is signed.
+    void draw_stamp_below_a_short_text(Canvas& canvas, Vec2 corner) const {
+        constexpr double stamp_half_height = 28 * art_scale;
+        constexpr double gap = 4 * art_scale;
+        constexpr double below_foot = 60; // still on the page
+        constexpr double stamp_x = 330;
+        const Caption& text = text_->caption;
+        const double text_foot = help_rule_below + (text.lines() - 1) * text.grid().line_height;
+        const double blank_top = text_foot + gap;
+        const double blank_foot = help_page_foot + below_foot;
+        if (blank_foot - blank_top < 2 * stamp_half_height) return;
+        const double y = (blank_top + blank_foot) / 2;
+        canvas.sprite("s_optionshelp_stamp"_sprite,
+                      corner + Vec2{stamp_x, std::round(y / art_scale) * art_scale});
     }
 
     void add_stickers() {
