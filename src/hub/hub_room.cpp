@@ -111,13 +111,9 @@ private:
     void on_draw(Canvas& canvas) override {
         if (platform_flags().isdevice) ramp(alpha, quest_is_on_screen(), dt());
         drawmoney_ = counted_towards(drawmoney_, amount());
-        // Drawn a little above its place, so that the plate's foot and rim stand inside the view.
-        const Vec2 at = position + Vec2{0, -plate_lift};
-        canvas.sprite("s_reaper_room_purse"_sprite, at, {.alpha = alpha});
-        draw_skull_figure(canvas, text_, TextStyle::plain, whole(drawmoney_), at, 0, alpha);
+        canvas.sprite("s_apoc_purse"_sprite, position, {.alpha = alpha});
+        draw_skull_figure(canvas, text_, TextStyle::plain, whole(drawmoney_), position, 0, alpha);
     }
-
-    static constexpr double plate_lift = 16;
 
     Caption text_{grids::large};
     double drawmoney_ = 0; // the figure shown

@@ -101,6 +101,35 @@ Vec2 calendar_drawn_at(const Engine& engine) {
     return {};
 }
 
+// The box of the first quad of a sprite drawn in the last frame.
+Rect drawn_box(const Engine& engine, Sprite sprite) {
+    for (const auto& entry : engine.draw_list()) {
+        const auto* quad = std::get_if<Quad>(&entry);
+        const auto* fill = quad ? std::get_if<SpriteFill>(&quad->fill) : nullptr;
+        if (!fill || fill->sprite->sprite != sprite) continue;
+        Rect box{quad->corners[0].x, quad->corners[0].y, quad->corners[0].x, quad->corners[0].y};
+        for (const Vec2 corner : quad->corners)
+            box = {std::min(box.left, corner.x), std::min(box.top, corner.y), std::max(box.right, corner.x),
+                   std::max(box.bottom, corner.y)};
+        return box;
+    }
+    ADD_FAILURE() << sprite.name() << " is not drawn";
+    return {};
+}
+
+// The skulls' plate stands in the middle below the pedestals, whose shields' emblems tell whose each is: it
+// may hide the point of War's shield, not the emblem above it, and its foot stands in view.
+TEST_F(HubCorner, TheSkullsPlateLeavesTheEmblemsOfThePedestalsInSight) {
+    constexpr double emblems_bottom_row = 28; // in art pixels from the top of the pedestals' picture
+    open_save_slot();
+    enter(hub);
+    wait(2);
+    const Rect plate = drawn_box(engine(), "s_apoc_purse"_sprite);
+    const Rect pedestals = drawn_box(engine(), "s_apoc_postaments"_sprite);
+    EXPECT_GE(plate.top, pedestals.top + emblems_bottom_row * art_scale);
+    EXPECT_LE(plate.bottom, camera().bottom);
+}
+
 TEST_F(HubCorner, TheCalendarRestsInItsCornerFromTheFirstFrameAndComesOutUnderThePointer) {
     open_save_slot();
     enter(hub);

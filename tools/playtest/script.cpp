@@ -14,7 +14,7 @@ namespace {
 
 constexpr std::string_view usage =
     "usage: playtest [--saves DIR] [--seed N] [--date YYYY-MM-DD] [--display WxH] [--system NAME] "
-    "[--fullscreen] < script";
+    "[--language CODE] [--fullscreen] < script";
 constexpr int max_display_side = 8192;
 
 constexpr Named<System> systems[] = {{"windows", System::windows},  {"linux", System::gnu_linux},
@@ -68,6 +68,8 @@ PlaytestOptions read_options(Words words, std::optional<SaveFolder>& saves) {
             options.date = read_date({words.word(), "-"});
         } else if (option == "--display") {
             options.display = read_display({words.word(), "x"});
+        } else if (option == "--language") {
+            options.language = words.word();
         } else if (option == "--fullscreen") {
             options.fullscreen = true;
         } else if (option == "--system") {

@@ -92,22 +92,20 @@ private:
     }
 
     void on_draw(Canvas& canvas) override {
-        // A phone has no pointer to draw the button out of its corner: where its view leaves room right of
-        // the cats, leaf and hand lie there whole; on a squarer one they lie as low as at rest on a desktop.
-        const bool device = platform_flags().isdevice;
-        const bool whole = device && camera().right - whole_hand_width >= right_of_cats;
-        const Vec2 low = device && !whole ? CornerSlide::tucked() : Vec2{};
-        canvas.sprite("s_fateroom_calendar_leaf"_sprite, slid_position() + (whole ? whole_leaf : leaf + low),
+        // The leaf keeps still, whole in view, while the cards slide; a phone has no pointer to draw them out
+        // of their corner, so where its view leaves room right of the cats, leaf and hand lie there whole.
+        const bool whole = platform_flags().isdevice && camera().right - whole_hand_width >= right_of_cats;
+        canvas.sprite("s_fateroom_calendar_leaf"_sprite, position + (whole ? whole_leaf : leaf),
                       {.angle = 6});
         for (const FannedCard& card : hand_)
             canvas.sprite(card.face, slid_position() + card.offset + (whole ? whole_hand : Vec2{}),
                           {.angle = card.angle});
     }
 
-    // The leaf's middle, in view: beside the cards, low on the gold, where it covers none of the cats at any
-    // shape.
-    static constexpr Vec2 leaf{-340, -100};
-    // Where the leaf and the hand lie on a phone: the leaf's foot and the fan's tips inside the view.
+    // The leaf's middle: beside the cards, low on the gold, its foot in view and its top below the cats'
+    // feet at every shape.
+    static constexpr Vec2 leaf{-340, -86};
+    // Where the leaf and the hand lie on a phone: the fan's tips inside the view.
     static constexpr Vec2 whole_leaf{-340, -118};
     static constexpr Vec2 whole_hand{-96, -96};
     // How far the hand then reaches from the corner, and the right end of the cats on the terrace.
