@@ -166,7 +166,7 @@ private:
     // A page whose text ends high is stamped by the office under it, over the blank lines, as the pause
     // menu's short sheet is signed.
     void draw_stamp_below_a_short_text(Canvas& canvas, Vec2 corner) const {
-        constexpr double stamp_half_height = 28 * art_scale;
+        constexpr double stamp_half_height = 24 * art_scale;
         constexpr double gap = 4 * art_scale;
         constexpr double below_foot = 60; // still on the page
         constexpr double stamp_x = 330;
