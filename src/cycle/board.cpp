@@ -106,8 +106,11 @@ void MenuBoard::add_money_counter() {
 
 void draw_skull_figure(Canvas& canvas, Caption& caption, TextStyle style, int skulls, Vec2 at, double tilt,
                        double alpha) {
-    caption.set(styled(style, right_aligned(std::to_string(skulls))));
-    caption.draw(canvas, at, alpha);
+    // The figure ends where four Latin cells end. Blanks before it would not do in Chinese and Korean, whose
+    // blanks and figures are narrower than the cells: there they left the figure far from its skull.
+    constexpr double four_cells = 4 * grids::large.advance;
+    caption.set(styled(style, std::to_string(skulls)));
+    caption.draw(canvas, at + Vec2{four_cells - caption.width(), 0}, alpha);
     canvas.sprite("s_stageselect_skull"_sprite, at + skull_offset, {.angle = tilt, .alpha = alpha});
 }
 

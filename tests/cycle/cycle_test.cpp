@@ -248,6 +248,39 @@ TEST(StageEnd, TheBannersPlaqueHoldsItsWordsInTheMiddle) {
     }
 }
 
+// The skulls that a board shows end four cells from their left in every script, as near their skull in
+// Chinese, whose blanks and figures are narrower than the cells, as in English.
+TEST(StageSelect, TheMoneyEndsAsNearItsSkullInEveryScript) {
+    std::vector<double> gaps;
+    for (const char* language : {"en", "zh", "ko"}) {
+        TestGame game({.language = language});
+        game.load_slot();
+        save_slot().money = 45;
+        game.enter("stageselectroom"_room);
+        game.wait(30);
+        const SpriteInfo* skull_picture = sprite_info("s_stageselect_skull"_sprite);
+        std::optional<Corners> skull;
+        std::vector<Corners> fives;
+        for (const auto& entry : game.engine().draw_list()) {
+            const auto* quad = std::get_if<Quad>(&entry);
+            if (!quad) continue;
+            if (const auto* fill = std::get_if<SpriteFill>(&quad->fill);
+                fill && fill->sprite == skull_picture)
+                skull = quad->corners;
+            if (const auto* glyph = std::get_if<GlyphFill>(&quad->fill); glyph && glyph->character == U'5')
+                fives.push_back(quad->corners);
+        }
+        ASSERT_TRUE(skull) << language;
+        double figure = std::numeric_limits<double>::lowest();
+        for (const Corners& five : fives)
+            if (std::abs(five[0].y - (*skull)[0].y) < 60 && five[1].x < (*skull)[0].x)
+                figure = std::max(figure, five[1].x);
+        gaps.push_back((*skull)[0].x - figure);
+    }
+    EXPECT_NEAR(gaps[1], gaps[0], 10);
+    EXPECT_NEAR(gaps[2], gaps[0], 10);
+}
+
 TEST(Ranks, ANameOnOneLineJoinsItsHalvesAsTheLanguageWrites) {
     for (const auto& [language, name] : {std::pair{"en", "Grim Consultant"}, {"zh", "资深阴间顾问"}}) {
         TestGame game({.language = language});
