@@ -139,8 +139,11 @@ private:
         add_bar<optionsSFX_soundvol>(sound_label, MenuRow::sound);
         add_bar<optionsSFX_musicvol>(music_label, MenuRow::music);
         if (host().system == System::windows || host().system == System::gnu_linux) {
-            const MenuItem& row = add_row(fullscreen_item, MenuRow::fullscreen,
-                                          [] { first<opt_delta_time>()->toggle_fullscreen(); });
+            // Its box stands before the words, which make way for it, clear of the sheet's ruled margin.
+            constexpr double box_room = 40;
+            const MenuItem& row = add_row(
+                fullscreen_item, MenuRow::fullscreen, [] { first<opt_delta_time>()->toggle_fullscreen(); },
+                750, box_room);
             create<optionsSFX_switch>(row.position + Vec2{-48, 22});
         }
     }
@@ -151,10 +154,11 @@ private:
     // pause menu is.
     void on_draw(Canvas& canvas) override { draw_signing_a_short_sheet(canvas, next_row_y_ - row_step); }
 
-    MenuItem& add_row(Kind kind, MenuRow row, MenuAction action, double reach = 750) {
+    // The row's words start `indent` further right; its press box starts and ends as the other rows' do.
+    MenuItem& add_row(Kind kind, MenuRow row, MenuAction action, double reach = 750, double indent = 0) {
         const double y = std::exchange(next_row_y_, next_row_y_ + row_step);
-        return add_item(kind, position + Vec2{180, y}, row, {-50, -10, reach, 60}, grids::large,
-                        std::move(action));
+        return add_item(kind, position + Vec2{180 + indent, y}, row, {-50 - indent, -10, reach - indent, 60},
+                        grids::large, std::move(action));
     }
     template <class Bar>
     void add_bar(Kind label, MenuRow row) {
