@@ -2,6 +2,7 @@
 
 #include "engine/host.h"
 #include "engine/registry.h"
+#include "home/decor.h"
 #include "home/notes.h"
 #include "home/price_tags.h"
 #include "shell/music.h"
@@ -122,8 +123,12 @@ void HomeRoom::on_create() {
     depth = depths::backdrop;
     furnish();
 
-    for (int place = 0; place < std::ssize(plans); ++place)
-        create_as<RoomIcon>(plans[place].icon, {625.0 + 150 * place, 1280}, place);
+    for (int place = 0; place < std::ssize(plans); ++place) {
+        const Vec2 at{625.0 + 150 * place, 1280};
+        create_as<RoomIcon>(plans[place].icon, at, place);
+        // The crypt's niche of a plaque that this system has not keeps something of the house instead.
+        if (!is_open(plans[place])) put_decor("s_reaper_room_niche_keepsake"_sprite, at);
+    }
     create<reaper_room_menubutton>();
 
     const RoomPlan& plan = plans.at(current_place());
