@@ -1,5 +1,7 @@
 // The menus on every shape of screen that the game supports: their buttons stay whole in view.
 
+#include "engine/catalog.h"
+#include "engine/engine.h"
 #include "engine/objects.h"
 #include "engine/view.h"
 #include "state/saves.h"
@@ -84,6 +86,59 @@ TEST(ScreenShapes, TheHubsCornerButtonsLieWholeInView) {
             }
             ASSERT_NE(instance, nullptr);
             EXPECT_TRUE(within(instance->bounds().value_or(Rect{}), camera()));
+        }
+    }
+}
+
+// The leaf of Fate's calendar keeps still beside the sliding cards: drawn turned, on every shape of screen it
+// lies whole in view, and below the cats' feet or right of them, with the cards at rest and in full view.
+TEST(ScreenShapes, FatesCalendarLeafLiesWholeBelowTheCats) {
+    struct Shape {
+        std::string_view name;
+        System system;
+        Vec2 display;
+        bool fullscreen = false;
+    };
+    const Shape shapes[] = {{"4:3 window", System::gnu_linux, {1920, 1080}},
+                            {"16:9", System::gnu_linux, {1920, 1080}, true},
+                            {"16:10", System::gnu_linux, {1920, 1200}, true},
+                            {"21:9", System::gnu_linux, {2560, 1080}, true},
+                            {"console", System::xbox_one, {1920, 1080}},
+                            {"phone", System::android, {2160, 1080}},
+                            {"tablet", System::ios, {2048, 1536}}};
+    for (const Shape& shape : shapes) {
+        for (const bool by_pad : {false, true}) {
+            SCOPED_TRACE(testing::Message() << shape.name << (by_pad ? " by the pad" : ""));
+            TestGame game({.display = shape.display, .system = shape.system, .fullscreen = shape.fullscreen});
+            if (by_pad) game.use_pad();
+            game.load_slot();
+            game.enter("fateroom"_room);
+            game.wait(30);
+            const Quad* leaf = nullptr;
+            for (const auto& entry : game.engine().draw_list()) {
+                const auto* quad = std::get_if<Quad>(&entry);
+                const auto* fill = quad ? std::get_if<SpriteFill>(&quad->fill) : nullptr;
+                if (fill && fill->sprite->sprite == "s_fateroom_calendar_leaf"_sprite) leaf = quad;
+            }
+            ASSERT_NE(leaf, nullptr);
+            const SpriteInfo& info = *std::get<SpriteFill>(leaf->fill).sprite;
+            const Vec2 across = (leaf->corners[1] - leaf->corners[0]) * (1 / info.size.x);
+            const Vec2 down = (leaf->corners[3] - leaf->corners[0]) * (1 / info.size.y);
+            const double feet = first("fateroom_catbeams"_kind)->bounds().value_or(Rect{}).bottom;
+            double right_of_cats = 0;
+            for (const Instance& cat : each("fateroom_cat"_kind))
+                right_of_cats = std::max(right_of_cats, cat.bounds().value_or(Rect{}).right);
+            int below = 0;
+            int beside = 0;
+            for (const Vec2 corner :
+                 {info.mask.top_left(), Vec2{info.mask.right, info.mask.top},
+                  Vec2{info.mask.right, info.mask.bottom}, Vec2{info.mask.left, info.mask.bottom}}) {
+                const Vec2 at = leaf->corners[0] + across * corner.x + down * corner.y;
+                EXPECT_TRUE(within(Rect{at.x, at.y, at.x, at.y}, camera())) << at.x << ", " << at.y;
+                below += at.y >= feet;
+                beside += at.x >= right_of_cats;
+            }
+            EXPECT_TRUE(below == 4 || beside == 4) << "the leaf lies over the cats";
         }
     }
 }
