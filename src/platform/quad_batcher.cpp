@@ -172,6 +172,7 @@ void QuadBatcher::add(const Material& material, const std::array<Vertex, 4>& cor
     if (batches_.empty() || batches_.back().material != material)
         batches_.push_back({material, static_cast<GLint>(vertices_.size()), 0});
     Batch& batch = batches_.back();
+    static_assert(vertices_a_quad == 6);
     for (const int corner : {0, 1, 2, 0, 2, 3}) {
         vertices_.push_back(corners[corner]);
         ++batch.count;
@@ -223,10 +224,26 @@ void QuadBatcher::discard() {
     right_ = top_ = -1;
 }
 
+// Software OpenGL keeps a copy of its whole state, tens of kilobytes, for every draw that follows a change,
+// and works through every vertex given, so a batch is drawn from the first to the last of its quads that
+// reach into the part, or not at all: where dozens of boxes are drawn again, that made megabytes a frame.
+std::pair<std::size_t, std::size_t> QuadBatcher::quads_within(const Batch& batch, float left, float right,
+                                                              float bottom, float top) const {
+    auto first = static_cast<std::size_t>(batch.first) / vertices_a_quad;
+    auto end = first + static_cast<std::size_t>(batch.count) / vertices_a_quad;
+    if (batch.right <= left || batch.left >= right || batch.top <= bottom || batch.bottom >= top) return {};
+    const auto reaches = [&](const Area& quad) {
+        return quad.right > left && quad.left < right && quad.top > bottom && quad.bottom < top;
+    };
+    while (first < end && !reaches(areas_[first])) ++first;
+    while (end > first && !reaches(areas_[end - 1])) --end;
+    return {first, end};
+}
+
 void QuadBatcher::draw_batches(float left, float right, float bottom, float top) const {
     for (const Batch& batch : batches_) {
-        if (batch.right <= left || batch.left >= right || batch.top <= bottom || batch.bottom >= top)
-            continue;
+        const auto [first, end] = quads_within(batch, left, right, bottom, top);
+        if (first == end) continue;
         const Material& material = batch.material;
         if (material.copied)
             copy_.use({});
@@ -240,8 +257,25 @@ void QuadBatcher::draw_batches(float left, float right, float bottom, float top)
         else
             glDisable(GL_BLEND);
         glBindTexture(GL_TEXTURE_2D, material.texture);
-        glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first * vertices_a_quad),
+                     static_cast<GLsizei>((end - first) * vertices_a_quad));
     }
+}
+
+// Whether the first batch that reaches into the part lays an opaque quad over all of it, which leaves
+// nothing of what was there before.
+bool QuadBatcher::first_hides(float left, float right, float bottom, float top) const {
+    for (const Batch& batch : batches_) {
+        const auto [first, end] = quads_within(batch, left, right, bottom, top);
+        if (first == end) continue;
+        return !batch.material.blended &&
+               std::any_of(areas_.begin() + static_cast<std::ptrdiff_t>(first),
+                           areas_.begin() + static_cast<std::ptrdiff_t>(end), [&](const Area& quad) {
+                               return quad.share >= 1 && quad.left <= left && quad.right >= right &&
+                                      quad.bottom <= bottom && quad.top >= top;
+                           });
+    }
+    return false;
 }
 
 void QuadBatcher::upload(GLuint palette) const {
@@ -282,7 +316,7 @@ FrameCost QuadBatcher::pending_within(Vec2 target_size, std::span<const PixelBox
     return cost;
 }
 
-// Each box is drawn through the scissor.
+// Each box is drawn through the scissor, cleared first unless what is drawn first hides all of it.
 FrameCost QuadBatcher::flush_within(GLuint palette, Vec2 target_size, std::span<const PixelBox> boxes) {
     upload(palette);
     const FrameCost cost = pending_within(target_size, boxes);
@@ -293,9 +327,11 @@ FrameCost QuadBatcher::flush_within(GLuint palette, Vec2 target_size, std::span<
     };
     for (const PixelBox& box : boxes) {
         glScissor(box.x, static_cast<GLint>(target_size.y) - box.y - box.height, box.width, box.height);
-        glClear(GL_COLOR_BUFFER_BIT);
-        draw_batches(across(box.x, target_size.x), across(box.x + box.width, target_size.x),
-                     -across(box.y + box.height, target_size.y), -across(box.y, target_size.y));
+        const float left = across(box.x, target_size.x), right = across(box.x + box.width, target_size.x);
+        const float bottom = -across(box.y + box.height, target_size.y), top = -across(box.y, target_size.y);
+        // Clearing a part takes the driver a quad of its own, and two changes of state.
+        if (!first_hides(left, right, bottom, top)) glClear(GL_COLOR_BUFFER_BIT);
+        draw_batches(left, right, bottom, top);
     }
     glDisable(GL_SCISSOR_TEST);
     discard();

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/geometry.h"
@@ -102,7 +103,8 @@ private:
         GLsizei count;
         float left = 1, right = -1, bottom = 1, top = -1; // of its vertices
     };
-    // Of a quad added, what it fills of its box.
+    static constexpr std::size_t vertices_a_quad = 6; // two triangles
+    // Of a quad added, what it fills of its box: one for each, in turn.
     struct Area {
         float left, right, bottom, top; // of the target, from -1 to 1
         double share;
@@ -112,6 +114,10 @@ private:
     void upload(GLuint palette) const;
     // Those that reach into the part of the target given, from -1 to 1 across and up.
     void draw_batches(float left = -1, float right = 1, float bottom = -1, float top = 1) const;
+    // The quads of the batch from the first to the last that reach into the part, by their number.
+    std::pair<std::size_t, std::size_t> quads_within(const Batch& batch, float left, float right,
+                                                     float bottom, float top) const;
+    bool first_hides(float left, float right, float bottom, float top) const;
 
     Shading on_grid_, off_grid_, plain_;
     Program copy_;

@@ -337,8 +337,11 @@ TEST_F(Rendering, DrawsAgainOnlyWhatChangedAsItWouldBeDrawnWhole) {
     const GlFramebuffer target;
     for (int frame = 0; frame < 50; ++frame) {
         const int moving = std::min(frame, 44);
-        DrawList list{box({0, 0, 64, 64}, Color{0, 0, 255}), many_colored({4, 4}),
-                      box(Rect::sized({40, moving % 8 * 2.0}, {4, 4}), colors::red)};
+        // Without the opaque backdrop for a while, each box must be cleared before it is drawn again.
+        DrawList list;
+        if (frame < 36 || frame > 40) list.push_back(box({0, 0, 64, 64}, Color{0, 0, 255}));
+        list.insert(list.end(),
+                    {many_colored({4, 4}), box(Rect::sized({40, moving % 8 * 2.0}, {4, 4}), colors::red)});
         if (moving % 5 < 2) list.push_back(box(Rect::sized({50, 50}, {6, 6}), colors::white, 0.5));
         if (frame >= 20 && frame < 25) list.push_back(ShaderChange{Shader::sh_blackwhite, 1});
         Quad first = box({36, 36, 52, 52}, colors::white, 0.5),
@@ -364,8 +367,8 @@ TEST_F(Rendering, DrawsAgainOnlyWhatChangedAsItWouldBeDrawnWhole) {
                     << "frame " << frame << ", pixel " << x << ", " << y;
             }
         }
-        const bool anew =
-            frame == 0 || frame == 16 || frame == 20 || frame == 25 || frame == 30 || frame == 31;
+        const bool anew = frame == 0 || frame == 16 || frame == 20 || frame == 25 || frame == 30 ||
+                          frame == 31 || frame == 36 || frame == 41;
         ASSERT_EQ(!renderer->changed().has_value(), anew) << frame;
         if (!anew) {
             EXPECT_EQ(renderer->changed()->empty(), frame >= 45) << frame;
