@@ -123,15 +123,26 @@ Launch launch(const std::filesystem::path& program, const LaunchPlan& plan) {
     std::vector<std::int64_t> shown;
     double rest_cpu = 0, hidden_cpu = 0;
     int stage = 0; // of the plan, each done once its moment has come
+    auto peak_read = started;
+    // The high-water mark only rises, so reading it often enough tells when it was reached.
+    const auto follow_the_peak = [&](Clock::time_point now, bool at_once) {
+        if (!at_once && now - peak_read < std::chrono::milliseconds(50)) return;
+        peak_read = now;
+        const double peak = peak_bytes_of(game);
+        if (peak <= launch.peak_bytes) return;
+        launch.peak_bytes = peak;
+        launch.peak_seconds = std::chrono::duration<double>(now - started).count();
+    };
     const auto check_the_plan = [&] {
         const auto now = Clock::now();
+        if (stage < 2) follow_the_peak(now, false);
         if (stage == 0 && now >= at(plan.rest_from)) {
             rest_cpu = cpu_seconds_of(game);
             launch.driver_threads = driver_threads_of(game);
             ++stage;
         } else if (stage == 1 && now >= at(plan.rest_to)) {
             launch.resting_cpu = (cpu_seconds_of(game) - rest_cpu) / (plan.rest_to - plan.rest_from);
-            launch.peak_bytes = peak_bytes_of(game);
+            follow_the_peak(now, true);
             hide_windows_of(game);
             ++stage;
         } else if (stage == 2 && now >= at(plan.hidden_from)) {

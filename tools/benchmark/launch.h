@@ -9,9 +9,9 @@ namespace ossuvel {
 // When the launched program is looked at, in seconds from its start.
 struct LaunchPlan {
     double rest_from = 6; // by then the game is at the title, and it is left alone
-    double rest_to = 9;   // then its window is hidden
-    double hidden_from = 9.5;
-    double hidden_to = 12.5;
+    double rest_to = 30;  // then its window is hidden
+    double hidden_from = 30.5;
+    double hidden_to = 33.5;
 };
 
 // What was seen of a program started as a player starts it, on a first run, with fresh saves.
@@ -19,6 +19,7 @@ struct Launch {
     double first_frame_seconds = 0;    // from starting the program to its first frame on the screen
     std::vector<double> frame_seconds; // between each frame shown and the next, until the rest begins
     double peak_bytes = 0;             // of memory, at most, by the end of the rest
+    double peak_seconds = 0;           // from the start, when the memory last grew to that
     double resting_cpu = 0;            // cores kept busy while at rest: 1 is one core all the time
     double resting_frames = 0;         // shown a second, at rest
     double hidden_cpu = 0;             // the same while the window is hidden

@@ -224,6 +224,7 @@ void game_launched(benchmark::State& state) {
     state.counters["worst_frame_ms"] = std::ranges::max(logo_frames) * 1000;
     state.counters["frames_over_20ms"] = static_cast<double>(slow) / rounds;
     state.counters["peak_mib"] = of(games, &Launch::peak_bytes) / (1 << 20);
+    state.counters["peak_s"] = of(games, &Launch::peak_seconds);
     state.counters["floor_peak_mib"] = of(floors, &Launch::peak_bytes) / (1 << 20);
     state.counters["title_cpu_pct"] = of(games, &Launch::resting_cpu) * 100;
     state.counters["floor_cpu_pct"] = of(floors, &Launch::resting_cpu) * 100;
