@@ -73,6 +73,14 @@ struct Screen {
             glFinish();
         });
     }
+    // As the game shows a frame: only the parts drawn again, where the window keeps the last picture.
+    double milliseconds_to_present(auto draw) {
+        return milliseconds_for([&] {
+            draw();
+            window.present(renderer.changed(), size);
+            glFinish();
+        });
+    }
 
     static constexpr Vec2 size{1280, 960};
     DiskStorage data{find_data_folder()};
@@ -88,21 +96,23 @@ Screen& screen() {
 
 // Every scene is entered again in each round, and its frames are drawn and swapped in turns with a bare
 // clear and swap, so that what the machine's load does to the figures falls on every scene alike. All the
-// clears of the run make one measure that each scene is divided by.
+// clears of the run make one measure that each scene is divided by. Each scene's frames are timed twice
+// over: drawn whole, as the first frames of a room, a camera that moves and changes over most of the
+// picture are, and then as the game goes on drawing them, where the window keeps its last picture: only
+// what changed is drawn again and shown, but for the frames that the renderer still draws whole.
 struct SceneFigures {
-    std::vector<double> frames; // milliseconds
-    std::vector<double> quads, calls, covered, filled, blended, redrawn;
+    std::vector<double> frames, steady; // milliseconds
+    std::vector<double> quads, calls, covered, filled, blended, redrawn, whole;
 };
 struct SceneRun {
     std::vector<SceneFigures> scenes;
     std::vector<double> clears;
     double clear_ms = 0;
+    bool shows_parts = false;
 };
 
 // Enough frames before for backdrops to be kept, as they are in a scene that lasts.
 constexpr int scene_rounds = 4, frames_a_round = 30, frames_before_measuring = 40;
-// Drawn after those over the last picture, as the game draws where the window keeps it.
-constexpr int frames_redrawn = 10;
 
 const SceneRun& scenes_measured() {
     static const SceneRun run = [] {
@@ -110,6 +120,7 @@ const SceneRun& scenes_measured() {
         run.scenes.resize(busy_scenes().size());
         Screen& shown = screen();
         Renderer& renderer = shown.renderer;
+        run.shows_parts = shown.window.shows_parts();
         const double screen_pixels = Screen::size.x * Screen::size.y;
         for (int round = 0; round < scene_rounds; ++round) {
             for (std::size_t number = 0; number < busy_scenes().size(); ++number) {
@@ -117,15 +128,21 @@ const SceneRun& scenes_measured() {
                 SceneFigures& figures = run.scenes[number];
                 Playtest game;
                 scene.enter(game);
-                for (int frame = 0; frame < frames_before_measuring + frames_a_round; ++frame) {
+                const auto next_frame = [&] {
                     if (!scene.lasts()) scene.enter(game);
                     scene.played ? play_frame(game) : game.wait();
+                };
+                const auto clear = [&] {
+                    run.clears.push_back(shown.milliseconds_to_show([] { glClear(GL_COLOR_BUFFER_BIT); }));
+                };
+                for (int frame = 0; frame < frames_before_measuring + frames_a_round; ++frame) {
+                    next_frame();
                     const auto draw = [&] { renderer.draw(game.engine().draw_list(), view(), Screen::size); };
                     if (frame < frames_before_measuring) {
                         shown.milliseconds_to_show(draw);
                         continue;
                     }
-                    run.clears.push_back(shown.milliseconds_to_show([] { glClear(GL_COLOR_BUFFER_BIT); }));
+                    clear();
                     figures.frames.push_back(shown.milliseconds_to_show(draw));
                     const FrameLoad load = load_of(game.engine().draw_list(), view().shown());
                     figures.quads.push_back(load.quads);
@@ -134,12 +151,16 @@ const SceneRun& scenes_measured() {
                     figures.filled.push_back(renderer.cost().pixels_filled() / screen_pixels);
                     figures.blended.push_back(renderer.cost().blended_pixels / screen_pixels);
                 }
-                for (int frame = 0; frame < frames_redrawn; ++frame) {
-                    if (!scene.lasts()) scene.enter(game);
-                    scene.played ? play_frame(game) : game.wait();
-                    shown.milliseconds_to_show(
-                        [&] { renderer.draw(game.engine().draw_list(), view(), Screen::size, true); });
+                // The clears between them leave the renderer's reckoning of what changed as it was, and cost
+                // the same whatever the back buffer holds.
+                for (int frame = 0; frame < frames_a_round; ++frame) {
+                    next_frame();
+                    figures.steady.push_back(shown.milliseconds_to_present([&] {
+                        renderer.draw(game.engine().draw_list(), view(), Screen::size, run.shows_parts);
+                    }));
                     figures.redrawn.push_back(renderer.cost().pixels_filled() / screen_pixels);
+                    figures.whole.push_back(renderer.changed() ? 0 : 1);
+                    clear();
                 }
             }
         }
@@ -147,6 +168,12 @@ const SceneRun& scenes_measured() {
         return run;
     }();
     return run;
+}
+
+double mean(const std::vector<double>& values) {
+    double sum = 0;
+    for (const double value : values) sum += value;
+    return values.empty() ? 0 : sum / static_cast<double>(values.size());
 }
 
 void scene_rendered(benchmark::State& state) {
@@ -158,12 +185,15 @@ void scene_rendered(benchmark::State& state) {
         state.SetIterationTime(figures.frames[sample++ % figures.frames.size()] / 1000);
     state.counters["median_ms"] = median(figures.frames);
     state.counters["times_clear"] = median(figures.frames) / run.clear_ms;
+    state.counters["steady_ms"] = mean(figures.steady);
+    state.counters["steady_times_clear"] = mean(figures.steady) / run.clear_ms;
+    state.counters["drawn_whole"] = mean(figures.whole);
     state.counters["quads"] = median(figures.quads);
     state.counters["draw_calls"] = median(figures.calls);
     state.counters["covered"] = median(figures.covered);
     state.counters["filled"] = median(figures.filled);
     state.counters["blended"] = median(figures.blended);
-    state.counters["redrawn"] = median(figures.redrawn);
+    state.counters["redrawn"] = mean(figures.redrawn);
 }
 BENCHMARK(scene_rendered)
     ->DenseRange(0, static_cast<int>(busy_scenes().size()) - 1)
@@ -172,24 +202,32 @@ BENCHMARK(scene_rendered)
     ->Unit(benchmark::kMillisecond);
 
 // The busiest scene is the one whose draw list covers the screen most often, which the load on the machine
-// cannot change; the slowest is named beside it.
+// cannot change; the slowest is named beside it, by its frames drawn whole and as the game goes on.
 void scenes_summed_up(benchmark::State& state) {
     const SceneRun& run = scenes_measured();
     const auto busiest = std::ranges::max_element(
         run.scenes, {}, [](const SceneFigures& figures) { return median(figures.covered); });
     const auto slowest = std::ranges::max_element(
         run.scenes, {}, [](const SceneFigures& figures) { return median(figures.frames); });
+    const auto slowest_steady = std::ranges::max_element(
+        run.scenes, {}, [](const SceneFigures& figures) { return mean(figures.steady); });
     const auto name = [&](auto scene) { return busy_scenes()[scene - run.scenes.begin()].name; };
     for (auto _ : state) state.SetIterationTime(run.clear_ms / 1000);
-    state.SetLabel(fmt::format("busiest {}, slowest {}", name(busiest), name(slowest)));
+    state.SetLabel(fmt::format("busiest {}, slowest {}, slowest going on {}{}", name(busiest), name(slowest),
+                               name(slowest_steady), run.shows_parts ? "" : ", every frame swapped whole"));
     state.counters["clear_ms"] = run.clear_ms;
     state.counters["busiest_ms"] = median(busiest->frames);
     state.counters["busiest_times_clear"] = median(busiest->frames) / run.clear_ms;
+    state.counters["busiest_steady_ms"] = mean(busiest->steady);
+    state.counters["busiest_steady_times_clear"] = mean(busiest->steady) / run.clear_ms;
     state.counters["busiest_covered"] = median(busiest->covered);
     state.counters["slowest_ms"] = median(slowest->frames);
     state.counters["slowest_times_clear"] = median(slowest->frames) / run.clear_ms;
+    state.counters["slowest_steady_ms"] = mean(slowest_steady->steady);
     state.counters["scenes_over_16.7ms"] = static_cast<double>(std::ranges::count_if(
         run.scenes, [](const SceneFigures& figures) { return median(figures.frames) > 1000.0 / 60; }));
+    state.counters["steady_over_16.7ms"] = static_cast<double>(std::ranges::count_if(
+        run.scenes, [](const SceneFigures& figures) { return mean(figures.steady) > 1000.0 / 60; }));
 }
 BENCHMARK(scenes_summed_up)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
