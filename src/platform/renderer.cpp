@@ -244,30 +244,50 @@ void turn_upside_down(Image& image) {
         std::swap_ranges(&image.at(0, top), &image.at(0, top) + image.width, &image.at(0, bottom));
 }
 
-bool same_fill(const Quad& a, const Quad& b) {
-    if (a.fill.index() != b.fill.index()) return false;
-    if (const auto* sprite = std::get_if<SpriteFill>(&a.fill)) {
-        const auto& other = std::get<SpriteFill>(b.fill);
-        return sprite->sprite == other.sprite && sprite->frame == other.frame && sprite->part == other.part;
+// As the entry is drawn through the projection.
+EntryForm form_of(const DrawList::value_type& entry, const Projection& projection, Pictures& pictures) {
+    EntryForm form{.entry = entry.index()};
+    if (const auto* change = std::get_if<ShaderChange>(&entry)) {
+        form.shader = change->shader;
+        form.amount = change->amount;
+        return form;
     }
-    if (const auto* glyph = std::get_if<GlyphFill>(&a.fill)) {
-        const auto& other = std::get<GlyphFill>(b.fill);
-        return glyph->face == other.face && glyph->character == other.character;
+    const Quad& quad = std::get<Quad>(entry);
+    form.fill = quad.fill.index();
+    Vec2 texels;
+    if (const auto* sprite = std::get_if<SpriteFill>(&quad.fill)) {
+        form.sprite = sprite->sprite;
+        form.frame = sprite->frame;
+        form.part = sprite->part;
+        texels = sprite->part.size();
+    } else if (const auto* glyph = std::get_if<GlyphFill>(&quad.fill)) {
+        form.face = glyph->face;
+        form.character = glyph->character;
+        const AtlasPicture& picture = pictures.of(*glyph);
+        texels = Vec2(picture.width, picture.height);
     }
-    return true;
-}
-
-bool same_entry(const DrawList::value_type& a, const DrawList::value_type& b) {
-    if (a.index() != b.index()) return false;
-    if (const auto* change = std::get_if<ShaderChange>(&a)) {
-        const auto& other = std::get<ShaderChange>(b);
-        return change->shader == other.shader && change->amount == other.amount;
+    std::ranges::transform(quad.corners, form.pixels.begin(),
+                           [&](Vec2 point) { return projection.pixel_of(point); });
+    if (Wash::suits(quad)) {
+        form.colors.fill(
+            {quad.colors.top_left.red, quad.colors.top_left.green, quad.colors.top_left.blue, 0});
+        form.alpha = quad.alpha;
+        return form;
     }
-    const auto &quad = std::get<Quad>(a), &other = std::get<Quad>(b);
-    const Gradient &colors = quad.colors, &others = other.colors;
-    return quad.corners == other.corners && quad.alpha == other.alpha && colors.top_left == others.top_left &&
-           colors.top_right == others.top_right && colors.bottom_right == others.bottom_right &&
-           colors.bottom_left == others.bottom_left && same_fill(quad, other);
+    form.on_grid = std::holds_alternative<SolidFill>(quad.fill) || fits_pixel_grid(form.pixels, texels);
+    if (form.on_grid) std::ranges::transform(form.pixels, form.pixels.begin(), rounded);
+    const Gradient& colors = quad.colors;
+    const std::array<Color, 4> corners{colors.top_left, colors.top_right, colors.bottom_right,
+                                       colors.bottom_left};
+    if (std::ranges::count(corners, corners[0]) == 4) {
+        form.colors.fill(vertex_color(quad, {}));
+        return form;
+    }
+    std::ranges::transform(corners, form.colors.begin(), [](Color color) {
+        return Rgba{color.red, color.green, color.blue, 0};
+    });
+    form.alpha = quad.alpha;
+    return form;
 }
 
 // Whether the entry is a plain opaque quad over all that is seen, which hides everything before it.
@@ -298,18 +318,19 @@ std::uint64_t mixed(std::uint64_t digest, double value) {
     return (digest ^ bits) * 0x100000001b3ULL + (digest >> 29);
 }
 
-// The same for entries that are the same, and seldom for others.
-std::uint64_t digest_of(const DrawList::value_type& entry) {
-    std::uint64_t digest = 0xcbf29ce484222325ULL + entry.index();
-    if (const auto* change = std::get_if<ShaderChange>(&entry))
-        return mixed(mixed(digest, static_cast<double>(change->shader)), change->amount);
-    const auto& quad = std::get<Quad>(entry);
-    digest = mixed(digest, static_cast<double>(quad.fill.index()));
-    if (const auto* sprite = std::get_if<SpriteFill>(&quad.fill))
-        digest = mixed(mixed(mixed(digest, static_cast<double>(sprite->sprite->index)), sprite->frame),
-                       sprite->part.left + sprite->part.top * 4096);
-    for (const Vec2 corner : quad.corners) digest = mixed(mixed(digest, corner.x), corner.y);
-    return mixed(digest, quad.alpha);
+// The same for forms that are the same, and seldom for others.
+std::uint64_t digest_of(const EntryForm& form) {
+    std::uint64_t digest = 0xcbf29ce484222325ULL;
+    for (const double value :
+         {static_cast<double>(form.entry), static_cast<double>(form.fill),
+          static_cast<double>(form.sprite ? form.sprite->index : -1), static_cast<double>(form.frame),
+          form.part.left, form.part.top, static_cast<double>(form.character), static_cast<double>(form.face),
+          static_cast<double>(form.shader), form.amount, form.alpha, static_cast<double>(form.on_grid)})
+        digest = mixed(digest, value);
+    for (const Vec2 corner : form.pixels) digest = mixed(mixed(digest, corner.x), corner.y);
+    for (const Rgba color : form.colors)
+        digest = mixed(digest, static_cast<double>(color.r | color.g << 8 | color.b << 16 | color.a << 24));
+    return digest;
 }
 
 PixelBox common_part(const PixelBox& a, const PixelBox& b) {
@@ -331,20 +352,13 @@ PixelBox union_of(const PixelBox& a, const PixelBox& b) {
 }
 
 // The pixels that an entry may touch, with one more all round for those that share a texel's blend.
-PixelBox box_of(const DrawList::value_type& entry, const Projection& projection) {
-    const Quad* quad = std::get_if<Quad>(&entry);
-    if (!quad) return {};
-    Rect box;
-    for (std::size_t corner = 0; corner < 4; ++corner) {
-        const Vec2 pixel = projection.pixel_of(quad->corners[corner]);
-        box = corner == 0 ? Rect(pixel.x, pixel.y, pixel.x, pixel.y)
-                          : Rect(std::min(box.left, pixel.x), std::min(box.top, pixel.y),
-                                 std::max(box.right, pixel.x), std::max(box.bottom, pixel.y));
-    }
-    const auto left = static_cast<int>(std::floor(box.left)) - 1,
-               top = static_cast<int>(std::floor(box.top)) - 1;
-    const PixelBox around{left, top, static_cast<int>(std::ceil(box.right)) + 1 - left,
-                          static_cast<int>(std::ceil(box.bottom)) + 1 - top};
+PixelBox box_of(const EntryForm& form, const Projection& projection) {
+    if (!form.is_quad()) return {};
+    const auto [left, right] = std::ranges::minmax(form.pixels, {}, &Vec2::x);
+    const auto [top, bottom] = std::ranges::minmax(form.pixels, {}, &Vec2::y);
+    const auto x = static_cast<int>(std::floor(left.x)) - 1, y = static_cast<int>(std::floor(top.y)) - 1;
+    const PixelBox around{x, y, static_cast<int>(std::ceil(right.x)) + 1 - x,
+                          static_cast<int>(std::ceil(bottom.y)) + 1 - y};
     return common_part(around, projection.port());
 }
 
@@ -375,21 +389,21 @@ Grade Renderer::add(std::span<const Entry> entries, Grade grade, const Projectio
 
 // An entry that has come, gone or changed is drawn again, and what it covered and covers. A shader change
 // that has come or gone changes all after it, which may be anywhere.
-void Renderer::note_changes(std::span<const Entry> seen, const std::vector<std::ptrdiff_t>& places,
+void Renderer::note_changes(const std::vector<EntryForm>& seen, const std::vector<std::ptrdiff_t>& places,
                             const std::vector<PixelBox>& boxes) {
     changes_.clear();
     std::vector<bool> still(previous_.size());
     for (std::size_t entry = 0; entry < seen.size(); ++entry) {
         if (places[entry] >= 0)
             still[static_cast<std::size_t>(places[entry])] = true;
-        else if (std::holds_alternative<ShaderChange>(seen[entry]))
+        else if (!seen[entry].is_quad())
             changed_everywhere_ = true;
         else
             add_change(boxes[entry]);
     }
     for (std::size_t place = 0; place < previous_.size(); ++place) {
         if (still[place]) continue;
-        if (std::holds_alternative<ShaderChange>(previous_[place]))
+        if (!previous_[place].is_quad())
             changed_everywhere_ = true;
         else
             add_change(boxes_[place]);
@@ -432,13 +446,13 @@ std::size_t Renderer::kept() const {
 
 // Entries keep their order from one picture to the next, but some come and go among them, such as sparks
 // and flies, so each is looked for further on where it is not next.
-std::vector<std::ptrdiff_t> Renderer::match_previous(std::span<const Entry> seen) const {
+std::vector<std::ptrdiff_t> Renderer::match_previous(const std::vector<EntryForm>& seen,
+                                                     const std::vector<std::uint64_t>& digests) const {
     std::vector<std::ptrdiff_t> places(seen.size(), -1);
     std::size_t next = 0;
     for (std::size_t entry = 0; entry < seen.size() && next < previous_.size(); ++entry) {
-        const std::uint64_t digest = digest_of(seen[entry]);
         for (std::size_t place = next; place < previous_.size(); ++place) {
-            if (digests_[place] != digest || !same_entry(seen[entry], previous_[place])) continue;
+            if (digests_[place] != digests[entry] || seen[entry] != previous_[place]) continue;
             places[entry] = static_cast<std::ptrdiff_t>(place);
             next = place + 1;
             break;
@@ -459,11 +473,16 @@ void Renderer::follow_layers(std::span<const Entry> seen, Grade grade, const Pro
         layers_.clear();
         declined_.clear();
     }
-    const std::vector<std::ptrdiff_t> places = match_previous(seen);
+    std::vector<EntryForm> forms(seen.size());
+    std::ranges::transform(seen, forms.begin(),
+                           [&](const Entry& entry) { return form_of(entry, projection, pictures_); });
+    std::vector<std::uint64_t> digests(seen.size());
+    std::ranges::transform(forms, digests.begin(), digest_of);
+    const std::vector<std::ptrdiff_t> places = match_previous(forms, digests);
     std::vector<PixelBox> boxes(seen.size());
-    std::ranges::transform(seen, boxes.begin(),
-                           [&](const Entry& entry) { return box_of(entry, projection); });
-    note_changes(seen, places, boxes);
+    std::ranges::transform(forms, boxes.begin(),
+                           [&](const EntryForm& form) { return box_of(form, projection); });
+    note_changes(forms, places, boxes);
     std::vector<int> same(seen.size()), joined(seen.size());
     for (std::size_t entry = 0; entry < seen.size(); ++entry) {
         const std::ptrdiff_t place = places[entry];
@@ -496,10 +515,9 @@ void Renderer::follow_layers(std::span<const Entry> seen, Grade grade, const Pro
     });
     std::erase_if(declined_, [&](Run& run) { return !moved(run); });
 
-    previous_.assign(seen.begin(), seen.end());
+    digests_ = std::move(digests);
+    previous_ = std::move(forms);
     boxes_ = std::move(boxes);
-    digests_.resize(seen.size());
-    std::ranges::transform(seen, digests_.begin(), digest_of);
     frames_same_ = std::move(same);
     frames_joined_ = std::move(joined);
     previous_place_ = projection.key();

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "engine/draw_list.h"
+#include "engine/font.h"
 #include "engine/view.h"
 #include "platform/pictures.h"
 #include "platform/quad_batcher.h"
@@ -12,6 +13,28 @@
 namespace ossuvel {
 
 class Projection;
+
+// What an entry's pixels depend on, as it is drawn, so that entries of the same form draw the same pixels.
+// A quad whose texels cover whole pixels is drawn at its corners rounded: one that moves by less than a
+// pixel, as slow fog does, draws the same until they move. A quad of one colour is drawn in bytes of it:
+// one that fades by less than a step of them draws the same. Plain tints keep their exact opacity, as
+// a wash blends them with each other before it rounds.
+struct EntryForm {
+    std::size_t entry = 0, fill = 0; // which alternative each holds
+    const SpriteInfo* sprite = nullptr;
+    int frame = 0;
+    Rect part;
+    Typeface face{};
+    char32_t character = 0;
+    Shader shader = Shader::none;
+    double amount = 0;
+    bool on_grid = false;
+    Corners pixels{};
+    std::array<Rgba, 4> colors{}; // at the corners, faded; or as given, where `alpha` is kept
+    double alpha = 0;
+    bool is_quad() const { return entry == 0; }
+    bool operator==(const EntryForm&) const = default;
+};
 
 // Turns draw lists into pixels. It needs a current OpenGL context for as long as it lives.
 class Renderer {
@@ -73,12 +96,13 @@ private:
 
     Grade add(std::span<const Entry> entries, Grade grade, const Projection& projection);
     // What changed since the last picture, from where each entry seen was in it.
-    void note_changes(std::span<const Entry> seen, const std::vector<std::ptrdiff_t>& places,
+    void note_changes(const std::vector<EntryForm>& seen, const std::vector<std::ptrdiff_t>& places,
                       const std::vector<PixelBox>& boxes);
     void add_change(PixelBox box);
     void follow_layers(std::span<const Entry> seen, Grade grade, const Projection& projection, Vec2 size);
     // Where each entry of this picture was in the last, if it was there.
-    std::vector<std::ptrdiff_t> match_previous(std::span<const Entry> seen) const;
+    std::vector<std::ptrdiff_t> match_previous(const std::vector<EntryForm>& seen,
+                                               const std::vector<std::uint64_t>& digests) const;
     void draw_layer(std::span<const Entry> seen, Run run, const std::vector<Grade>& grades,
                     const Projection& projection, Vec2 size);
     void lay(const Layer& layer, Vec2 size);
@@ -91,7 +115,7 @@ private:
     bool keeping_ = true;
     std::vector<Layer> layers_;          // in the order of their entries, none overlapping
     std::vector<Run> declined_;          // found not worth the copy, not tried until they change
-    DrawList previous_;                  // the entries seen in the last picture
+    std::vector<EntryForm> previous_;    // of the entries seen in the last picture
     std::vector<std::uint64_t> digests_; // of each of them
     std::vector<int> frames_same_;       // that each has been seen, unchanged
     std::vector<int> frames_joined_;     // that each has followed the one before it, both unchanged

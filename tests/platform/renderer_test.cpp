@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <tuple>
 
@@ -373,6 +374,68 @@ TEST_F(Rendering, DrawsAgainOnlyWhatChangedAsItWouldBeDrawnWhole) {
         if (!anew) {
             EXPECT_EQ(renderer->changed()->empty(), frame >= 45) << frame;
         }
+    }
+}
+
+// What moves or fades by less than its pixels show is not drawn again until they do: a sprite whose texels
+// cover whole pixels moves by whole pixels, and a sprite's opacity by steps of a byte. A sprite off the pixel
+// grid and a plain tint, which a wash blends before it rounds, are drawn again at every change.
+TEST_F(Rendering, DrawsAgainOnlyWhenWhatMovesOrFadesChangesItsPixels) {
+    Renderer whole(data.path(), catalog);
+    whole.keep_backdrops(false);
+    const GlRenderbuffer storage;
+    glBindRenderbuffer(GL_RENDERBUFFER, storage.name());
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, 64, 64);
+    const GlFramebuffer target;
+    struct Case {
+        const char* name;
+        std::function<Quad(int frame)> quad;
+        std::vector<int> drawn_again; // of the frames after the first
+    };
+    const std::vector<Case> cases{
+        {"drifting on the grid",
+         [&](int frame) {
+             return sprite(0, {10 + frame / 8.0, 20}, {2, 2});
+         },
+         {4, 12}},
+        {"fading",
+         [&](int frame) {
+             Quad fading = sprite(0, {10, 20}, {2, 2});
+             fading.alpha = 1 - frame / 2048.0;
+             return fading;
+         },
+         {5, 13}},
+        {"drifting off the grid",
+         [&](int frame) {
+             return sprite(0, {10 + frame / 8.0, 20}, {1.5, 1.5});
+         },
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
+        {"a fading tint",
+         [&](int frame) {
+             return box({8, 8, 40, 40}, colors::white, 0.5 - frame / 2048.0);
+         },
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
+    };
+    for (const Case& tried : cases) {
+        for (int frame = 0; frame < 16; ++frame) {
+            const DrawList list{box({0, 0, 64, 64}, Color{0, 0, 255}), tried.quad(frame)};
+            glBindFramebuffer(GL_FRAMEBUFFER, target.name());
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, storage.name());
+            renderer->draw(list, view, {64, 64}, true);
+            Image kept(64, 64);
+            glReadPixels(0, 0, 64, 64, GL_RGBA, GL_UNSIGNED_BYTE, kept.pixels.data());
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            const Image drawn = whole.capture(list, view, {64, 64});
+            for (int y = 0; y < 64; ++y)
+                for (int x = 0; x < 64; ++x)
+                    ASSERT_EQ(kept.at(x, 63 - y), drawn.at(x, y))
+                        << tried.name << ", frame " << frame << ", pixel " << x << ", " << y;
+            if (frame == 0) continue;
+            ASSERT_TRUE(renderer->changed().has_value()) << tried.name << ", frame " << frame;
+            EXPECT_EQ(!renderer->changed()->empty(), std::ranges::count(tried.drawn_again, frame) == 1)
+                << tried.name << ", frame " << frame;
+        }
+        std::ignore = renderer->capture({}, view, {64, 64}); // the next case begins anew
     }
 }
 
