@@ -13,6 +13,26 @@ PixelBox frame_box(const SpriteInfo& sprite, int frame) {
     return {frame * width, 0, width, static_cast<int>(sprite.size.y)};
 }
 
+std::vector<PixelBox> frame_differences(const Image& strip, const SpriteInfo& sprite) {
+    std::vector<PixelBox> differences;
+    for (int frame = 0; frame < sprite.frames; ++frame) {
+        const PixelBox now = frame_box(sprite, frame);
+        const PixelBox before = frame_box(sprite, (frame + sprite.frames - 1) % sprite.frames);
+        int left = now.width, top = now.height, right = 0, bottom = 0;
+        for (int y = 0; y < now.height; ++y) {
+            for (int x = 0; x < now.width; ++x) {
+                if (strip.at(now.x + x, y) == strip.at(before.x + x, y)) continue;
+                left = std::min(left, x);
+                right = std::max(right, x + 1);
+                top = std::min(top, y);
+                bottom = y + 1;
+            }
+        }
+        differences.push_back(right > left ? PixelBox{left, top, right - left, bottom - top} : PixelBox{});
+    }
+    return differences;
+}
+
 Image read_strip(const std::filesystem::path& data_folder, const SpriteInfo& sprite) {
     const auto file = data_folder / "sprites" / fmt::format("{}.png", sprite.sprite.name());
     const PixelBox last = frame_box(sprite, sprite.frames - 1);
@@ -31,6 +51,7 @@ Pictures::Pictures(std::filesystem::path data_folder, const Catalog& catalog, Re
       white_{
           .width = 1, .height = 1, .visible = {0, 0, 1, 1}, .opaque = true, .tiles = {{.box = {0, 0, 1, 1}}}},
       sprite_frames_(catalog.sprites().size()),
+      differences_(catalog.sprites().size()),
       progress_(catalog.sprites().size()) {
     for (const SpriteInfo& sprite : catalog.sprites()) by_height_.push_back(&sprite);
     // Tall ones are the slowest to load, and shelves pack best from the tallest down.
@@ -156,14 +177,25 @@ Pictures::PreparedSprite Pictures::prepared(const SpriteInfo& sprite) {
     std::vector<PixelBox> frames;
     for (int frame = 0; frame < sprite.frames; ++frame) frames.push_back(frame_box(sprite, frame));
     result.frames = atlas_.prepare(strip, frames);
+    if (sprite.frames > 1) result.differences = frame_differences(strip, sprite);
     return result;
 }
 
 void Pictures::add(const PreparedSprite& sprite) {
     std::vector<AtlasPicture>& frames = sprite_frames_[sprite.sprite->index];
     for (const PreparedPicture& frame : sprite.frames) frames.push_back(atlas_.add(frame));
+    differences_[sprite.sprite->index] = sprite.differences;
     progress_[sprite.sprite->index] = in_atlas;
     ++added_;
+}
+
+std::optional<PixelBox> Pictures::difference(const SpriteInfo& sprite, int frame, int other) const {
+    const std::vector<PixelBox>& differences = differences_[sprite.index];
+    const int frames = static_cast<int>(differences.size());
+    if (frames == 0 || frame < 0 || other < 0 || frame >= frames || other >= frames) return std::nullopt;
+    if ((frame + 1) % frames == other) return differences[other];
+    if ((other + 1) % frames == frame) return differences[frame];
+    return std::nullopt;
 }
 
 // Whatever the thread has in hand is awaited, as it would take as long to read it again.

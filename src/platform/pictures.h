@@ -6,6 +6,7 @@
 #include <deque>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <unordered_map>
 #include <vector>
@@ -21,6 +22,9 @@ namespace ossuvel {
 Image read_strip(const std::filesystem::path& data_folder, const SpriteInfo& sprite);
 // Where a frame lies in its strip.
 PixelBox frame_box(const SpriteInfo& sprite, int frame);
+// Of each frame of the strip, the box of its pixels where it differs from the frame before it, the first from
+// the last, which is empty where they are the same.
+std::vector<PixelBox> frame_differences(const Image& strip, const SpriteInfo& sprite);
 
 // Everything that a quad can be filled with, put into the atlas when it is first asked for.
 class Pictures {
@@ -38,6 +42,9 @@ public:
     const AtlasPicture& of(SolidFill) const { return white_; }
     const AtlasPicture& of(const SpriteFill& fill) { return frames_of(*fill.sprite)[fill.frame]; }
     const AtlasPicture& of(const GlyphFill& fill);
+    // Of two frames of a sprite in the atlas, one after the other in either order, or the last and the first:
+    // the box of a frame's pixels where they differ. Nothing for others.
+    std::optional<PixelBox> difference(const SpriteInfo& sprite, int frame, int other) const;
 
     // Puts into the atlas the sprites of a frame that are not in it yet, with the loading thread's help:
     // they are read before any others, and the frame waits for no more than the one that it has in hand.
@@ -60,6 +67,7 @@ private:
     struct PreparedSprite {
         const SpriteInfo* sprite;
         std::vector<PreparedPicture> frames;
+        std::vector<PixelBox> differences; // of each frame from the one before it
     };
 
     const std::vector<AtlasPicture>& frames_of(const SpriteInfo& sprite);
@@ -75,6 +83,7 @@ private:
     Atlas atlas_;
     AtlasPicture white_;
     std::vector<std::vector<AtlasPicture>> sprite_frames_; // in the catalog's order; empty until added
+    std::vector<std::vector<PixelBox>> differences_;       // the same
     std::vector<const SpriteInfo*> by_height_;             // the tallest first
     std::unordered_map<std::uint64_t, AtlasPicture> glyphs_;
     std::size_t added_ = 0;

@@ -362,6 +362,30 @@ PixelBox box_of(const EntryForm& form, const Projection& projection) {
     return common_part(around, projection.port());
 }
 
+// Of an entry that has turned to the next or the last frame of its sprite where it stood, as an animation
+// does, the pixels that may change, which are only those where the two frames differ. Nothing for another
+// change.
+std::optional<PixelBox> turned_part(const EntryForm& before, const EntryForm& now,
+                                    const Projection& projection, const Pictures& pictures) {
+    if (!now.sprite || before.frame == now.frame || !is_upright(now.pixels)) return std::nullopt;
+    EntryForm turned = before;
+    turned.frame = now.frame;
+    if (turned != now) return std::nullopt;
+    const std::optional<PixelBox> difference = pictures.difference(*now.sprite, before.frame, now.frame);
+    if (!difference) return std::nullopt;
+    const Rect& part = now.part;
+    const Rect changed = cut_to(part, *difference);
+    if (changed.width() <= 0 || changed.height() <= 0) return PixelBox{};
+    const Vec2 scale = over(now.pixels[2] - now.pixels[0], part.size());
+    const Vec2 a = now.pixels[0] + times(changed.top_left() - part.top_left(), scale);
+    const Vec2 b = now.pixels[0] + times(Vec2(changed.right, changed.bottom) - part.top_left(), scale);
+    const auto x = static_cast<int>(std::floor(std::min(a.x, b.x))) - 1,
+               y = static_cast<int>(std::floor(std::min(a.y, b.y))) - 1;
+    const PixelBox around{x, y, static_cast<int>(std::ceil(std::max(a.x, b.x))) + 1 - x,
+                          static_cast<int>(std::ceil(std::max(a.y, b.y))) + 1 - y};
+    return common_part(around, projection.port());
+}
+
 } // namespace
 
 Grade Renderer::add(std::span<const Entry> entries, Grade grade, const Projection& projection) {
@@ -387,19 +411,36 @@ Grade Renderer::add(std::span<const Entry> entries, Grade grade, const Projectio
     return grade;
 }
 
-// An entry that has come, gone or changed is drawn again, and what it covered and covers. A shader change
-// that has come or gone changes all after it, which may be anywhere.
+// An entry that has come, gone or changed is drawn again, and what it covered and covers; one that only
+// turned to the next frame of its animation, where the frames differ. A shader change that has come or gone
+// changes all after it, which may be anywhere.
 void Renderer::note_changes(const std::vector<EntryForm>& seen, const std::vector<std::ptrdiff_t>& places,
-                            const std::vector<PixelBox>& boxes) {
+                            const std::vector<PixelBox>& boxes, const Projection& projection) {
     changes_.clear();
     std::vector<bool> still(previous_.size());
+    for (const std::ptrdiff_t place : places)
+        if (place >= 0) still[static_cast<std::size_t>(place)] = true;
+    std::size_t next = 0; // of the last picture's entries, the one after the last that this one's follow
     for (std::size_t entry = 0; entry < seen.size(); ++entry) {
-        if (places[entry] >= 0)
-            still[static_cast<std::size_t>(places[entry])] = true;
-        else if (!seen[entry].is_quad())
+        if (places[entry] >= 0) {
+            next = static_cast<std::size_t>(places[entry]) + 1;
+            continue;
+        }
+        if (!seen[entry].is_quad()) {
             changed_everywhere_ = true;
-        else
-            add_change(boxes[entry]);
+            continue;
+        }
+        // One that stands in the place of an entry that has gone may be that entry, turned to another frame.
+        if (next < previous_.size() && !still[next]) {
+            const std::optional<PixelBox> part =
+                turned_part(previous_[next], seen[entry], projection, pictures_);
+            still[next++] = part.has_value();
+            if (part) {
+                add_change(*part);
+                continue;
+            }
+        }
+        add_change(boxes[entry]);
     }
     for (std::size_t place = 0; place < previous_.size(); ++place) {
         if (still[place]) continue;
@@ -482,7 +523,7 @@ void Renderer::follow_layers(std::span<const Entry> seen, Grade grade, const Pro
     std::vector<PixelBox> boxes(seen.size());
     std::ranges::transform(forms, boxes.begin(),
                            [&](const EntryForm& form) { return box_of(form, projection); });
-    note_changes(forms, places, boxes);
+    note_changes(forms, places, boxes, projection);
     std::vector<int> same(seen.size()), joined(seen.size());
     for (std::size_t entry = 0; entry < seen.size(); ++entry) {
         const std::ptrdiff_t place = places[entry];

@@ -97,7 +97,7 @@ private:
     Grade add(std::span<const Entry> entries, Grade grade, const Projection& projection);
     // What changed since the last picture, from where each entry seen was in it.
     void note_changes(const std::vector<EntryForm>& seen, const std::vector<std::ptrdiff_t>& places,
-                      const std::vector<PixelBox>& boxes);
+                      const std::vector<PixelBox>& boxes, const Projection& projection);
     void add_change(PixelBox box);
     void follow_layers(std::span<const Entry> seen, Grade grade, const Projection& projection, Vec2 size);
     // Where each entry of this picture was in the last, if it was there.

@@ -439,6 +439,46 @@ TEST_F(Rendering, DrawsAgainOnlyWhenWhatMovesOrFadesChangesItsPixels) {
     }
 }
 
+// An animation that turns to its next frame where it stands is drawn again only where the two frames differ,
+// and not at all where they are the same: here one pixel of three green frames is white in the last two.
+TEST_F(Rendering, DrawsAgainOnlyWhereAnAnimationsFramesDiffer) {
+    Image strip(24, 8, {0, 255, 0, 255});
+    strip.at(8 + 5, 6) = strip.at(16 + 5, 6) = white;
+    DiskStorage(data.path()).write("sprites/blink.png", encode_png(strip));
+    Catalog blinking;
+    blinking.add(SpriteInfo{.sprite = Sprite::named("blink"), .size = {8, 8}, .frames = 3});
+    Renderer kept_renderer(data.path(), blinking), whole(data.path(), blinking);
+    whole.keep_backdrops(false);
+    const GlRenderbuffer storage;
+    glBindRenderbuffer(GL_RENDERBUFFER, storage.name());
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, 64, 64);
+    const GlFramebuffer target;
+    const std::vector<std::vector<PixelBox>> drawn_again{
+        {}, {{27, 31, 6, 6}}, {}, {{27, 31, 6, 6}}, {{27, 31, 6, 6}}};
+    for (int frame = 0; frame < 5; ++frame) {
+        const Quad blink{SpriteFill{&blinking.sprites()[0], frame % 3, {0, 0, 8, 8}},
+                         placed({0, 0, 8, 8}, {8, 8}, {4, 4}),
+                         {},
+                         1};
+        const DrawList list{box({0, 0, 64, 64}, Color{0, 0, 255}), blink};
+        glBindFramebuffer(GL_FRAMEBUFFER, target.name());
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, storage.name());
+        kept_renderer.draw(list, view, {64, 64}, true);
+        Image kept(64, 64);
+        glReadPixels(0, 0, 64, 64, GL_RGBA, GL_UNSIGNED_BYTE, kept.pixels.data());
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        const Image drawn = whole.capture(list, view, {64, 64});
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x)
+                ASSERT_EQ(kept.at(x, 63 - y), drawn.at(x, y))
+                    << "frame " << frame << ", pixel " << x << ", " << y;
+        ASSERT_EQ(kept_renderer.changed().has_value(), frame > 0) << frame;
+        if (frame > 0) {
+            EXPECT_EQ(*kept_renderer.changed(), drawn_again[frame]) << frame;
+        }
+    }
+}
+
 TEST_F(Rendering, AShaderHoldsUntilTheNextChangeAndNotBeyondTheFrame) {
     const auto patch = [](int place) { return box(Rect::sized({place * 8.0, 0}, {8, 8}), colors::red); };
     const Image image = picture(
