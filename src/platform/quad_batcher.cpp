@@ -96,8 +96,9 @@ GLuint linked_program(const std::vector<const char*>& vertex, const std::vector<
     return program;
 }
 
-// Of the part of a quad that lies on the target. A quad that is not upright is taken whole.
-double area_on_target(const std::array<Vertex, 4>& corners) {
+// Of the part of a quad that lies within the edges given, left, right, bottom and top, from -1 to 1 across
+// the target. A quad that is not upright is taken whole.
+double area_within(const std::array<Vertex, 4>& corners, const std::array<float, 4>& edges) {
     const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
     const auto [bottom, top] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
     const bool upright = (corners[0].x == corners[3].x && corners[0].y == corners[1].y) ||
@@ -110,9 +111,24 @@ double area_on_target(const std::array<Vertex, 4>& corners) {
         }
         return std::abs(twice) / 2;
     }
-    const double width = std::min(right, 1.0F) - std::max(left, -1.0F);
-    const double height = std::min(top, 1.0F) - std::max(bottom, -1.0F);
+    const double width = std::min(right, edges[1]) - std::max(left, edges[0]);
+    const double height = std::min(top, edges[3]) - std::max(bottom, edges[2]);
     return width > 0 && height > 0 ? width * height : 0;
+}
+
+PixelBox common_box(const PixelBox& a, const PixelBox& b) {
+    const int left = std::max(a.x, b.x), top = std::max(a.y, b.y);
+    const int right = std::min(a.x + a.width, b.x + b.width),
+              bottom = std::min(a.y + a.height, b.y + b.height);
+    return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
+}
+
+// From pixels counted from the target's left or top edge to -1 to 1 across it, or up it.
+float across(double pixel, double pixels) {
+    return static_cast<float>(pixel / pixels * 2 - 1);
+}
+float up(double pixel, double pixels) {
+    return -across(pixel, pixels);
 }
 
 void describe_attribute(GLuint location, GLint components, GLenum type, std::size_t offset) {
@@ -169,22 +185,26 @@ QuadBatcher::QuadBatcher()
 }
 
 void QuadBatcher::add(const Material& material, const std::array<Vertex, 4>& corners) {
-    if (batches_.empty() || batches_.back().material != material)
-        batches_.push_back({material, static_cast<GLint>(vertices_.size()), 0});
+    if (batches_.empty() || batches_.back().material != material || batches_.back().clip != clip_)
+        batches_.push_back(
+            {.material = material, .first = static_cast<GLint>(vertices_.size()), .count = 0, .clip = clip_});
     Batch& batch = batches_.back();
     static_assert(vertices_a_quad == 6);
     for (const int corner : {0, 1, 2, 0, 2, 3}) {
         vertices_.push_back(corners[corner]);
         ++batch.count;
     }
-    const double area = area_on_target(corners);
+    const double area = area_within(corners, clip_edges_);
     (material.blended ? blended_area_ : opaque_area_) += area;
     const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
     const auto [bottom, top] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
-    const double boxed = static_cast<double>(std::min(right, 1.0F) - std::max(left, -1.0F)) *
-                         static_cast<double>(std::min(top, 1.0F) - std::max(bottom, -1.0F));
-    areas_.push_back(
-        {left, right, bottom, top, boxed > 0 ? std::min(area / boxed, 1.0) : 0, material.blended});
+    const float seen_left = std::max(left, clip_edges_[0]), seen_right = std::min(right, clip_edges_[1]);
+    const float seen_bottom = std::max(bottom, clip_edges_[2]), seen_top = std::min(top, clip_edges_[3]);
+    const double boxed =
+        static_cast<double>(seen_right - seen_left) * static_cast<double>(seen_top - seen_bottom);
+    const bool seen = seen_right > seen_left && seen_top > seen_bottom;
+    areas_.push_back({seen_left, seen_right, seen_bottom, seen_top, seen ? std::min(area / boxed, 1.0) : 0,
+                      material.blended});
     batch.left = std::min(batch.left, left);
     batch.right = std::max(batch.right, right);
     batch.bottom = std::min(batch.bottom, bottom);
@@ -193,6 +213,12 @@ void QuadBatcher::add(const Material& material, const std::array<Vertex, 4>& cor
     right_ = std::max(right_, right);
     bottom_ = std::min(bottom_, bottom);
     top_ = std::max(top_, top);
+}
+
+void QuadBatcher::clip_to(const PixelBox& box, Vec2 target_size) {
+    clip_ = box;
+    clip_edges_ = {across(box.x, target_size.x), across(box.x + box.width, target_size.x),
+                   up(box.y + box.height, target_size.y), up(box.y, target_size.y)};
 }
 
 PixelBox QuadBatcher::pending_box(Vec2 target_size) const {
@@ -222,6 +248,8 @@ void QuadBatcher::discard() {
     blended_area_ = opaque_area_ = 0;
     left_ = bottom_ = 1;
     right_ = top_ = -1;
+    clip_.reset();
+    clip_edges_ = {-1, 1, -1, 1};
 }
 
 // Software OpenGL keeps a copy of its whole state, tens of kilobytes, for every draw that follows a change,
@@ -240,10 +268,24 @@ std::pair<std::size_t, std::size_t> QuadBatcher::quads_within(const Batch& batch
     return {first, end};
 }
 
-void QuadBatcher::draw_batches(float left, float right, float bottom, float top) const {
+void QuadBatcher::draw_batches(Vec2 target_size, const std::optional<PixelBox>& within) const {
+    const float left = within ? across(within->x, target_size.x) : -1;
+    const float right = within ? across(within->x + within->width, target_size.x) : 1;
+    const float bottom = within ? up(within->y + within->height, target_size.y) : -1;
+    const float top = within ? up(within->y, target_size.y) : 1;
+    std::optional<PixelBox> scissor;
     for (const Batch& batch : batches_) {
         const auto [first, end] = quads_within(batch, left, right, bottom, top);
         if (first == end) continue;
+        const std::optional<PixelBox> through = within && batch.clip ? common_box(*within, *batch.clip)
+                                                : within             ? within
+                                                                     : batch.clip;
+        if (through && through->empty()) continue;
+        if (through && through != scissor) {
+            scissor = through;
+            glScissor(through->x, static_cast<GLint>(target_size.y) - through->y - through->height,
+                      through->width, through->height);
+        }
         const Material& material = batch.material;
         if (material.copied)
             copy_.use({});
@@ -291,7 +333,7 @@ void QuadBatcher::upload(GLuint palette) const {
 
 FrameCost QuadBatcher::flush(GLuint palette, Vec2 target_size) {
     upload(palette);
-    draw_batches();
+    draw_batches(target_size);
     const FrameCost cost = pending(target_size);
     discard();
     return cost;
@@ -299,9 +341,6 @@ FrameCost QuadBatcher::flush(GLuint palette, Vec2 target_size) {
 
 FrameCost QuadBatcher::pending_within(Vec2 target_size, std::span<const PixelBox> boxes) const {
     FrameCost cost{.draw_calls = static_cast<int>(batches_.size() * boxes.size())};
-    const auto across = [](double pixel, double pixels) {
-        return static_cast<float>(pixel / pixels * 2 - 1);
-    };
     for (const PixelBox& box : boxes) {
         const float left = across(box.x, target_size.x), right = across(box.x + box.width, target_size.x);
         const float top = -across(box.y, target_size.y), bottom = -across(box.y + box.height, target_size.y);
@@ -322,16 +361,13 @@ FrameCost QuadBatcher::flush_within(GLuint palette, Vec2 target_size, std::span<
     const FrameCost cost = pending_within(target_size, boxes);
     glEnable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 1);
-    const auto across = [](double pixel, double pixels) {
-        return static_cast<float>(pixel / pixels * 2 - 1);
-    };
     for (const PixelBox& box : boxes) {
         glScissor(box.x, static_cast<GLint>(target_size.y) - box.y - box.height, box.width, box.height);
         const float left = across(box.x, target_size.x), right = across(box.x + box.width, target_size.x);
-        const float bottom = -across(box.y + box.height, target_size.y), top = -across(box.y, target_size.y);
+        const float bottom = up(box.y + box.height, target_size.y), top = up(box.y, target_size.y);
         // Clearing a part takes the driver a quad of its own, and two changes of state.
         if (!first_hides(left, right, bottom, top)) glClear(GL_COLOR_BUFFER_BIT);
-        draw_batches(left, right, bottom, top);
+        draw_batches(target_size, box);
     }
     glDisable(GL_SCISSOR_TEST);
     discard();

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -56,6 +57,10 @@ public:
     QuadBatcher();
 
     void add(const Material& material, const std::array<Vertex, 4>& corners);
+    // The quads added from now on are drawn only within that box of the target's pixels, counted from its
+    // top-left corner, as what lies outside it will be hidden. Until then, and after a flush, they are drawn
+    // within the scissor as it stands.
+    void clip_to(const PixelBox& box, Vec2 target_size);
 
     // What has been added since the last flush would cost.
     FrameCost pending(Vec2 target_size) const;
@@ -102,6 +107,7 @@ private:
         GLint first;
         GLsizei count;
         float left = 1, right = -1, bottom = 1, top = -1; // of its vertices
+        std::optional<PixelBox> clip;
     };
     static constexpr std::size_t vertices_a_quad = 6; // two triangles
     // Of a quad added, what it fills of its box: one for each, in turn.
@@ -112,8 +118,9 @@ private:
     };
 
     void upload(GLuint palette) const;
-    // Those that reach into the part of the target given, from -1 to 1 across and up.
-    void draw_batches(float left = -1, float right = 1, float bottom = -1, float top = 1) const;
+    // Those that reach into the box of the target's pixels given, if one is, each through the scissor of
+    // that box and its clip.
+    void draw_batches(Vec2 target_size, const std::optional<PixelBox>& within = std::nullopt) const;
     // The quads of the batch from the first to the last that reach into the part, by their number.
     std::pair<std::size_t, std::size_t> quads_within(const Batch& batch, float left, float right,
                                                      float bottom, float top) const;
@@ -128,6 +135,8 @@ private:
     std::vector<Area> areas_;
     double blended_area_ = 0, opaque_area_ = 0;           // of the target, which is 4 across -1 to 1
     float left_ = 1, right_ = -1, bottom_ = 1, top_ = -1; // of the vertices added
+    std::optional<PixelBox> clip_;
+    std::array<float, 4> clip_edges_{-1, 1, -1, 1}; // of the clip: left, right, bottom and top, from -1 to 1
 };
 
 } // namespace ossuvel

@@ -78,6 +78,16 @@ public:
                   part.y + part.height - static_cast<GLint>(port_.bottom),
                   static_cast<GLsizei>(port_.width()), static_cast<GLsizei>(port_.height()));
     }
+    // Of an upright quad, with its corners on the nearest pixels, as a plain quad is drawn.
+    std::optional<PixelBox> pixel_box_of(const Corners& corners) const {
+        Corners pixels;
+        std::ranges::transform(corners, pixels.begin(), [&](Vec2 point) { return rounded(pixel_of(point)); });
+        if (!is_upright(pixels)) return std::nullopt;
+        const auto [left, right] = std::minmax(pixels[0].x, pixels[2].x);
+        const auto [top, bottom] = std::minmax(pixels[0].y, pixels[2].y);
+        return PixelBox{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
+                        static_cast<int>(bottom - top)};
+    }
     PixelBox port() const {
         return {static_cast<int>(port_.left), static_cast<int>(port_.top), static_cast<int>(port_.width()),
                 static_cast<int>(port_.height())};
@@ -297,6 +307,38 @@ bool hides_all_before(const DrawList::value_type& entry, const Projection& proje
            projection.covers_port(quad->corners);
 }
 
+// For each entry, the part of the port that no plain opaque bar drawn after it hides, such as the black bars
+// across the top and the bottom of a catastrophe: a bar that runs from one edge of what is still seen to the
+// other, along its top, bottom, left or right side, leaves it smaller for all that comes before it.
+std::vector<PixelBox> unhidden_parts(std::span<const DrawList::value_type> entries,
+                                     const Projection& projection) {
+    std::vector<PixelBox> parts(entries.size());
+    PixelBox seen = projection.port();
+    for (std::size_t entry = entries.size(); entry-- > 0;) {
+        parts[entry] = seen;
+        const Quad* quad = std::get_if<Quad>(&entries[entry]);
+        if (!quad || quad->alpha < 1 || !std::holds_alternative<SolidFill>(quad->fill) || seen.empty())
+            continue;
+        const std::optional<PixelBox> bar = projection.pixel_box_of(quad->corners);
+        if (!bar || bar->empty()) continue;
+        const int left = seen.x, top = seen.y, right = seen.x + seen.width, bottom = seen.y + seen.height;
+        const int bar_right = bar->x + bar->width, bar_bottom = bar->y + bar->height;
+        const bool across = bar->x <= left && bar_right >= right,
+                   down = bar->y <= top && bar_bottom >= bottom;
+        int new_left = left, new_top = top, new_right = right, new_bottom = bottom;
+        if (across && bar->y <= top)
+            new_top = std::max(top, bar_bottom);
+        else if (across && bar_bottom >= bottom)
+            new_bottom = std::min(bottom, bar->y);
+        else if (down && bar->x <= left)
+            new_left = std::max(left, bar_right);
+        else if (down && bar_right >= right)
+            new_right = std::min(right, bar->x);
+        seen = {new_left, new_top, std::max(0, new_right - new_left), std::max(0, new_bottom - new_top)};
+    }
+    return parts;
+}
+
 // The grade in force after those entries.
 Grade grade_after(std::span<const DrawList::value_type> entries, Grade grade) {
     for (const auto& entry : entries)
@@ -388,18 +430,29 @@ std::optional<PixelBox> turned_part(const EntryForm& before, const EntryForm& no
 
 } // namespace
 
-Grade Renderer::add(std::span<const Entry> entries, Grade grade, const Projection& projection) {
+Grade Renderer::add(std::span<const Entry> entries, Grade grade, const Projection& projection,
+                    std::span<const PixelBox> unhidden, Vec2 size) {
     Wash wash;
     const AtlasPicture& white = pictures_.of(SolidFill{});
-    for (const auto& entry : entries) {
+    std::size_t washed_last = 0;
+    // Entries are drawn within what the last of them leaves unhidden: a wash's last tint may be a bar.
+    const auto clip_to = [&](std::size_t number) {
+        if (!unhidden.empty()) batcher_.clip_to(unhidden[number], size);
+    };
+    for (std::size_t number = 0; number < entries.size(); ++number) {
+        const Entry& entry = entries[number];
         const Quad* quad = std::get_if<Quad>(&entry);
         if (quad && wash.takes(*quad)) {
             wash.add(*quad);
+            washed_last = number;
             continue;
         }
+        clip_to(washed_last);
         wash.add_to(batcher_, grade, white, projection);
+        clip_to(number);
         if (quad && Wash::suits(*quad)) {
             wash.add(*quad);
+            washed_last = number;
         } else if (quad) {
             const auto picture_of = [&](const auto& fill) { return &pictures_.of(fill); };
             ProjectedQuad(*quad, *std::visit(picture_of, quad->fill), projection).add_to(batcher_, grade);
@@ -407,6 +460,7 @@ Grade Renderer::add(std::span<const Entry> entries, Grade grade, const Projectio
             grade = grade_of(std::get<ShaderChange>(entry));
         }
     }
+    if (!entries.empty()) clip_to(washed_last);
     wash.add_to(batcher_, grade, white, projection);
     return grade;
 }
@@ -606,7 +660,7 @@ void Renderer::draw_layer(std::span<const Entry> seen, Run run, const std::vecto
                 .grade_before = grades[run.first],
                 .grade_after = grades[run.first + run.length],
                 .opaque = run.first == 0};
-    add(seen.subspan(run.first, run.length), layer.grade_before, projection);
+    add(seen.subspan(run.first, run.length), layer.grade_before, projection, {}, size);
     const PixelBox whole{0, 0, static_cast<int>(size.x), static_cast<int>(size.y)};
     layer.box = layer.opaque ? whole : common_part(batcher_.pending_box(size), projection.port());
     // It saves a quarter of the pixels that it is laid on, a fifth of what its quads would fill and a
@@ -678,14 +732,21 @@ void Renderer::draw(const DrawList& list, const View& view, Vec2 size, bool onto
     Grade grade = grade_after(std::span(list).first(first_seen), {});
 
     follow_layers(seen, grade, projection, size);
+    const std::vector<PixelBox> unhidden = unhidden_parts(seen, projection);
+    const auto unhidden_from = [&](std::size_t first, std::size_t count) {
+        return std::span(unhidden).subspan(first, count);
+    };
     std::size_t next = 0;
     for (const Layer& layer : layers_) {
-        add(seen.subspan(next, layer.first - next), grade, projection);
+        add(seen.subspan(next, layer.first - next), grade, projection,
+            unhidden_from(next, layer.first - next), size);
+        // Its last entry is the one whose pixels the fewest hide.
+        batcher_.clip_to(unhidden[layer.first + layer.length - 1], size);
         lay(layer, size);
         grade = layer.grade_after;
         next = layer.first + layer.length;
     }
-    add(seen.subspan(next), grade, projection);
+    add(seen.subspan(next), grade, projection, unhidden_from(next, seen.size() - next), size);
     // Over the last picture only what changed is drawn again, unless that is most of it, which is drawn
     // whole in fewer calls.
     const bool whole = !onto_last || !last_drawn_ || size != last_size_ || changed_everywhere_ ||

@@ -94,7 +94,9 @@ private:
     // Each costs a texture of up to the target's size.
     static constexpr std::size_t most_layers = 4;
 
-    Grade add(std::span<const Entry> entries, Grade grade, const Projection& projection);
+    // Each entry is drawn only where the entries after it leave it unhidden, if that is given.
+    Grade add(std::span<const Entry> entries, Grade grade, const Projection& projection,
+              std::span<const PixelBox> unhidden, Vec2 size);
     // What changed since the last picture, from where each entry seen was in it.
     void note_changes(const std::vector<EntryForm>& seen, const std::vector<std::ptrdiff_t>& places,
                       const std::vector<PixelBox>& boxes, const Projection& projection);

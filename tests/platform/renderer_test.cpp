@@ -268,6 +268,24 @@ TEST_F(Rendering, HidesWhatIsUnderOpaquePiecesAndBlendsTheRest) {
     }
 }
 
+// Bars of a plain colour across the top and the bottom, as a catastrophe has, hide what is under them, which
+// is then not drawn; what comes after them still shows on them, and so does a tint blended with one as a
+// wash.
+TEST_F(Rendering, DrawsNothingUnderOpaqueBarsAtTheEdgesButWhatComesAfterThem) {
+    const Quad backdrop{
+        SpriteFill{&catalog.sprites()[1], 0, {0, 0, 32, 32}}, placed({0, 0, 32, 32}, {}, {2, 2}), {}, 1};
+    const Image image =
+        picture({backdrop, box({0, 0, 64, 8}, colors::black), box({0, 56, 64, 64}, colors::black),
+                 box({0, 56, 64, 64}, Color{0, 0, 255}, 0.5), box({30, 2, 34, 6}, colors::white)});
+    EXPECT_EQ(image.at(10, 4), black);
+    EXPECT_EQ(image.at(32, 4), white);
+    EXPECT_EQ(image.at(10, 60), (Rgba{0, 0, 128, 255}));
+    EXPECT_EQ(image.at(20, 20), (Rgba{80, 80, 235, 255}));
+    EXPECT_EQ(image.at(20, 55), (Rgba{80, 216, 218, 255}));
+    // The backdrop's 48 rows, the bars and the box.
+    EXPECT_NEAR(renderer->cost().pixels_filled(), 64 * 48 + 64 * 8 * 2 + 16, 1);
+}
+
 TEST_F(Rendering, ShowsTheShakenCameraInItsPortAndNothingOutside) {
     view = {.camera = {100, 100, 132, 116}, .shake = {2, 1}, .port = {0, 0.125, 1, 0.625}};
     EXPECT_EQ(lit_part(picture({box({0, 0, 2000, 2000}, colors::white)})), Rect(0, 8, 64, 40));
@@ -338,11 +356,13 @@ TEST_F(Rendering, DrawsAgainOnlyWhatChangedAsItWouldBeDrawnWhole) {
     const GlFramebuffer target;
     for (int frame = 0; frame < 50; ++frame) {
         const int moving = std::min(frame, 44);
-        // Without the opaque backdrop for a while, each box must be cleared before it is drawn again.
+        // Without the opaque backdrop for a while, each box must be cleared before it is drawn again. Under
+        // black bars along the top and the left, as a catastrophe has, the red box comes and goes.
         DrawList list;
         if (frame < 36 || frame > 40) list.push_back(box({0, 0, 64, 64}, Color{0, 0, 255}));
         list.insert(list.end(),
-                    {many_colored({4, 4}), box(Rect::sized({40, moving % 8 * 2.0}, {4, 4}), colors::red)});
+                    {many_colored({4, 4}), box(Rect::sized({40, moving % 8 * 2.0}, {4, 4}), colors::red),
+                     box({0, 0, 64, 6}, colors::black), box({0, 0, 6, 64}, colors::black)});
         if (moving % 5 < 2) list.push_back(box(Rect::sized({50, 50}, {6, 6}), colors::white, 0.5));
         if (frame >= 20 && frame < 25) list.push_back(ShaderChange{Shader::sh_blackwhite, 1});
         Quad first = box({36, 36, 52, 52}, colors::white, 0.5),
