@@ -68,6 +68,16 @@ TEST(PlaytestScript, AShotIsAsLargeAsTheSystemsScreenAndSavesGoWhereTheyAreTold)
     EXPECT_EQ(std::pair(picture.width, picture.height), std::pair(1920, 1080));
 }
 
+// The board settles a day that may be played, never one beyond the calendar or still locked.
+TEST(PlaytestScript, TheStageEndBoardWithNoStagePlayedShowsTheNewestOpenDay) {
+    for (const std::string way_in : {"", "load 100\nroom gameselectroom\nwait 5\n"}) {
+        const Outcome outcome = run(way_in + "room stageendroom\nwait 3\nstate\n");
+        EXPECT_EQ(outcome.status, 0) << outcome.errors;
+        EXPECT_TRUE(outcome.out.starts_with("room=stageendroom ")) << outcome.out;
+        EXPECT_NE(outcome.out.find(" current_stage=1 "), std::string::npos) << outcome.out;
+    }
+}
+
 // A held button is down at the end of each of its frames, and up in the next.
 TEST(PlaytestScript, AHeldButtonStaysDownForItsFrames) {
     Playtest game;

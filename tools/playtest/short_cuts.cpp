@@ -15,6 +15,7 @@
 #include "state/hero_pools.h"
 #include "state/room_return.h"
 #include "state/save_slot.h"
+#include "state/calendar.h"
 #include "state/stage_state.h"
 #include "state/stagebonus.h"
 
@@ -22,6 +23,7 @@ namespace ossuvel {
 namespace {
 
 constexpr Room loading_room = "loadingroom"_room;
+constexpr Room stage_end_room = "stageendroom"_room;
 constexpr int max_loading_frames = 120;
 constexpr int last_base_stage = last_calendar_stage + 1;
 
@@ -43,6 +45,18 @@ void prepare_fate_day(const std::vector<Card>& cards) {
     fate_state().fate_cards_selected_list.clear();
 }
 
+// The stage-end board settles the day just played. Where none can have been, as after game select or
+// on a day still locked, the newest open day stands for it, as if it had been left at once.
+void stand_in_for_the_day_played() {
+    Calendar& calendar = ss_calendar();
+    const int stage = current_stage();
+    if (is_calendar_stage(stage) && calendar.of_stage(stage).ss_day_available != DayState::locked) return;
+    int newest = 1;
+    for (int day = 1; day <= last_calendar_stage; ++day)
+        if (calendar.of_stage(day).ss_day_available != DayState::locked) newest = day;
+    prepare_base_stage(newest);
+}
+
 } // namespace
 
 void Playtest::enter(Room room) {
@@ -52,6 +66,7 @@ void Playtest::enter(Room room) {
 
 void Playtest::visit(Room room) {
     if (!slot_opened_) load_slot();
+    if (room == stage_end_room) stand_in_for_the_day_played();
     enter(room);
 }
 
