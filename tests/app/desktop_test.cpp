@@ -131,10 +131,29 @@ private:
     const DiskStorage& saves_;
 };
 
-void start_in_full_screen(const VirtualDesktop& desktop) {
-    fs::create_directories(desktop.save_folder());
-    ASSERT_TRUE(DiskStorage(desktop.save_folder()).write("settings.ini", "[fullscreen]\nfullscreen=1\n"));
-}
+// A display of its own, on which the game starts in full screen as its settings ask, and the pictures that
+// it takes there.
+struct FullScreenStart {
+    FullScreenStart(int width, int height)
+        : desktop(width, height),
+          saves(desktop.save_folder()),
+          screenshots(desktop, saves),
+          middle(fmt::format("mousemove {} {}", width / 2, height / 2)) {
+        fs::create_directories(desktop.save_folder());
+        EXPECT_TRUE(DiskStorage(desktop.save_folder()).write("settings.ini", "[fullscreen]\nfullscreen=1\n"));
+    }
+
+    // Under the pointer, in the middle of the display: keys go to the window beneath it.
+    Process start_game() const {
+        desktop.xdotool(middle);
+        return desktop.start(build_folder() / "ossuvel");
+    }
+
+    const VirtualDesktop desktop;
+    const DiskStorage saves;
+    Screenshots screenshots;
+    const std::string middle;
+};
 
 bool is_in_a_window(const DiskStorage& saves) {
     return IniDocument(saves.read("settings.ini").value_or("")).get("fullscreen", "fullscreen") == "0";
@@ -145,17 +164,14 @@ bool is_in_a_window(const DiskStorage& saves) {
 // first start in full screen, once the window is really resized (to the display, and to a tile of a shape of
 // its own, as a tiling window manager gives it), and back in a window.
 TEST(Desktop, FullScreenThatIsNotGrantedShowsTheWholePictureInTheWindow) {
-    const VirtualDesktop desktop(2560, 1080);
-    start_in_full_screen(desktop);
-    const DiskStorage saves(desktop.save_folder());
-    Process game = desktop.start(build_folder() / "ossuvel");
-    desktop.xdotool("mousemove 1280 540");
+    FullScreenStart start(2560, 1080);
+    auto& [desktop, saves, screenshots, middle] = start;
+    Process game = start.start_game();
     // The title's word mark lies whole in the middle of the window, until a key leaves the title.
     EXPECT_TRUE(eventually([&] {
         return share_of(desktop.picture(), {840, 520, 880, 160}, is_bone) > 0.25;
     })) << game.output();
 
-    Screenshots screenshots(desktop, saves);
     screenshots.expect_drawn_at({1280, 960});
 
     desktop.xdotool("search --name Ossuvel windowmove %@ 0 0 windowsize --sync %@ 2560 1080");
@@ -166,7 +182,7 @@ TEST(Desktop, FullScreenThatIsNotGrantedShowsTheWholePictureInTheWindow) {
     desktop.xdotool("mousemove 1250 550 keydown alt key Return sleep 0.2 keyup alt");
     EXPECT_TRUE(eventually([&] { return is_in_a_window(saves); }));
     // Keys go to the window under the pointer, which the smaller window may have left.
-    desktop.xdotool("mousemove 1280 540");
+    desktop.xdotool(middle);
     screenshots.expect_drawn_at({1280, 960});
     EXPECT_EQ(game.end(), 0);
 }
@@ -175,12 +191,9 @@ TEST(Desktop, FullScreenThatIsNotGrantedShowsTheWholePictureInTheWindow) {
 // later, which would otherwise frame the window as any other: it takes the whole display, and the game draws
 // for it.
 TEST(Desktop, FullScreenAskedForBeforeAWindowManagerStartsIsGrantedByIt) {
-    const VirtualDesktop desktop(1920, 1080);
-    start_in_full_screen(desktop);
-    const DiskStorage saves(desktop.save_folder());
-    Process game = desktop.start(build_folder() / "ossuvel");
-    desktop.xdotool("mousemove 960 540");
-    Screenshots screenshots(desktop, saves);
+    FullScreenStart start(1920, 1080);
+    auto& [desktop, saves, screenshots, middle] = start;
+    Process game = start.start_game();
     screenshots.expect_drawn_at({1280, 960});
 
     const Process manager = desktop.run("openbox");
@@ -193,17 +206,14 @@ TEST(Desktop, FullScreenAskedForBeforeAWindowManagerStartsIsGrantedByIt) {
 // window, which asks for full screen as it first opens, must not keep the larger size, nor the corner at
 // which the larger one was centred when it goes back to a window: it lies whole on the display throughout.
 TEST(Desktop, AWindowThatIsNotGrantedFullScreenLiesWholeOnALowDisplay) {
-    const VirtualDesktop desktop(1280, 800);
-    start_in_full_screen(desktop);
-    const DiskStorage saves(desktop.save_folder());
-    Screenshots screenshots(desktop, saves);
+    FullScreenStart start(1280, 800);
+    auto& [desktop, saves, screenshots, middle] = start;
     const auto expect_whole_window = [&](std::string_view when) {
         screenshots.expect_drawn_at({960, 720});
         EXPECT_TRUE(eventually([&] { return window_box(desktop) == PixelBox{160, 40, 960, 720}; })) << when;
     };
     {
-        Process game = desktop.start(build_folder() / "ossuvel");
-        desktop.xdotool("mousemove 640 400");
+        Process game = start.start_game();
         expect_whole_window("in full screen");
         desktop.xdotool("keydown alt key Return sleep 0.2 keyup alt");
         EXPECT_TRUE(eventually([&] { return is_in_a_window(saves); })) << game.output();
@@ -212,7 +222,7 @@ TEST(Desktop, AWindowThatIsNotGrantedFullScreenLiesWholeOnALowDisplay) {
         EXPECT_TRUE(eventually([&] { return !is_in_a_window(saves); }));
         EXPECT_EQ(game.end(), 0);
     }
-    Process game = desktop.start(build_folder() / "ossuvel");
+    Process game = start.start_game();
     expect_whole_window("on the next start");
     EXPECT_EQ(game.end(), 0);
 }

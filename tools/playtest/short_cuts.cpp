@@ -11,11 +11,11 @@
 #include "fate/draw.h"
 #include "playtest/playtest.h"
 #include "stage/layout.h"
+#include "state/calendar.h"
 #include "state/fate_state.h"
 #include "state/hero_pools.h"
 #include "state/room_return.h"
 #include "state/save_slot.h"
-#include "state/calendar.h"
 #include "state/stage_state.h"
 #include "state/stagebonus.h"
 
