@@ -145,10 +145,11 @@ public:
             if (!fill || quad->alpha < 0.35) continue;
             if (is_vignette(fill->sprite->sprite) ? !in_stage : covers(box, view)) continue;
             if (const auto seen = part_to_be_seen(*fill, box, view); seen && quad->alpha >= 0.5) {
-                // A sheet laid on another of the same pile takes its place.
+                // A sheet laid on another of the same pile takes its place; the counter's cells, which
+                // touch, stay each in its own.
                 std::erase_if(pictures, [&](const Picture& under) {
                     return std::get<SpriteFill>(under.quad->fill).sprite == fill->sprite &&
-                           overlap(under.box, *seen);
+                           overlap(under.box, *seen) && !is_counter(fill->sprite->sprite);
                 });
                 pictures.push_back({quad, *seen});
             }
@@ -163,16 +164,18 @@ public:
 
 private:
     // Pictures that are read as words are: the agents' note with the feet and the pools of the agent, the
-    // flags of the language picker, the pad's glyphs, the horsemen's reputation boards, and the horsemen's
-    // heads, by which a player tells who offers what, and the Reaper in a slot at game select, by whose robe
-    // a player tells the fate mode's slot. Neither a text, nor its shade, nor a sprite may lie over them.
-    // The note counts once it has risen far enough to show the agent; down, it shows only its tab.
+    // flags of the language picker, the pad's glyphs, the cells of the desk's counter, the horsemen's
+    // reputation boards, and the horsemen's heads, by which a player tells who offers what, and the Reaper in
+    // a slot at game select, by whose robe a player tells the fate mode's slot. Neither a text, nor its
+    // shade, nor a sprite may lie over them. The note counts once it has risen far enough to show the agent;
+    // down, it shows only its tab.
     static std::optional<Rect> part_to_be_seen(const SpriteFill& fill, const Rect& box, const Rect& view) {
         constexpr double shows_the_agent = 300;
         constexpr double head_height = 30 * art_scale;
         constexpr double above_the_hood = 12 * art_scale; // the locker's lid, over the Reaper in it
         const Sprite sprite = fill.sprite->sprite;
         if (sprite == "s_gameselect_flags"_sprite || sprite == "s_gamepad_buttons"_sprite) return box;
+        if (is_counter(sprite)) return box;
         if ((sprite == "s_gameselect_reaper"_sprite || sprite == "s_gameselect_reaper2"_sprite) &&
             fill.frame == 1)
             return Rect{box.left, box.top + above_the_hood, box.right, box.bottom};
@@ -215,8 +218,16 @@ private:
             if (sprite && (is_part_of(sprite->sprite->sprite, seen.sprite->sprite) ||
                            covered_points(quad, *sprite, shared) < 4))
                 continue;
+            if (is_counter(seen.sprite->sprite) && !(sprite && is_client(sprite->sprite->sprite))) continue;
             found[fmt::format("{} under {}", seen.sprite->sprite.name(), what_of(quad))];
         }
+    }
+
+    // The desk's counter is read through the stage, behind the briefings and intros that cross it on their
+    // way, but never behind a client or those who come with one.
+    static bool is_counter(Sprite sprite) { return sprite.name().starts_with("s_hero_table_counter"); }
+    static bool is_client(Sprite sprite) {
+        return sprite.name().starts_with("s_hero_") || sprite.name().starts_with("s_sluts");
     }
 
     // The same sheet again, or an overlay that moves a part of it (a hand, "s_apoc_plague_stand2").
@@ -558,6 +569,17 @@ void epilogues(TestGame& game, Watch& watch) {
     }
 }
 
+// The widest client at the desk of the last stage: one with an escort on either side, the right one
+// before the counter's first cells. Then the scuffle of a refused one.
+void escorted_client(TestGame& game, Watch& watch) {
+    open_quiet_stage(game, final_stage);
+    client_at_desk()->signs[Sign::escorts].value = SignState::removable;
+    watch.frames(60);
+    watch.shot("escorts");
+    judge(game, Destination::hell, true);
+    watch.frames(90);
+}
+
 struct Scene {
     std::string_view name;
     void (*play)(TestGame&, Watch&);
@@ -578,6 +600,7 @@ constexpr Scene scenes[] = {
     {"HellStage", hell_stage},
     {"Shop", shop},
     {"Epilogues", epilogues},
+    {"EscortedClient", escorted_client},
 };
 
 struct Shape {

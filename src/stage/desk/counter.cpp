@@ -34,7 +34,9 @@ void hero_table_counter::on_create() {
     const DeskLook& theme = desk_look(current_desk_theme());
     sprite = theme.counter;
     cell_step_ = cell_width + theme.extra_cell_gap;
-    depth = depths::desk - 1;
+    // In front of the client at the desk, whose escorts would stand over the first cells, and of his signs
+    // and cage; behind what crosses the stage in front of him.
+    depth = depths::client - 1.5;
     cat_enabled = load(saves::uniq_done(cat_lady)) == Ending::good;
 }
 
