@@ -2,6 +2,7 @@
 
 #include "engine/audio.h"
 #include "engine/registry.h"
+#include "engine/view.h"
 #include "minigames/visit.h"
 #include "shell/achievements.h"
 #include "shell/help_icons.h"
@@ -171,8 +172,26 @@ void opt_lockpick::draw_tokens(Canvas& canvas) const {
     }
 }
 
+// The safecracker's things hang a little inside the edges of the screen, whole, but only where the planks
+// beside the door are wide enough to hold them clear of it: on screens wider than 16:10.
+void opt_lockpick::draw_wall(Canvas& canvas) const {
+    constexpr double reach = 21 * art_scale; // from the middle of either thing to its edge
+    constexpr double inset = 14 * art_scale; // from its edge to the screen's, or to the end of the planks
+    constexpr double gap = 20 * art_scale;   // from its edge to the door's
+    constexpr double door_left = -186 * art_scale, door_right = 86 * art_scale;
+    constexpr double planks_left = -337 * art_scale, planks_right = 236 * art_scale;
+    const Rect& view = camera();
+    const double left = std::max(view.left, position.x + planks_left) + inset + reach;
+    const double right = std::min(view.right, position.x + planks_right) - inset - reach;
+    if (left <= position.x + door_left - gap - reach)
+        canvas.sprite("s_lockpick_wall"_sprite, {left, position.y}, {.frame = 0});
+    if (right >= position.x + door_right + gap + reach)
+        canvas.sprite("s_lockpick_wall"_sprite, {right, position.y}, {.frame = 1});
+}
+
 void opt_lockpick::on_draw(Canvas& canvas) {
     draw_self(canvas);
+    draw_wall(canvas);
     canvas.sprite("s_lockpick_button"_sprite, position,
                   {.frame = onstage().onstage_crateadress == CrateOutcome::opened});
     draw_pad_prompt(canvas, Pad::left_shoulder, position + Vec2{160, 230});

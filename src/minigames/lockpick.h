@@ -41,6 +41,7 @@ private:
     void give_up();
     Vec2 token_place(int slot) const;
     void draw_tokens(Canvas& canvas) const;
+    void draw_wall(Canvas& canvas) const;
 
     Lock lock_;
     int lockpick_keys_ = 1;

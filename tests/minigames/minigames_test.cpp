@@ -196,19 +196,21 @@ bool within(const Rect& inner, const Rect& outer) {
 }
 
 // The safe and the monsters' eyes are the pictures of the two rooms; no screen cuts them: not a desktop's,
-// not a console's or a phone's wide one, not the 2:1 phone's.
+// not a console's or a phone's wide one, not the 2:1 or the 20:9 phone's. Nor does any cut the safecracker's
+// things on the planks beside the safe, which the widest screens show on both sides of it.
 TEST(Minigames, ShowTheSafeAndTheMonstersEyesWholeOnEveryScreen) {
     const struct {
         System system;
         Vec2 display;
-    } screens[] = {{System::gnu_linux, {1920, 1080}},
-                   {System::xbox_one, {1920, 1080}},
-                   {System::android, {1920, 1080}},
-                   {System::android, {2000, 1000}}};
-    for (const auto& [system, display] : screens) {
+        bool fullscreen = false;
+    } screens[] = {{System::gnu_linux, {1920, 1080}},       {System::gnu_linux, {1920, 1080}, true},
+                   {System::gnu_linux, {2560, 1080}, true}, {System::xbox_one, {1920, 1080}},
+                   {System::android, {1920, 1080}},         {System::android, {2000, 1000}},
+                   {System::android, {2400, 1080}}};
+    for (const auto& [system, display, fullscreen] : screens) {
         SCOPED_TRACE(testing::Message()
                      << static_cast<int>(system) << ": " << display.x << " x " << display.y);
-        TestGame game({.display = display, .system = system});
+        TestGame game({.display = display, .system = system, .fullscreen = fullscreen});
         game.stage(36);
         game.next("crate_lockpick"_kind);
         game.autoplay("lockpickroom", 4000);
@@ -216,6 +218,16 @@ TEST(Minigames, ShowTheSafeAndTheMonstersEyesWholeOnEveryScreen) {
         const Rect safe{455, 575, 1545, 1415};
         EXPECT_TRUE(within(safe, camera())) << camera().top << " " << camera().bottom;
         EXPECT_TRUE(within(first<opt_lockpick>()->exit_button(), camera()));
+        game.wait(2);
+        const auto [things_left, things_right] = drawn_span(game.engine(), "s_lockpick_wall"_sprite);
+        if (things_left <= things_right) {
+            EXPECT_GE(things_left, camera().left);
+            EXPECT_LE(things_right, camera().right);
+        }
+        if (display.x / display.y > 2.2) {
+            EXPECT_LT(things_left, safe.left);
+            EXPECT_GT(things_right, safe.right);
+        }
 
         game.autoplay("playroom", 6000);
         game.next("hero_burocrat"_kind);
