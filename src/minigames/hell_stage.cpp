@@ -27,6 +27,8 @@ constexpr double monster_y = 1056;              // low enough for the horns' tip
 constexpr double boards_top = monster_y - 248;  // the monsters' countdown boards, with a gap above them
 constexpr double eyes_bottom = monster_y - 376; // just under the whites of the monsters' eyes
 constexpr double right_x = 1080;                // the right monster's, the left one's depends on the cards
+constexpr double lift_x = 1476;
+constexpr double rails_left = lift_x - 25 * art_scale; // the heaven lift's left rail, on every screen
 
 class hellstage_text2;
 
@@ -66,6 +68,14 @@ public:
         position.y = std::min(position.y, boards_top - height);
     }
 
+    // A long line, as the Russian one, would lay its shade on the lift's rail: it moves left, still over the
+    // faces.
+    void keep_left_of_the_lift() {
+        constexpr double gap = 4 * art_scale;
+        if (const std::optional<Rect> band = text.caption().box(position))
+            position.x -= std::max(0.0, band->right - (rails_left - gap));
+    }
+
 private:
     void on_create() override { create<hellstage_text2_shade>(position, *this); }
     void on_draw(Canvas& canvas) override {
@@ -102,7 +112,9 @@ void opt_hellstage::on_create() {
     // Over the monsters' faces rather than the camera's middle, which on wider screens would carry it on to
     // the lift's chain.
     const double faces_middle = lone_monster ? left_x : (left_x + right_x) / 2;
-    create<hellstage_text2>({faces_middle, eyes_bottom}).keep_above_the_boards();
+    hellstage_text2& instruction = create<hellstage_text2>({faces_middle, eyes_bottom});
+    instruction.keep_above_the_boards();
+    instruction.keep_left_of_the_lift();
 
     stage_state().hellstage_timer = shift_seconds + (lone_monster ? fate_cards().long_hell_stage.seconds : 0);
     store(saves::firstburo, Encounter::mastered);
@@ -175,7 +187,7 @@ void register_hell_stage(Registry& registry) {
     registry.add_room("hellstageroom"_room, {
                                                 {opt_hellstage::id, {360, 520}},
                                                 {"opt_backgrounds"_kind},
-                                                {"hellstage_elevator"_kind, {1476, conveyor_y}},
+                                                {"hellstage_elevator"_kind, {lift_x, conveyor_y}},
                                                 {"hellstage_travalator"_kind, {1000, 1200}},
                                                 {"hellstage_shest"_kind, {1300, 1240}},
                                                 {"hellstage_ventilator"_kind},

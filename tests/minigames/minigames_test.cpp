@@ -241,33 +241,38 @@ TEST(Minigames, ShowTheSafeAndTheMonstersEyesWholeOnEveryScreen) {
     }
 }
 
-// Where the view is wider than tall, the instruction stays left of the lift's chain, and the first hints of
-// the keys and the mouse stand clear of the sinner who waits in the left monster's mouth.
+// Where the view is wider than tall, the instruction and its shade stay left of the lift's rail and chain,
+// in Russian too, whose lines are the longest, and the first hints of the keys and the mouse stand clear of
+// the sinner who waits in the left monster's mouth.
 TEST(HellStage, TheInstructionAndTheHintsKeepClearOfTheChainAndTheSinner) {
-    for (const Vec2 display : {Vec2{1280, 800}, Vec2{1920, 1080}, Vec2{2560, 1080}}) {
-        SCOPED_TRACE(testing::Message() << display.x << " x " << display.y);
-        TestGame game({.display = display, .fullscreen = true});
-        game.stage(36);
-        game.next("hero_burocrat"_kind);
-        game.autoplay("hellstageroom", 4000);
-        game.until([] { return exists("help_button_empty"_kind); }, 60);
-        game.wait(1);
-        const auto* instruction = dynamic_cast<const Popup*>(first("hellstage_text2"_kind));
-        ASSERT_NE(instruction, nullptr);
-        const double half_width = instruction->text.caption().width() / 2.0;
-        const double chain_left = drawn_span(game.engine(), "s_elevator_tross"_sprite).first;
-        EXPECT_LT(instruction->position.x + half_width, chain_left);
+    for (const std::string language : {"en", "ru"})
+        for (const Vec2 display : {Vec2{1280, 800}, Vec2{1920, 1080}, Vec2{2560, 1080}}) {
+            SCOPED_TRACE(testing::Message() << language << " " << display.x << " x " << display.y);
+            TestGame game({.display = display, .fullscreen = true, .language = language});
+            game.stage(36);
+            game.next("hero_burocrat"_kind);
+            game.autoplay("hellstageroom", 4000);
+            game.until([] { return exists("help_button_empty"_kind); }, 60);
+            game.wait(1);
+            const auto* instruction = dynamic_cast<const Popup*>(first("hellstage_text2"_kind));
+            ASSERT_NE(instruction, nullptr);
+            const double half_width = instruction->text.caption().width() / 2.0;
+            const double chain_left = drawn_span(game.engine(), "s_elevator_tross"_sprite).first;
+            EXPECT_LT(instruction->position.x + half_width, chain_left);
+            const double rail_left = drawn_span(game.engine(), "s_elevator_napravlenie"_sprite).first;
+            EXPECT_LT(instruction->text.caption().box(instruction->position).value().right, rail_left);
 
-        const Instance* sinner = first<hellstage_client>();
-        ASSERT_NE(sinner, nullptr);
-        const Rect body = drawn_box(sinner->sprite, sinner->position);
-        for (const Instance& hint : each("help_button_empty"_kind)) {
-            for (const Sprite picture : {"s_help_button_empty"_sprite, "s_help_button_mouseleft"_sprite}) {
-                const Rect box = drawn_box(picture, hint.position);
-                EXPECT_GT(box.top, body.bottom) << picture.name() << " at " << hint.position.x;
+            const Instance* sinner = first<hellstage_client>();
+            ASSERT_NE(sinner, nullptr);
+            const Rect body = drawn_box(sinner->sprite, sinner->position);
+            for (const Instance& hint : each("help_button_empty"_kind)) {
+                for (const Sprite picture :
+                     {"s_help_button_empty"_sprite, "s_help_button_mouseleft"_sprite}) {
+                    const Rect box = drawn_box(picture, hint.position);
+                    EXPECT_GT(box.top, body.bottom) << picture.name() << " at " << hint.position.x;
+                }
             }
         }
-    }
 }
 
 // The monsters stand whole from the horns' tips down, on a desktop's 4:3 window and its 16:9 full screen and
