@@ -70,7 +70,7 @@ public:
 
 private:
     static constexpr double bubble_period = 3;
-    static constexpr double flooding_depth = depths::client - 10;
+    static constexpr double flooding_depth = depths::fog - 1; // over the desk and its counter too
 
     void on_update() override {
         auto& flood = fate_cards().flood;

@@ -34,9 +34,10 @@ void hero_table_counter::on_create() {
     const DeskLook& theme = desk_look(current_desk_theme());
     sprite = theme.counter;
     cell_step_ = cell_width + theme.extra_cell_gap;
-    // In front of the client at the desk, whose escorts would stand over the first cells, and of his signs
-    // and cage; behind what crosses the stage in front of him.
-    depth = depths::client - 1.5;
+    // In front of the client at the desk, whose escorts would stand over the first cells, of his signs and
+    // cage, and of the fog in which he comes and goes, so that it reads at every moment; behind the weather
+    // and what flies across the stage.
+    depth = depths::fog - 0.5;
     cat_enabled = load(saves::uniq_done(cat_lady)) == Ending::good;
 }
 
