@@ -26,4 +26,20 @@ std::u32string decode_utf8(std::string_view text) {
     return characters;
 }
 
+std::string encode_utf8(std::u32string_view text) {
+    std::string bytes;
+    bytes.reserve(text.size());
+    for (const char32_t character : text) {
+        if (character < 0x80) {
+            bytes += static_cast<char>(character);
+            continue;
+        }
+        const int length = character < 0x800 ? 2 : character < 0x10000 ? 3 : 4;
+        bytes += static_cast<char>((0xf00 >> length) | (character >> (6 * (length - 1))));
+        for (int shift = 6 * (length - 2); shift >= 0; shift -= 6)
+            bytes += static_cast<char>(0x80 | ((character >> shift) & 0x3f));
+    }
+    return bytes;
+}
+
 } // namespace ossuvel

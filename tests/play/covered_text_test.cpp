@@ -19,6 +19,7 @@
 #include "clients/hero_parent.h"
 #include "engine/catalog.h"
 #include "engine/engine.h"
+#include "engine/utf8.h"
 #include "hub/dialogs.h"
 #include "hub/horsemen.h"
 #include "platform/folders.h"
@@ -110,7 +111,7 @@ public:
         std::map<std::string, std::string> found;
         const auto note = [&](std::string what, const std::u32string& text) {
             std::string& covered = found[std::move(what)];
-            if (covered.size() < text.size()) covered = encode(text);
+            if (covered.size() < text.size()) covered = encode_utf8(text);
         };
         std::vector<Picture> pictures;
         for (const auto& entry : list) {
@@ -127,7 +128,7 @@ public:
                 const Rect ink = ink_of(*quad);
                 for (const Letter& letter : letters) {
                     if (letter.text != current && !letter.hidden() && overlap(letter.ink, ink))
-                        note(fmt::format("the text {}", encode(text)), texts[letter.text]);
+                        note(fmt::format("the text {}", encode_utf8(text)), texts[letter.text]);
                 }
                 if (overlap(ink, view)) letters.push_back({ink, current});
                 continue;
@@ -254,23 +255,6 @@ private:
     static bool covers(const Rect& outer, const Rect& inner) {
         return outer.left <= inner.left && outer.top <= inner.top && outer.right >= inner.right &&
                outer.bottom >= inner.bottom;
-    }
-
-    static std::string encode(const std::u32string& text) {
-        std::string utf8;
-        for (char32_t character : text) {
-            if (character < 0x80) {
-                utf8 += static_cast<char>(character);
-            } else if (character < 0x800) {
-                utf8 += static_cast<char>(0xc0 | (character >> 6));
-                utf8 += static_cast<char>(0x80 | (character & 0x3f));
-            } else {
-                utf8 += static_cast<char>(0xe0 | (character >> 12));
-                utf8 += static_cast<char>(0x80 | ((character >> 6) & 0x3f));
-                utf8 += static_cast<char>(0x80 | (character & 0x3f));
-            }
-        }
-        return utf8;
     }
 };
 

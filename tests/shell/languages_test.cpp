@@ -296,23 +296,6 @@ bool fits(std::string_view text, const Room& room) {
            std::ranges::adjacent_find(layout.characters, splits_word) == layout.characters.end();
 }
 
-std::string utf8_of(std::u32string_view text) {
-    std::string bytes;
-    for (const char32_t c : text) {
-        if (c < 0x80) {
-            bytes += static_cast<char>(c);
-        } else if (c < 0x800) {
-            bytes += static_cast<char>(0xC0 | (c >> 6));
-            bytes += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            bytes += static_cast<char>(0xE0 | (c >> 12));
-            bytes += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            bytes += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return bytes;
-}
-
 using Words = std::vector<std::u32string_view>;
 
 const Words& leading_words(Language language) {
@@ -361,7 +344,7 @@ std::vector<std::u32string> loose_breaks(std::string_view text, const Room& room
         if (!loose) continue;
         std::u32string joined = decode_utf8(text);
         joined[breaking_space[line]] = U'\u00a0';
-        if (fits(utf8_of(joined), room)) found.push_back(last + U' ' + first);
+        if (fits(encode_utf8(joined), room)) found.push_back(last + U' ' + first);
     }
     return found;
 }
@@ -480,8 +463,8 @@ TEST_P(ContentOfLanguage, KeepsShortWordsOnTheLineOfTheWordTheyLead) {
                 if (place.field != any_field && place.field != field) continue;
                 for (const std::u32string& words : loose_breaks(rows[row][field], room, GetParam()))
                     ADD_FAILURE() << place.table.path(GetParam()) << ", row " << row << ", field " << field
-                                  << " (" << room.grid.line_length << " cells) breaks in \"" << utf8_of(words)
-                                  << "\": " << rows[row][field];
+                                  << " (" << room.grid.line_length << " cells) breaks in \""
+                                  << encode_utf8(words) << "\": " << rows[row][field];
             }
     }
 }
