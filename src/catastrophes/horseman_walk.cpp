@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/catalog.h"
 #include "engine/view.h"
 #include "shell/screen.h"
 
@@ -41,22 +40,9 @@ void HorsemanWalk::step(double frame_step) {
     frame_ += frame_step;
 }
 
-namespace {
-
-// The walk's line is where his feet tread, 100 px under the picture, so that he shows from the chest up
-// over the bottom bar. Our standing figures are drawn about their middle, for the hub's pedestals, so the
-// walk lifts each by the part of it below its origin.
-double feet_below_origin(Sprite sprite) {
-    const SpriteInfo* info = sprite_info(sprite);
-    return info ? (info->mask.bottom - info->origin.y) * art_scale : 0;
-}
-
-} // namespace
-
 void HorsemanWalk::draw(Canvas& canvas, double alpha) const {
-    const Sprite figure = standing[horseman_];
-    const Vec2 at{camera().right - 400 + steps_, camera().bottom + 100 - feet_below_origin(figure)};
-    canvas.sprite(figure, at, {.frame = frame_, .alpha = alpha, .loop = true});
+    const Vec2 at{camera().right - 400 + steps_, camera().bottom + 100};
+    canvas.sprite(standing[horseman_], at, {.frame = frame_, .alpha = alpha, .loop = true});
     if (horseman_ == Horseman::war)
         canvas.sprite("s_apoc_war_head"_sprite, at,
                       {.frame = steps_ * war_head_step, .alpha = alpha, .loop = true});
