@@ -43,6 +43,33 @@ Image half_veiled() {
 
 // The data is a sprite of two 4 x 2 frames and the one of many colours above. The first frame has red and
 // blue upright stripes; the second is empty but for a white pixel at (2, 1).
+// A 64 x 64 target that keeps its picture from one frame to the next, as a window that is never swapped does.
+class KeepingTarget {
+public:
+    KeepingTarget() {
+        glBindRenderbuffer(GL_RENDERBUFFER, storage_.name());
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, 64, 64);
+    }
+
+    // Draws the list over the last picture and reads the result back, its top row first.
+    Image draw(Renderer& renderer, const DrawList& list, const View& view) {
+        glBindFramebuffer(GL_FRAMEBUFFER, target_.name());
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, storage_.name());
+        renderer.draw(list, view, {64, 64}, true);
+        Image read(64, 64);
+        glReadPixels(0, 0, 64, 64, GL_RGBA, GL_UNSIGNED_BYTE, read.pixels.data());
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        Image kept(64, 64);
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x) kept.at(x, y) = read.at(x, 63 - y);
+        return kept;
+    }
+
+private:
+    const GlRenderbuffer storage_;
+    const GlFramebuffer target_;
+};
+
 class Rendering : public testing::Test {
 protected:
     Rendering() {
@@ -350,10 +377,7 @@ TEST_F(Rendering, KeepsWhatStaysTheSameOverWhatMovesAsItWouldBeDrawnWhole) {
 TEST_F(Rendering, DrawsAgainOnlyWhatChangedAsItWouldBeDrawnWhole) {
     Renderer whole(data.path(), catalog);
     whole.keep_backdrops(false);
-    const GlRenderbuffer storage;
-    glBindRenderbuffer(GL_RENDERBUFFER, storage.name());
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, 64, 64);
-    const GlFramebuffer target;
+    KeepingTarget keeping;
     for (int frame = 0; frame < 50; ++frame) {
         const int moving = std::min(frame, 44);
         // Without the opaque backdrop for a while, each box must be cleared before it is drawn again. Under
@@ -374,16 +398,11 @@ TEST_F(Rendering, DrawsAgainOnlyWhatChangedAsItWouldBeDrawnWhole) {
         if (frame == 30) shown.camera = {1, 0, 65, 64};
         if (frame == 16) std::ignore = renderer->capture(list, shown, {64, 64});
 
-        glBindFramebuffer(GL_FRAMEBUFFER, target.name());
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, storage.name());
-        renderer->draw(list, shown, {64, 64}, true);
-        Image kept(64, 64);
-        glReadPixels(0, 0, 64, 64, GL_RGBA, GL_UNSIGNED_BYTE, kept.pixels.data());
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        const Image kept = keeping.draw(*renderer, list, shown);
         const Image drawn = whole.capture(list, shown, {64, 64});
         for (int y = 0; y < 64; ++y) {
             for (int x = 0; x < 64; ++x) {
-                const Rgba a = kept.at(x, 63 - y), b = drawn.at(x, y);
+                const Rgba a = kept.at(x, y), b = drawn.at(x, y);
                 ASSERT_LE(std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}), 1)
                     << "frame " << frame << ", pixel " << x << ", " << y;
             }
@@ -403,10 +422,7 @@ TEST_F(Rendering, DrawsAgainOnlyWhatChangedAsItWouldBeDrawnWhole) {
 TEST_F(Rendering, DrawsAgainOnlyWhenWhatMovesOrFadesChangesItsPixels) {
     Renderer whole(data.path(), catalog);
     whole.keep_backdrops(false);
-    const GlRenderbuffer storage;
-    glBindRenderbuffer(GL_RENDERBUFFER, storage.name());
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, 64, 64);
-    const GlFramebuffer target;
+    KeepingTarget keeping;
     struct Case {
         const char* name;
         std::function<Quad(int frame)> quad;
@@ -439,16 +455,11 @@ TEST_F(Rendering, DrawsAgainOnlyWhenWhatMovesOrFadesChangesItsPixels) {
     for (const Case& tried : cases) {
         for (int frame = 0; frame < 16; ++frame) {
             const DrawList list{box({0, 0, 64, 64}, Color{0, 0, 255}), tried.quad(frame)};
-            glBindFramebuffer(GL_FRAMEBUFFER, target.name());
-            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, storage.name());
-            renderer->draw(list, view, {64, 64}, true);
-            Image kept(64, 64);
-            glReadPixels(0, 0, 64, 64, GL_RGBA, GL_UNSIGNED_BYTE, kept.pixels.data());
-            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            const Image kept = keeping.draw(*renderer, list, view);
             const Image drawn = whole.capture(list, view, {64, 64});
             for (int y = 0; y < 64; ++y)
                 for (int x = 0; x < 64; ++x)
-                    ASSERT_EQ(kept.at(x, 63 - y), drawn.at(x, y))
+                    ASSERT_EQ(kept.at(x, y), drawn.at(x, y))
                         << tried.name << ", frame " << frame << ", pixel " << x << ", " << y;
             if (frame == 0) continue;
             ASSERT_TRUE(renderer->changed().has_value()) << tried.name << ", frame " << frame;
@@ -469,10 +480,7 @@ TEST_F(Rendering, DrawsAgainOnlyWhereAnAnimationsFramesDiffer) {
     blinking.add(SpriteInfo{.sprite = Sprite::named("blink"), .size = {8, 8}, .frames = 3});
     Renderer kept_renderer(data.path(), blinking), whole(data.path(), blinking);
     whole.keep_backdrops(false);
-    const GlRenderbuffer storage;
-    glBindRenderbuffer(GL_RENDERBUFFER, storage.name());
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, 64, 64);
-    const GlFramebuffer target;
+    KeepingTarget keeping;
     const std::vector<std::vector<PixelBox>> drawn_again{
         {}, {{27, 31, 6, 6}}, {}, {{27, 31, 6, 6}}, {{27, 31, 6, 6}}};
     for (int frame = 0; frame < 5; ++frame) {
@@ -481,17 +489,11 @@ TEST_F(Rendering, DrawsAgainOnlyWhereAnAnimationsFramesDiffer) {
                          {},
                          1};
         const DrawList list{box({0, 0, 64, 64}, Color{0, 0, 255}), blink};
-        glBindFramebuffer(GL_FRAMEBUFFER, target.name());
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, storage.name());
-        kept_renderer.draw(list, view, {64, 64}, true);
-        Image kept(64, 64);
-        glReadPixels(0, 0, 64, 64, GL_RGBA, GL_UNSIGNED_BYTE, kept.pixels.data());
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        const Image kept = keeping.draw(kept_renderer, list, view);
         const Image drawn = whole.capture(list, view, {64, 64});
         for (int y = 0; y < 64; ++y)
             for (int x = 0; x < 64; ++x)
-                ASSERT_EQ(kept.at(x, 63 - y), drawn.at(x, y))
-                    << "frame " << frame << ", pixel " << x << ", " << y;
+                ASSERT_EQ(kept.at(x, y), drawn.at(x, y)) << "frame " << frame << ", pixel " << x << ", " << y;
         ASSERT_EQ(kept_renderer.changed().has_value(), frame > 0) << frame;
         if (frame > 0) {
             EXPECT_EQ(*kept_renderer.changed(), drawn_again[frame]) << frame;
