@@ -50,7 +50,7 @@ struct Shelf {
 constexpr Shelf upper_shelf{{210, 240}, Pad::x};
 constexpr Shelf lower_shelf{{210, 480}, Pad::y};
 constexpr Vec2 description_offset{0, 50};
-constexpr Vec2 button_offset{0, description_offset.y + 35 * shop_description_lines + 15};
+constexpr Vec2 button_offset{0, description_offset.y + 35 * shop_description_lines + 11};
 
 // The plates of the board's own buttons sit an art pixel lower than on other boards, round the same labels,
 // to keep a gap below the second line's buy button.
@@ -71,7 +71,7 @@ class ShopButton : public Instance {
 public:
     // Its plate's picture, shadow and all: it stands clear of the description's third line above it, and of
     // the panel's edge and the back button below the second line.
-    static constexpr Rect press_box{-20, 0, 504, 48};
+    static constexpr Rect press_box{-20, 0, 504, 60};
 
     ShopButton(Goods goods, Pad shortcut) : goods_(goods), shortcut_(shortcut) {}
 
@@ -79,11 +79,14 @@ public:
 
 private:
     static constexpr Vec2 picture_offset{-84, -100};
-    static constexpr Vec2 price_offset{shop_price_left, 0};
+    static constexpr Vec2 price_offset{shop_price_left, 3};
     // The pad's glyph stands left of the plate, clear of its end, and hangs over the board's edge as the
     // pictures above it do; it stays above the panel's foot on the second line.
-    static constexpr Vec2 prompt_offset{-68, 10};
+    static constexpr Vec2 prompt_offset{-68, 18};
     static constexpr double skull_tilt = 6;
+
+    // From the plate's top to the label's, which holds the letters in the middle of the face.
+    static double label_drop() { return wide_script() ? 9 : 4; }
 
     enum Plate { idle, highlighted, settled, too_dear };
 
@@ -107,7 +110,7 @@ private:
         canvas.sprite(department.pictures, position + picture_offset, {.frame = goods_.number});
         canvas.sprite("s_stagebonus_button"_sprite, position, {.frame = plate});
         label_.set(tr_text_stagebonus(department.button_row + (bought() ? 1 : 0), lit ? 1 : 0));
-        label_.draw(canvas, position);
+        label_.draw(canvas, position + Vec2{0, label_drop()});
         if (bought()) return;
         draw_skull_figure(canvas, price_, TextStyle::plain, goods_.price, position + price_offset,
                           skull_tilt * clock_sine(200));
@@ -116,7 +119,7 @@ private:
 
     Goods goods_;
     Pad shortcut_;
-    Caption label_{shop_label_grid};
+    Caption label_{shop_label_grid()};
     Caption price_{grids::large};
 };
 
@@ -191,6 +194,12 @@ private:
 TextGrid shop_description_grid() {
     // As long as the Latin line of 30 cells of 30 pixels, in wide cells of 38.
     return grids::small.wrapped_at(wide_script() ? 23 : 30);
+}
+
+TextGrid shop_label_grid() {
+    // Chinese and Korean characters of the middle size stand as high as the large Latin capitals with their
+    // tails, as high as the plate's face.
+    return (wide_script() ? grids::medium : grids::large).wrapped_at(15);
 }
 
 void register_shop(Registry& registry) {

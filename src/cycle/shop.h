@@ -11,7 +11,7 @@ class Registry;
 inline constexpr TextGrid shop_name_grid = grids::small;
 TextGrid shop_description_grid();
 inline constexpr int shop_description_lines = 3;
-inline constexpr TextGrid shop_label_grid = grids::large.wrapped_at(15);
+TextGrid shop_label_grid();
 inline constexpr double shop_plate_width = 496; // from the label's left end to the inner end of its plate
 inline constexpr double shop_price_left = 572;
 

@@ -9,6 +9,8 @@
 #include "engine/engine.h"
 #include "engine/objects.h"
 #include "engine/rooms.h"
+#include "platform/folders.h"
+#include "platform/typefaces.h"
 #include "shell/achievements.h"
 #include "shell/caption.h"
 #include "shell/text_layout.h"
@@ -232,6 +234,88 @@ TEST_F(StageCycle, TheShopsPlateLightsUpJustWhereItIsPressed) {
     }
 }
 
+// The face of a button's plate, inside its rim of two art pixels.
+Rect plate_face(const Instance& button) {
+    constexpr double rim = 2 * art_scale;
+    const SpriteInfo& plate = *sprite_info("s_stagebonus_button"_sprite);
+    const Vec2 corner = button.position - plate.origin * art_scale;
+    return {corner.x + plate.mask.left * art_scale + rim, corner.y + plate.mask.top * art_scale + rim,
+            corner.x + plate.mask.right * art_scale - rim, corner.y + plate.mask.bottom * art_scale - rim};
+}
+
+// Where the inked pixels of a letter's cell land in the room, or nothing for a blank.
+std::optional<Rect> inked_part(const Typefaces& typefaces, const Quad& quad) {
+    const auto& glyph = std::get<GlyphFill>(quad.fill);
+    const Image cell = typefaces.draw(glyph.face, glyph.character);
+    std::optional<Rect> inked;
+    for (int y = 0; y < cell.height; ++y)
+        for (int x = 0; x < cell.width; ++x)
+            if (cell.at(x, y).a > 0)
+                inked = inked ? Rect{std::min(inked->left, double(x)), std::min(inked->top, double(y)),
+                                     std::max(inked->right, x + 1.0), std::max(inked->bottom, y + 1.0)}
+                              : Rect{double(x), double(y), x + 1.0, y + 1.0};
+    if (!inked) return std::nullopt;
+    const Rect box = bounds_of(quad.corners);
+    const Vec2 pixel{box.width() / cell.width, box.height() / cell.height};
+    return Rect{box.left + inked->left * pixel.x, box.top + inked->top * pixel.y,
+                box.left + inked->right * pixel.x, box.top + inked->bottom * pixel.y};
+}
+
+bool is_shadow(const Quad& quad) {
+    return quad.colors.top_left == colors::black;
+}
+
+// Each state of a button's label stands on the face of its plate, in Latin, Cyrillic, Chinese and Korean
+// letters; only their shadows fall on the rim. Under the pointer the letters wave, and reach into the rim at
+// the crests of the waves, but never past it.
+TEST(Shop, TheLabelsStayOnTheirPlates) {
+    const Typefaces typefaces(find_data_folder() / "fonts");
+    for (const std::string_view language : {"en", "ru", "uk", "zh", "ko"}) {
+        TestGame game({.language = std::string(language)});
+        game.load_slot();
+        for (const bool rich : {false, true}) {
+            save_slot().money = rich ? 1000 : 0;
+            store(saves::bonus1, Bonus{0});
+            store(saves::bonus1bought, false);
+            store(saves::penalty1, Penalty{3});
+            store(saves::penalty1bought, rich);
+            game.enter("stagebonusroom"_room);
+            game.wait(30);
+            const Rect bonus = *first("stagebonus_buybutton"_kind)->bounds();
+            for (const bool pointed : {false, true}) {
+                game.point_at(pointed ? bonus.centre() : Vec2{bonus.centre().x, bonus.top - 80});
+                int letters = 0;
+                for (int frame = 0; frame < 40; ++frame) {
+                    game.wait(1);
+                    for (const Kind kind : {"stagebonus_buybutton"_kind, "stagebonus_buy2button"_kind}) {
+                        const Instance& button = *first(kind);
+                        const Rect plate = *button.bounds();
+                        const Rect room =
+                            pointed && kind == "stagebonus_buybutton"_kind
+                                ? Rect{plate.left, plate.top, plate.right, plate.bottom - art_scale}
+                                : plate_face(button);
+                        for (const auto& entry : game.engine().draw_list()) {
+                            const auto* quad = std::get_if<Quad>(&entry);
+                            if (!quad || !std::holds_alternative<GlyphFill>(quad->fill) || is_shadow(*quad))
+                                continue;
+                            const auto ink = inked_part(typefaces, *quad);
+                            if (!ink || !plate.contains(ink->centre())) continue;
+                            ++letters;
+                            EXPECT_TRUE(room.left <= ink->left && ink->right <= room.right &&
+                                        room.top <= ink->top && ink->bottom <= room.bottom)
+                                << language << " " << kind.name() << (pointed ? " pointed" : "") << ": ink "
+                                << ink->left << " " << ink->top << " " << ink->right << " " << ink->bottom
+                                << ", room " << room.left << " " << room.top << " " << room.right << " "
+                                << room.bottom;
+                        }
+                    }
+                }
+                EXPECT_GE(letters, 40 * 4) << language;
+            }
+        }
+    }
+}
+
 // The words that end a day stand on a plaque that holds them all, in the middle of any screen.
 TEST(StageEnd, TheBannersPlaqueHoldsItsWordsInTheMiddle) {
     for (const auto& [language, display] :
@@ -253,7 +337,7 @@ TEST(StageEnd, TheBannersPlaqueHoldsItsWordsInTheMiddle) {
 TEST(StageSelect, TheMoneyEndsAsNearItsSkullInEveryScript) {
     std::vector<double> gaps;
     for (const char* language : {"en", "zh", "ko"}) {
-        TestGame game({.language = language});
+        TestGame game({.language = std::string(language)});
         game.load_slot();
         save_slot().money = 45;
         game.enter("stageselectroom"_room);
@@ -283,7 +367,7 @@ TEST(StageSelect, TheMoneyEndsAsNearItsSkullInEveryScript) {
 
 TEST(Ranks, ANameOnOneLineJoinsItsHalvesAsTheLanguageWrites) {
     for (const auto& [language, name] : {std::pair{"en", "Grim Consultant"}, {"zh", "资深阴间顾问"}}) {
-        TestGame game({.language = language});
+        TestGame game({.language = std::string(language)});
         game.wait();
         EXPECT_EQ(rank_name(17), name);
     }

@@ -40,21 +40,6 @@
 namespace ossuvel {
 namespace {
 
-Rect bounds_of(const Corners& corners) {
-    Rect box{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
-    for (Vec2 corner : corners)
-        box = {std::min(box.left, corner.x), std::min(box.top, corner.y), std::max(box.right, corner.x),
-               std::max(box.bottom, corner.y)};
-    return box;
-}
-
-// Where a letter's ink lies in its cell: a cell holds the line's spacing too.
-Rect ink_of(const Quad& glyph) {
-    const Rect box = bounds_of(glyph.corners);
-    return {box.left + box.width() / 8, box.top + box.height() * 3 / 16, box.right - box.width() / 8,
-            box.bottom - box.height() / 8};
-}
-
 bool overlap(const Rect& a, const Rect& b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }

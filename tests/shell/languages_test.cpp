@@ -85,7 +85,7 @@ std::vector<TextPlace> text_places() {
     const auto key_label = [] { return within(624, grids::large); }; // the letters' column
     const auto sound_label = [] { return within(wide_script() ? 270 : 340, grids::large); }; // to the bar
     const auto question = [] { return Room{menu_grid.wrapped_at(20), 3}; }; // above the answers
-    const auto shop_label = [] { return within(shop_plate_width, shop_label_grid); };
+    const auto shop_label = [] { return within(shop_plate_width, shop_label_grid()); };
     const auto day_line = [](int line) {
         return [line] { return within(day_page_width, day_page_grids[line]); };
     };

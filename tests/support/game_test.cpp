@@ -47,4 +47,18 @@ std::pair<double, double> drawn_span(const Engine& engine, Sprite sprite) {
     return {left, right};
 }
 
+Rect bounds_of(const Corners& corners) {
+    Rect box{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+    for (Vec2 corner : corners)
+        box = {std::min(box.left, corner.x), std::min(box.top, corner.y), std::max(box.right, corner.x),
+               std::max(box.bottom, corner.y)};
+    return box;
+}
+
+Rect ink_of(const Quad& glyph) {
+    const Rect box = bounds_of(glyph.corners);
+    return {box.left + box.width() / 8, box.top + box.height() * 3 / 16, box.right - box.width() / 8,
+            box.bottom - box.height() / 8};
+}
+
 } // namespace ossuvel

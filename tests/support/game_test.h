@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/draw_list.h"
 #include "engine/prelude.h"
 #include "playtest/playtest.h"
 
@@ -26,6 +27,11 @@ private:
 
 // The left and right ends of all that is drawn of one sprite in the last frame; left above right if nothing.
 std::pair<double, double> drawn_span(const Engine& engine, Sprite sprite);
+
+// The box round the corners of a quad.
+Rect bounds_of(const Corners& corners);
+// Where a letter's ink lies in the cell that its quad carries: a cell holds the line's spacing too.
+Rect ink_of(const Quad& glyph);
 
 // For TEST_F, whose body then calls wait(), click(), stage() and the rest directly.
 class GameTest : public testing::Test, public TestGame {
