@@ -16,6 +16,10 @@ namespace ossuvel {
 namespace {
 
 constexpr int title_row = 87;
+constexpr Vec2 title_offset{0, -200};
+constexpr Vec2 description_offset{0, 50};
+// Where every logo's plaque lies, and how far it reaches, from the centre of the view.
+constexpr Rect plaque{-168, -122, 168, 38};
 
 double seconds_per_client() {
     constexpr double usual = 4;
@@ -30,8 +34,8 @@ int queue_length() {
     return usual + (active(Card::long_catastrophe) ? fate_cards().long_catastrophe.extra_clients : 0);
 }
 
-// The title, the logo and what happened, on a card of their own in front of the particles: what drifts
-// through the intro passes behind the card, and never between the words.
+// The intro's card, on a layer of its own in front of the particles: what drifts through the intro passes
+// behind the card, and never between the words.
 class opt_catast_descr : public Instance {
 public:
     static constexpr Kind id = "opt_catast_descr"_kind;
@@ -39,36 +43,15 @@ public:
     explicit opt_catast_descr(opt_catast& parent) : parent_(parent) {}
 
 private:
-    static constexpr Vec2 title_offset{0, -200};
-    static constexpr Vec2 description_offset{0, 50};
-    // Where every logo's plaque lies, and how far it reaches, from the centre of the view.
-    static constexpr Rect plaque{-168, -122, 168, 38};
-
-    void on_create() override {
-        depth = catastrophe_depths::title;
-        title_.set(tr_text_catastrophes(title_row));
-        description_.set(parent_->theme().description());
-    }
+    void on_create() override { depth = catastrophe_depths::title; }
 
     void on_draw(Canvas& canvas) override {
         if (!parent_) return destroy();
         alpha = parent_->title_alpha();
-        if (alpha <= 0) return;
-
-        const Vec2 centre = camera().centre();
-        draw_card(canvas, centre.x,
-                  {plaque.moved(centre), title_.box(centre + title_offset),
-                   description_.box(centre + description_offset)},
-                  alpha);
-        const Logo& logo = parent_->theme().logo;
-        canvas.sprite(logo.sprite, centre - Vec2{0, logo.raised}, {.alpha = alpha});
-        title_.draw(canvas, centre + title_offset, alpha);
-        description_.draw_on_shade(canvas, centre + description_offset, alpha);
+        if (alpha > 0) parent_->draw_card(canvas, alpha);
     }
 
     Handle<opt_catast> parent_;
-    Caption title_{grids::huge.centred().wrapped_at(20)};
-    Caption description_{grids::small.centred().wrapped_at(20)};
 };
 
 } // namespace
@@ -79,7 +62,23 @@ void opt_catast::on_create() {
     hero_pools().catastherolist = theme_.draw_queue(queue_length(), rng());
     for (const Shower& shower : theme_.particles.intro) showers_.emplace_back(shower);
     create<effect_screenshake>();
+    title_.set(tr_text_catastrophes(title_row));
+    description_.set(theme_.description());
     create<opt_catast_descr>(camera().centre(), *this);
+}
+
+std::optional<Rect> opt_catast::card() const {
+    const Vec2 centre = camera().centre();
+    return card_around(centre.x, {plaque.moved(centre), title_.box(centre + title_offset),
+                                  description_.box(centre + description_offset)});
+}
+
+void opt_catast::draw_card(Canvas& canvas, double alpha) {
+    const Vec2 centre = camera().centre();
+    if (const std::optional<Rect> plate = card()) draw_plate(canvas, *plate, alpha);
+    canvas.sprite(theme_.logo.sprite, centre - Vec2{0, theme_.logo.raised}, {.alpha = alpha});
+    title_.draw(canvas, centre + title_offset, alpha);
+    description_.draw_on_shade(canvas, centre + description_offset, alpha);
 }
 
 void opt_catast::on_update() {
@@ -151,7 +150,10 @@ void opt_catast::on_draw(Canvas& canvas) {
     fill_screen(canvas, colors::black, darkness_);
     draw_top_bar(canvas, bars_alpha);
     draw_bottom_bar(canvas, bars_alpha);
-    horseman_.draw(canvas, horseman_alpha_);
+    // His head stays under the card, clear of its rim.
+    constexpr double gap = 12;
+    const std::optional<Rect> plate = card();
+    horseman_.draw(canvas, horseman_alpha_, plate ? plate->bottom + gap : camera().centre().y);
 }
 
 void register_controllers(Registry& registry) {

@@ -3,6 +3,7 @@
 #include "catastrophes/horseman_walk.h"
 #include "catastrophes/themes.h"
 #include "engine/instance.h"
+#include "shell/caption.h"
 #include "shell/depth.h"
 #include "stage/desk/countdown.h"
 
@@ -33,6 +34,9 @@ public:
     const CatastropheTheme& theme() const { return theme_; }
     bool intro_time_over() const { return intro_left_ <= 0; }
     double title_alpha() const { return title_alpha_; }
+    // The intro's card: the title, the theme's logo and what happened, about the centre of the view.
+    std::optional<Rect> card() const;
+    void draw_card(Canvas& canvas, double alpha);
     std::optional<double> seconds_left() const override { return clocktimermax_ - clocktimer_; }
 
 private:
@@ -57,6 +61,8 @@ private:
     double horseman_alpha_ = 0;
     HorsemanWalk horseman_;
     std::vector<RunningShower> showers_;
+    Caption title_{grids::huge.centred().wrapped_at(20)};
+    Caption description_{grids::small.centred().wrapped_at(20)};
 };
 
 void register_controllers(Registry& registry);

@@ -2,6 +2,8 @@
 
 // What a catastrophe's intro and its banner both show: black bars, and the horseman to blame.
 
+#include <optional>
+
 #include "engine/canvas.h"
 #include "state/horsemen.h"
 
@@ -16,7 +18,10 @@ public:
     explicit HorsemanWalk(Horseman horseman) : horseman_(horseman) {}
 
     void step(double frame_step);
-    void draw(Canvas& canvas, double alpha) const;
+    // The height of the top of his head: drawn where the walk puts him, or with a ceiling (a height in the
+    // room) as near under it as he may stand.
+    double head_top(std::optional<double> ceiling) const;
+    void draw(Canvas& canvas, double alpha, std::optional<double> ceiling = std::nullopt) const;
 
 private:
     Horseman horseman_;

@@ -174,8 +174,7 @@ void draw_plate(Canvas& canvas, const Rect& inside, double alpha) {
         canvas.rectangle(edge, rim_color, alpha);
 }
 
-void draw_card(Canvas& canvas, double centre_x, std::initializer_list<std::optional<Rect>> contents,
-               double alpha) {
+std::optional<Rect> card_around(double centre_x, std::initializer_list<std::optional<Rect>> contents) {
     constexpr double margin = 24;
     std::optional<Rect> card;
     for (const std::optional<Rect>& part : contents) {
@@ -184,13 +183,16 @@ void draw_card(Canvas& canvas, double centre_x, std::initializer_list<std::optio
                      : Rect{std::min(card->left, part->left), std::min(card->top, part->top),
                             std::max(card->right, part->right), std::max(card->bottom, part->bottom)};
     }
-    if (!card) return;
+    if (!card) return std::nullopt;
     const double half_width =
         std::ceil((std::max(centre_x - card->left, card->right - centre_x) + margin) / art_scale) * art_scale;
-    draw_plate(canvas,
-               {centre_x - half_width, std::floor((card->top - margin) / art_scale) * art_scale,
-                centre_x + half_width, std::ceil((card->bottom + margin) / art_scale) * art_scale},
-               alpha);
+    return Rect{centre_x - half_width, std::floor((card->top - margin) / art_scale) * art_scale,
+                centre_x + half_width, std::ceil((card->bottom + margin) / art_scale) * art_scale};
+}
+
+void draw_card(Canvas& canvas, double centre_x, std::initializer_list<std::optional<Rect>> contents,
+               double alpha) {
+    if (const std::optional<Rect> card = card_around(centre_x, contents)) draw_plate(canvas, *card, alpha);
 }
 
 } // namespace ossuvel

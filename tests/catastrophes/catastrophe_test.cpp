@@ -4,6 +4,8 @@
 #include "catastrophes/particles.h"
 #include "catastrophes/starters.h"
 #include "clients/pools.h"
+#include "engine/catalog.h"
+#include "engine/engine.h"
 #include "stage/stage_fixture.h"
 #include "state/saves.h"
 
@@ -184,6 +186,75 @@ TEST_F(Catastrophes, SoakEveryThemeIsWonAndLost) {
         expect_the_stage_to_go_on();
     }
 }
+
+// The screens whose views differ in height: the window, a tall monitor, a phone and a console.
+struct Screen {
+    std::string_view name;
+    System system;
+    Vec2 display;
+    bool fullscreen;
+};
+
+constexpr Screen screens[] = {
+    {"Window", System::gnu_linux, {1920, 1080}, false}, {"Wide", System::gnu_linux, {1920, 1080}, true},
+    {"Tall", System::gnu_linux, {1920, 1200}, true},    {"Ultrawide", System::gnu_linux, {2560, 1080}, true},
+    {"Phone", System::android, {2160, 1080}, false},    {"Console", System::xbox_one, {1920, 1080}, false},
+};
+
+class IntroOnEveryScreen : public QuietStage, public testing::WithParamInterface<Screen> {
+protected:
+    IntroOnEveryScreen()
+        : QuietStage({.display = GetParam().display,
+                      .system = GetParam().system,
+                      .fullscreen = GetParam().fullscreen}) {}
+
+    // How high the top of a standing horseman's head, his middle and his feet were drawn in the last frame.
+    struct Figure {
+        double head, middle, feet;
+    };
+    // War's head is a sprite of its own.
+    std::optional<Figure> drawn_figure() {
+        std::optional<Figure> figure;
+        for (const auto& entry : engine().draw_list()) {
+            const auto* quad = std::get_if<Quad>(&entry);
+            const auto* fill = quad ? std::get_if<SpriteFill>(&quad->fill) : nullptr;
+            if (!fill || !fill->sprite->sprite.name().starts_with("s_apoc_")) continue;
+            const SpriteInfo& sprite = *fill->sprite;
+            const double top = quad->corners[0].y;
+            const double pixel = (quad->corners[3].y - top) / fill->part.height();
+            const auto at = [&](double row) { return top + (row - fill->part.top) * pixel; };
+            if (sprite.sprite == "s_apoc_war_head"_sprite) {
+                if (figure) figure->head = std::min(figure->head, at(sprite.mask.top));
+            } else if (sprite.sprite.name().ends_with("_stand")) {
+                figure = Figure{at(sprite.mask.top), at(sprite.origin.y), at(sprite.mask.bottom)};
+            }
+        }
+        return figure;
+    }
+};
+
+TEST_P(IntroOnEveryScreen, TheHorsemanRisesUnderTheCardAsFarAsItLetsHim) {
+    open(6);
+    for (Kind theme : {"opt_catast_1812"_kind, "opt_catast_smudgel"_kind, "opt_catast_pizza"_kind,
+                       "opt_catast_halloween"_kind}) {
+        SCOPED_TRACE(theme.name());
+        destroy_all(opt_catast::id);
+        destroy_all(hero_parent::id);
+        start_catastrophe(*std::ranges::find(catastrophe_themes(), theme, &CatastropheTheme::controller));
+        wait(100);
+        const std::optional<Rect> card = first<opt_catast>()->card();
+        const auto figure = drawn_figure();
+        ASSERT_TRUE(card && figure);
+        const auto [head, middle, feet] = *figure;
+        EXPECT_GE(head, card->bottom) << "his head lies under the card";
+        EXPECT_LE(head + (middle - head) / 2, camera().bottom) << "less than his upper half shows";
+        const double standing = head - (feet - (camera().bottom + 100)); // his feet on the walk's line
+        EXPECT_LE(head, std::max(card->bottom + 16, standing) + 1) << "he stays lower than the card lets him";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, IntroOnEveryScreen, testing::ValuesIn(screens),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 class Victims : public QuietStage {
 protected:
