@@ -78,7 +78,8 @@ GridStep step_on_grid(char32_t character, char32_t before, char32_t after, int s
     constexpr std::u32string_view wide_stops = U"、。，．：；！？";
     if (!wide_script() || Font::is_wide(character) || character == blank)
         return {{}, static_cast<double>(cell_width(advance))};
-    if (character == U' ') {
+    // A no-break space holds two words on one line, and stands between them as a space does.
+    if (character == U' ' || character == U'\u00a0') {
         // Between a character of the script and a figure or a Latin word, as in "客户 0/30", the space stays.
         const bool breaks_only =
             settings().lang == Language::zh && Font::is_wide(before) &&

@@ -434,6 +434,28 @@ TEST_P(ContentOfLanguage, FitsItsScreens) {
     }
 }
 
+// Where a Korean text leaves its last word alone on a line, though joined to the word before it by a
+// no-break space it would still fit its room: the pair that should stand together.
+std::optional<std::u32string> lone_last_word(std::string_view text, const Room& room) {
+    const TextLayout layout = lay_out(text, room.grid.line_length);
+    const int line_count = std::ssize(layout.lineWidth);
+    if (line_count < 2) return std::nullopt;
+    std::u32string last_line;
+    for (const PlacedCharacter& placed : layout.characters)
+        if (placed.line == line_count - 1) last_line += placed.character;
+    last_line.erase(last_line.find_last_not_of(U' ') + 1);
+    if (last_line.empty() || last_line.find_first_of(U" \u00a0") != std::u32string::npos) return std::nullopt;
+    std::u32string joined = decode_utf8(text);
+    const std::size_t end = joined.find_last_not_of(U' ');
+    const std::size_t space = joined.find_last_of(U' ', end);
+    if (end == std::u32string::npos || space == std::u32string::npos) return std::nullopt;
+    const std::size_t before = joined.find_last_of(U' ', space - 1);
+    const std::u32string pair = joined.substr(before == std::u32string::npos ? 0 : before + 1, end - before);
+    joined[space] = U'\u00a0';
+    if (!fits(encode_utf8(joined), room)) return std::nullopt;
+    return pair;
+}
+
 TEST(TextRules, FindALineThatEndsInAShortWordOrANumber) {
     struct Case {
         std::string_view text;
@@ -451,6 +473,38 @@ TEST(TextRules, FindALineThatEndsInAShortWordOrANumber) {
          })
         EXPECT_EQ(std::ssize(loose_breaks(text, {grids::small.wrapped_at(11), lines}, Language::ru)), breaks)
             << text;
+}
+
+TEST(TextRules, FindAKoreanLineThatEndsOnALoneWord) {
+    struct Case {
+        std::string_view text;
+        int lines; // of 12 cells
+        bool lone;
+    };
+    for (const auto& [text, lines, lone] : std::initializer_list<Case>{
+             {"\\0한 칸만 맞추면 결산 끝인데.", 2, true},
+             {"\\0한 칸만 맞추면 결산\u00a0끝인데.", 2, false},
+             {"\\0이 줄 맞나요?", 2, false},                                 // one line
+             {"\\0한 칸만 맞추면 결산 끝 맞죠.", 2, false},                  // ends on two words
+             {"\\0그러니까 이건 정말 어처구니없는 일이었습니다.", 3, false}, // the two would not fit a line
+         })
+        EXPECT_EQ(lone_last_word(text, {grids::small.wrapped_at(12), lines}).has_value(), lone) << text;
+}
+
+// A client's line closes on its verb; left alone on the bubble's last line it reads as an afterthought.
+TEST_P(ContentOfLanguage, KeepsTheLastWordOfAKoreanClientLineInCompany) {
+    if (GetParam() != Language::ko) return;
+    for (const TextPlace& place : text_places()) {
+        if (place.table.name != tr_text_herospeech.name) continue;
+        const TextRows rows = rows_of(place.table, GetParam());
+        const Room room = place.room();
+        for (int row = place.first_row; row <= place.last_row && row < std::ssize(rows); ++row)
+            for (int field = 0; field < std::ssize(rows[row]); ++field)
+                if (const auto pair = lone_last_word(rows[row][field], room))
+                    ADD_FAILURE() << place.table.path(GetParam()) << ", row " << row << ", field " << field
+                                  << " leaves alone the last word of \"" << encode_utf8(*pair)
+                                  << "\": " << rows[row][field];
+    }
 }
 
 TEST_P(ContentOfLanguage, KeepsShortWordsOnTheLineOfTheWordTheyLead) {
