@@ -41,9 +41,11 @@ std::string share_line(int label, int got, int most) {
 
 std::string mark_line(const DayPlay& play) {
     const Mark mark = mark_of(play);
-    return styled(TextStyle::plain, tr_text_stageend(row::mark)) + " " +
-           styled(TextStyle::fiery, mark_letters(mark)) +
-           (mark > play.day.ss_day_mark ? styled(TextStyle::blue_wave, tr_text_stageend(row::new_best)) : "");
+    std::string line = styled(TextStyle::plain, tr_text_stageend(row::mark)) + " " +
+                       styled(TextStyle::fiery, mark_letters(mark));
+    if (mark > play.day.ss_day_mark)
+        line.append(" ").append(styled(TextStyle::blue_wave, tr_text_stageend(row::new_best)));
+    return line;
 }
 
 // The bonuses and penalties of the last day stay in force, but the shop's books are closed.
