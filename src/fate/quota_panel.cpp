@@ -83,10 +83,11 @@ void draw_quest_figure(Canvas& canvas, int remaining, Vec2 at) {
                   {figure_font(32), gold, 1, Align::right, VerticalAlign::middle}, figure_shadow);
 }
 
-// Rises out of the corner and fades.
+// Rises out of the corner from behind the cards still there, whose figures it would otherwise hide, and
+// fades.
 class MetCard : public Instance {
     void on_create() override {
-        depth = depths::briefing;
+        depth = depths::briefing + 1;
         velocity.y = -2;
         scrSoundPlay("sound_quota_met"_sound);
     }
@@ -223,6 +224,18 @@ void opt_fatecards_mainquest::fan_out() {
             ramp(goal.lift, half_lift, 10);
         }
     }
+}
+
+std::optional<Rect> opt_fatecards_mainquest::bounds() const {
+    std::optional<Rect> area;
+    for (const Goal& goal : goals_) {
+        if (goal.gone || goal.lift <= 0) continue;
+        const Rect card = Rect::around(goal.at - Vec2{0, goal.lift}, card_half_size);
+        area = area ? Rect{std::min(area->left, card.left), std::min(area->top, card.top),
+                           std::max(area->right, card.right), std::max(area->bottom, card.bottom)}
+                    : card;
+    }
+    return area;
 }
 
 // The faces first and the figures after them, so that no card hides a figure; the card under the pointer is

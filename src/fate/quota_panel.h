@@ -29,6 +29,8 @@ public:
     };
 
     Status status() const { return status_; }
+    // While the cards are fanned out, the place that they rise into, which the pop-ups give way to.
+    std::optional<Rect> bounds() const override;
     // Hell, purgatory, heaven and, if there is one, the side quest.
     const std::vector<Goal>& goals() const { return goals_; }
 

@@ -20,6 +20,7 @@
 #include "engine/catalog.h"
 #include "engine/engine.h"
 #include "engine/utf8.h"
+#include "fate/quota_panel.h"
 #include "hub/dialogs.h"
 #include "hub/horsemen.h"
 #include "platform/folders.h"
@@ -406,6 +407,30 @@ void fate_quotas(TestGame& game, Watch& watch) {
     }
 }
 
+// A day of golden cages with a side quest: the quotas are met one by one and each flies off out of the
+// corner, while the player fans the cards out over every one of them in turn.
+void golden_cages(TestGame& game, Watch& watch) {
+    game.load_slot();
+    game.stage(fate_stage, {Card::quest_heaven_5, Card::golden_cages, Card::no_stealers, Card::no_fridge});
+    watch.during([&] { game.autoplay(ready_for_verdict, 3000); });
+    const auto& panel = *first<opt_fatecards_mainquest>();
+    const auto fan_over = [&](std::size_t card) {
+        game.point_at(panel.goals()[card].corner - Vec2{0, 100});
+        watch.frames(20);
+    };
+    for (const Destination door : {Destination::hell, Destination::purgatory, Destination::heaven}) {
+        for (int verdict = 0; verdict < 2; ++verdict) {
+            watch.during([&] { game.autoplay(ready_for_verdict, 3000); });
+            for (std::size_t card = 0; card < panel.goals().size(); ++card) fan_over(card);
+            judge(game, door, true);
+            game.point_at(camera().centre());
+            watch.frames(30);
+            watch.shot(fmt::format("{}{}", static_cast<int>(door), verdict));
+            watch.frames(40);
+        }
+    }
+}
+
 // Under the shop's penalty a client arrives caged, the cage's chain rising behind the line that the client
 // says, and is then let out.
 void caged_clients(TestGame& game, Watch& watch) {
@@ -560,6 +585,7 @@ constexpr Scene scenes[] = {
     {"AgentsNote", agents_note},
     {"HubQuests", hub_quests},
     {"FateQuotas", fate_quotas},
+    {"GoldenCages", golden_cages},
     {"CagedClients", caged_clients},
     {"SyllableGame", syllable_game},
     {"FateTalk", fate_talk},
@@ -597,6 +623,8 @@ std::vector<Case> cases() {
         for (const Shape& shape : shapes) all.push_back({&scene, &shape, "en"});
         for (std::string_view language : {"ru", "zh", "ko"}) all.push_back({&scene, &shapes[1], language});
     }
+    // Where a side quest's card was once seen over a quota's figure.
+    all.push_back({&*std::ranges::find(scenes, "GoldenCages", &Scene::name), &shapes[2], "ru"});
     return all;
 }
 
