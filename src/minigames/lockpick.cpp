@@ -1,5 +1,8 @@
 #include "minigames/lockpick.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "engine/audio.h"
 #include "engine/registry.h"
 #include "engine/view.h"
@@ -172,21 +175,30 @@ void opt_lockpick::draw_tokens(Canvas& canvas) const {
     }
 }
 
-// The safecracker's things hang a little inside the edges of the screen, whole, but only where the planks
-// beside the door are wide enough to hold them clear of it: on screens wider than 16:10.
+// The safecracker's things hang a little inside the edges of the screen, whole, where the planks beside the
+// door are wide enough to hold them clear of it. Where the planks grow narrower, as the screen does from 16:9
+// to 16:10, each thing keeps to the middle of what is left, its margins shrinking alike on both sides.
 void opt_lockpick::draw_wall(Canvas& canvas) const {
-    constexpr double reach = 21 * art_scale; // from the middle of either thing to its edge
-    constexpr double inset = 14 * art_scale; // from its edge to the screen's, or to the end of the planks
-    constexpr double gap = 20 * art_scale;   // from its edge to the door's
+    constexpr double reach = 21 * art_scale;    // from the middle of either thing to its edge
+    constexpr double inset = 14 * art_scale;    // from its edge to the screen's, or to the end of the planks
+    constexpr double gap = 20 * art_scale;      // from its edge to the door's
+    constexpr double narrowest = 3 * art_scale; // of either margin, where the planks are narrow
     constexpr double door_left = -186 * art_scale, door_right = 86 * art_scale;
     constexpr double planks_left = -337 * art_scale, planks_right = 236 * art_scale;
     const Rect& view = camera();
-    const double left = std::max(view.left, position.x + planks_left) + inset + reach;
-    const double right = std::min(view.right, position.x + planks_right) - inset - reach;
-    if (left <= position.x + door_left - gap - reach)
-        canvas.sprite("s_lockpick_wall"_sprite, {left, position.y}, {.frame = 0});
-    if (right >= position.x + door_right + gap + reach)
-        canvas.sprite("s_lockpick_wall"_sprite, {right, position.y}, {.frame = 1});
+    // Where the middle of a thing goes between an end of the planks (or the screen) and the door, by the
+    // side.
+    const auto middle = [](double end, double door, double side) {
+        const double spare = (door - end) * side - 2 * reach;
+        if (spare < 2 * narrowest) return std::optional<double>{};
+        const double margin = spare >= inset + gap ? inset : spare / 2;
+        return std::optional<double>{end + (margin + reach) * side};
+    };
+    if (const auto left = middle(std::max(view.left, position.x + planks_left), position.x + door_left, 1))
+        canvas.sprite("s_lockpick_wall"_sprite, {*left, position.y}, {.frame = 0});
+    if (const auto right =
+            middle(std::min(view.right, position.x + planks_right), position.x + door_right, -1))
+        canvas.sprite("s_lockpick_wall"_sprite, {*right, position.y}, {.frame = 1});
 }
 
 void opt_lockpick::on_draw(Canvas& canvas) {

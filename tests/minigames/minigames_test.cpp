@@ -197,7 +197,7 @@ bool within(const Rect& inner, const Rect& outer) {
 
 // The safe and the monsters' eyes are the pictures of the two rooms; no screen cuts them: not a desktop's,
 // not a console's or a phone's wide one, not the 2:1 or the 20:9 phone's. Nor does any cut the safecracker's
-// things on the planks beside the safe, which the widest screens show on both sides of it.
+// things on the planks beside the safe, which every screen from 16:10 on shows on both sides of it.
 TEST(Minigames, ShowTheSafeAndTheMonstersEyesWholeOnEveryScreen) {
     const struct {
         System system;
@@ -206,7 +206,8 @@ TEST(Minigames, ShowTheSafeAndTheMonstersEyesWholeOnEveryScreen) {
     } screens[] = {{System::gnu_linux, {1920, 1080}},       {System::gnu_linux, {1920, 1080}, true},
                    {System::gnu_linux, {2560, 1080}, true}, {System::xbox_one, {1920, 1080}},
                    {System::android, {1920, 1080}},         {System::android, {2000, 1000}},
-                   {System::android, {2400, 1080}}};
+                   {System::android, {2400, 1080}},         {System::gnu_linux, {1900, 1080}, true},
+                   {System::gnu_linux, {1728, 1080}, true}};
     for (const auto& [system, display, fullscreen] : screens) {
         SCOPED_TRACE(testing::Message()
                      << static_cast<int>(system) << ": " << display.x << " x " << display.y);
@@ -224,7 +225,7 @@ TEST(Minigames, ShowTheSafeAndTheMonstersEyesWholeOnEveryScreen) {
             EXPECT_GE(things_left, camera().left);
             EXPECT_LE(things_right, camera().right);
         }
-        if (display.x / display.y > 2.2) {
+        if (camera().width() >= 1.6 * camera().height()) {
             EXPECT_LT(things_left, safe.left);
             EXPECT_GT(things_right, safe.right);
         }
