@@ -90,8 +90,25 @@ void Bubble::on_draw(Canvas& canvas) {
         // There it lies over the hell's door, which its shade keeps from showing through.
         at = place_beside(*clear_of_);
         caption_.draw_shade(canvas, at, alpha);
+    } else if (kept_off_) {
+        at += clearing(*kept_off_, at);
     }
     caption_.draw(canvas, at, alpha);
+}
+
+// How far the words drawn at `at` move to clear the scenery: above it where the view has room for them there,
+// else along the line, away from its middle.
+Vec2 Bubble::clearing(const Rect& scenery, Vec2 at) const {
+    constexpr double gap = 8;
+    const std::optional<Rect> box = caption_.box(at);
+    if (!box || box->right <= scenery.left || scenery.right <= box->left || box->bottom <= scenery.top ||
+        scenery.bottom <= box->top)
+        return {};
+    const double up = scenery.top - gap - box->bottom;
+    if (box->top + up >= camera().top + top_margin) return {0, up};
+    return {scenery.centre().x < box->centre().x ? scenery.right + gap - box->left
+                                                 : scenery.left - gap - box->right,
+            0};
 }
 
 Vec2 Bubble::place_beside(const Rect& row) {

@@ -20,6 +20,9 @@ public:
     // Keeps the words off `row`, which must be seen: where the view leaves no room for them above it, they
     // stand at its left, in lines as long as the room there allows.
     void keep_clear_of(const Rect& row) { clear_of_ = row; }
+    // Keeps the words off a piece of scenery that they would hide, such as a cabin's ornament, by moving
+    // them above it or aside.
+    void keep_off(const Rect& scenery) { kept_off_ = scenery; }
 
 protected:
     Bubble(Speaker& speaker, std::string_view line, int line_length);
@@ -31,9 +34,11 @@ private:
     void on_draw(Canvas& canvas) override;
     bool speaker_is_seen() const { return parent_ && parent_->alpha > 0; }
     Vec2 place_beside(const Rect& row);
+    Vec2 clearing(const Rect& scenery, Vec2 at) const;
 
     Handle<Speaker> parent_;
     std::optional<Rect> clear_of_;
+    std::optional<Rect> kept_off_;
     bool beside_ =
         false; // once it has had to, for good, or its lines would change length from frame to frame
     Caption caption_;

@@ -1,5 +1,6 @@
 #include "stage/elevators.h"
 
+#include "clients/bubbles.h"
 #include "clients/desk.h"
 #include "clients/desk_occupant.h"
 #include "shell/prelude.h"
@@ -91,9 +92,20 @@ void Elevator::on_create() {
 
 void Elevator::on_update() {
     if (go) come_back();
+    if (door_ == Destination::hell) keep_words_off_the_skull();
     ramp(bounce_, pi, pi / bounce_frames);
     frame = damage_frame(health());
     run_tackle();
+}
+
+Rect skull_on_the_roof(Vec2 cabin) {
+    constexpr Rect skull{-16 * art_scale, -61 * art_scale, 16 * art_scale, -37 * art_scale};
+    return skull.moved(cabin);
+}
+
+// What the client at the desk says moves off the skull rather than hide it.
+void Elevator::keep_words_off_the_skull() const {
+    for (hero_dialog1& words : each<hero_dialog1>()) words.keep_off(skull_on_the_roof(position));
 }
 
 void Elevator::come_back() {

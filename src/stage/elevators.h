@@ -40,6 +40,7 @@ private:
     void on_draw(Canvas& canvas) override;
 
     void come_back();
+    void keep_words_off_the_skull() const;
 
     Destination door_;
     double go_yy_ = 0;   // how much of the way back lies behind it
@@ -70,6 +71,9 @@ private:
     double tross_scroll_ = 0; // "tross": the rope
     double protivoves_slide_ = 0;
 };
+
+// The horned skull on the roof of the hell cabin that stands at `cabin`: the stage's emblem of hell.
+Rect skull_on_the_roof(Vec2 cabin);
 
 class elevator_hell : public Elevator {
 public:
