@@ -1,8 +1,10 @@
 #include "engine/catalog.h"
 
+#include <algorithm>
 #include <locale>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -43,23 +45,52 @@ Catalog::Catalog(const Storage& data) {
     }
 }
 
+std::size_t Catalog::Places::first_slot(std::uint64_t hash) const {
+    // The hash's bits stirred, as names that differ in their last letter differ little in their low bits.
+    return static_cast<std::size_t>((hash * 0x9e3779b97f4a7c15) >> 32) & (slots_.size() - 1);
+}
+
+bool Catalog::Places::add(std::uint64_t hash, std::size_t place) {
+    if (find(hash)) return false;
+    if (2 * (taken_ + 1) > slots_.size()) {
+        std::vector<Slot> old =
+            std::exchange(slots_, std::vector<Slot>(std::max<std::size_t>(16, 2 * slots_.size())));
+        taken_ = 0;
+        for (const Slot& slot : old)
+            if (slot.place != taken_by_none) add(slot.hash, slot.place);
+    }
+    std::size_t at = first_slot(hash);
+    while (slots_[at].place != taken_by_none) at = (at + 1) & (slots_.size() - 1);
+    slots_[at] = {hash, place};
+    ++taken_;
+    return true;
+}
+
+std::optional<std::size_t> Catalog::Places::find(std::uint64_t hash) const {
+    if (slots_.empty()) return std::nullopt;
+    for (std::size_t at = first_slot(hash);; at = (at + 1) & (slots_.size() - 1)) {
+        if (slots_[at].place == taken_by_none) return std::nullopt;
+        if (slots_[at].hash == hash) return slots_[at].place;
+    }
+}
+
 void Catalog::add(SpriteInfo info) {
     info.index = static_cast<int>(sprites_.size());
-    if (sprite_places_.emplace(info.sprite, sprites_.size()).second) sprites_.push_back(info);
+    if (sprite_places_.add(info.sprite.hash(), sprites_.size())) sprites_.push_back(info);
 }
 
 void Catalog::add(SoundInfo info) {
-    if (sound_places_.emplace(info.sound, sounds_.size()).second) sounds_.push_back(info);
+    if (sound_places_.add(info.sound.hash(), sounds_.size())) sounds_.push_back(info);
 }
 
 const SpriteInfo* Catalog::find(Sprite sprite) const {
-    const auto place = sprite_places_.find(sprite);
-    return place == sprite_places_.end() ? nullptr : &sprites_[place->second];
+    const auto place = sprite_places_.find(sprite.hash());
+    return place ? &sprites_[*place] : nullptr;
 }
 
 const SoundInfo* Catalog::find(Sound sound) const {
-    const auto place = sound_places_.find(sound);
-    return place == sound_places_.end() ? nullptr : &sounds_[place->second];
+    const auto place = sound_places_.find(sound.hash());
+    return place ? &sounds_[*place] : nullptr;
 }
 
 const SpriteInfo* sprite_info(Sprite sprite) {
