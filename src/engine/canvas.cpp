@@ -28,7 +28,8 @@ double share_before_anchor(Alignment alignment) {
 } // namespace
 
 Corners placed(const Rect& box, Vec2 at, Vec2 scale, double angle) {
-    const auto place = [&](double x, double y) { return at + rotated({x * scale.x, y * scale.y}, angle); };
+    const Turn turn(angle);
+    const auto place = [&](double x, double y) { return at + turn({x * scale.x, y * scale.y}); };
     return {place(box.left, box.top), place(box.right, box.top), place(box.right, box.bottom),
             place(box.left, box.bottom)};
 }
@@ -61,16 +62,16 @@ void Canvas::sprite_quad(Sprite sprite, const Corners& corners, const Look& look
 }
 
 void Canvas::rectangle(const Rect& box, Gradient colors, double alpha) {
-    add({SolidFill{}, placed(box, {}), colors, alpha});
+    add(SolidFill{}, placed(box, {}), colors, alpha);
 }
 
 void Canvas::triangle(Vec2 a, Vec2 b, Vec2 c, Color color, double alpha) {
-    add({SolidFill{}, {a, b, c, c}, color, alpha});
+    add(SolidFill{}, {a, b, c, c}, color, alpha);
 }
 
 void Canvas::line(Vec2 from, Vec2 to, double width, Color color, double alpha) {
     const Rect bar{0, -width / 2, distance(from, to), width / 2};
-    add({SolidFill{}, placed(bar, from, {1, 1}, direction(from, to)), color, alpha});
+    add(SolidFill{}, placed(bar, from, {1, 1}, direction(from, to)), color, alpha);
 }
 
 void Canvas::text(std::string_view text, Vec2 at, const TextLook& look) {
@@ -86,7 +87,7 @@ void Canvas::text(std::string_view text, Vec2 at, const TextLook& look) {
             const Rect cell = Rect::sized(pen, look.font.cell(character));
             const Corners corners = placed(cell, at, look.scale, look.angle);
             if (character != U' ')
-                add({GlyphFill{look.font.face, character}, corners, look.colors, look.alpha});
+                add(GlyphFill{look.font.face, character}, corners, look.colors, look.alpha);
             pen.x = cell.right;
         }
     }
@@ -94,20 +95,24 @@ void Canvas::text(std::string_view text, Vec2 at, const TextLook& look) {
 
 void Canvas::glyph(char32_t character, Vec2 at, const Font& font, Gradient colors, double alpha) {
     if (character == U' ') return;
-    add({GlyphFill{font.face, character}, placed(Rect::sized({}, font.cell(character)), at), colors, alpha});
+    add(GlyphFill{font.face, character}, placed(Rect::sized({}, font.cell(character)), at), colors, alpha);
 }
 
 void Canvas::set_shader(Shader shader, double amount) {
     list_.emplace_back(ShaderChange{shader, amount});
 }
 
-void Canvas::add(Quad quad) {
-    quad.alpha = std::min(quad.alpha, 1.0);
-    if (quad.alpha > 0) list_.emplace_back(quad);
+// Each quad is written straight into the list. One built aside and copied in was read back in wide pieces
+// right after being written in narrow ones, which the processor waits on: that cost more than placing it.
+template <class Fill>
+void Canvas::add(const Fill& fill, const Corners& corners, Gradient colors, double alpha) {
+    alpha = std::min(alpha, 1.0);
+    if (!(alpha > 0)) return;
+    list_.emplace_back(std::in_place_type<Quad>, fill, corners, colors, alpha);
 }
 
 void Canvas::add_sprite(const SpriteInfo& info, const Rect& part, const Corners& corners, const Look& look) {
-    add({SpriteFill{&info, frame_of(info, look), part}, corners, look.tint, look.alpha});
+    add(SpriteFill{&info, frame_of(info, look), part}, corners, look.tint, look.alpha);
 }
 
 } // namespace ossuvel

@@ -65,7 +65,8 @@ public:
     void clear() { list_.clear(); }
 
 private:
-    void add(Quad quad);
+    template <class Fill>
+    void add(const Fill& fill, const Corners& corners, Gradient colors, double alpha);
     void add_sprite(const SpriteInfo& info, const Rect& part, const Corners& corners, const Look& look);
 
     DrawList list_;

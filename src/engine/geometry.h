@@ -71,9 +71,27 @@ inline double cos_degrees(double degrees) {
 inline Vec2 polar(double length, double degrees) {
     return {length * cos_degrees(degrees), -length * sin_degrees(degrees)};
 }
+// A turn by an angle, whose sines are taken once for all the offsets that it turns, such as a quad's
+// four corners. It turns each exactly as rotated() does.
+class Turn {
+public:
+    explicit Turn(double degrees) : turned_(degrees != 0) {
+        if (!turned_) return;
+        x_axis_ = polar(1, degrees);
+        y_axis_ = polar(1, degrees - 90);
+    }
+
+    Vec2 operator()(Vec2 offset) const {
+        if (!turned_) return offset;
+        return {offset.x * x_axis_.x + offset.y * y_axis_.x, offset.x * x_axis_.y + offset.y * y_axis_.y};
+    }
+
+private:
+    bool turned_;
+    Vec2 x_axis_{1, 0}, y_axis_{0, 1}; // where the offsets (1, 0) and (0, 1) go
+};
 inline Vec2 rotated(Vec2 offset, double degrees) {
-    if (degrees == 0) return offset;
-    return polar(offset.x, degrees) + polar(offset.y, degrees - 90);
+    return Turn(degrees)(offset);
 }
 inline double distance(Vec2 from, Vec2 to) {
     return std::hypot(to.x - from.x, to.y - from.y);
