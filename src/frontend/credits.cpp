@@ -53,6 +53,8 @@ struct Manner {
 constexpr Manner small_line{"credits_text1"_kind, 500, 10, 0.2, credits_line_grid};
 constexpr Manner big_line{"credits_text2"_kind, 600, 8, 0.1, credits_name_grid};
 constexpr Manner picture{"credits_pic1"_kind, 600, 8, 0.1, {}, "s_credits_pic1"_sprite};
+// The title's emblem, over the game's name on the first page.
+constexpr Manner emblem{"credits_emblem"_kind, 600, 8, 0.1, {}, "s_logo_emblem"_sprite};
 
 // A line or a picture that drops to the place at which it was created, and fades when its page is over.
 class PageObject : public Instance {
@@ -84,6 +86,18 @@ private:
 
 void drop_in(const Manner& manner, double below_centre, std::string_view text = {}) {
     create_as<PageObject>(manner.kind, camera().centre() + Vec2{0, below_centre}, manner, text);
+}
+
+// The emblem stands on its lowest pixel, in the middle of the camera, just above the name's line, and
+// clears the camera's top edge by a margin.
+void show_title() {
+    constexpr double above_name = 112;
+    drop_in(big_line, -100, tr_text_credits(0));
+    const SpriteInfo* art = sprite_info(emblem.picture);
+    if (!art) return; // a content fault, already reported
+    const Vec2 foot{art->mask.centre().x - art->origin.x, art->mask.bottom - art->origin.y};
+    create_as<PageObject>(emblem.kind, camera().centre() - Vec2{0, above_name} - foot * art_scale, emblem,
+                          std::string_view{});
 }
 
 void show_role(int row) {
@@ -199,7 +213,7 @@ private:
 
     void show_page() const {
         switch (page_num_) {
-            case title: return drop_in(big_line, -100, tr_text_credits(0));
+            case title: return show_title();
             case thanks: return show_thanks(thanks_page());
             case farewell: return drop_in(big_line, -100, tr_text_credits(farewell_row));
             default: return show_role(page_num_ - 1);
@@ -219,7 +233,7 @@ private:
 void register_credits(Registry& registry) {
     registry.add<opt_credits, credits_heroes, credits_magicfog, credits_divan, credits_svet>();
     registry.add_kind(page_object);
-    for (const Manner* manner : {&small_line, &big_line, &picture})
+    for (const Manner* manner : {&small_line, &big_line, &picture, &emblem})
         registry.add_kind(manner->kind, page_object);
     registry.add_room("creditsroom"_room, {
                                               {opt_credits::id, {120, 520}},
