@@ -53,30 +53,23 @@ private:
         canvas.text(score, line + Vec2{score_right, 0}, look);
     }
 
-    // A place that nobody holds yet: blank plates of its medal's metal, or of pewter, with question marks
-    // cut faintly into them, as an engraver marks out a plate before the name is known. Its number stands
-    // on the board as a taken place's does, only dimmer.
+    // A place that nobody holds yet: the empty sockets in which its plates will be screwed, framed in its
+    // medal's metal or in pewter, with the place's marks chalked faintly into them. Its number stands on the
+    // board as a taken place's does, only dimmer.
     void draw_free_place(Canvas& canvas, int row) const {
         constexpr Vec2 board_middle{642, 0};
         constexpr int medals = 3;
-        struct Metal {
-            Color groove, lip;
-        };
-        constexpr std::array<Metal, medals + 1> metals{{
-            {{92, 52, 18}, {255, 236, 150}},
-            {{38, 43, 64}, {219, 230, 240}},
-            {{70, 32, 24}, {250, 196, 140}},
-            {{14, 16, 28}, {120, 132, 156}},
+        constexpr std::array<Color, medals + 1> chalk{{
+            {255, 226, 150},
+            {214, 226, 240},
+            {248, 190, 140},
+            {170, 180, 204},
         }};
         const int frame = std::min(row, medals);
-        const Metal& metal = metals[frame];
         const Vec2 line = line_of(row);
         canvas.sprite("s_reaper_room6_free_place"_sprite, line + board_middle, {.frame = frame});
         draw_rank(canvas, row + 1, line, {.font = font24, .colors = Color{170, 164, 190}, .alpha = 0.8});
-        // The lip of each cut catches the light under it; the groove itself stays dark.
-        constexpr Vec2 lip{0, 2};
-        draw_holder(canvas, "??????", "???", line + lip, {.font = font24, .colors = metal.lip, .alpha = 0.4});
-        draw_holder(canvas, "??????", "???", line, {.font = font24, .colors = metal.groove, .alpha = 0.85});
+        draw_holder(canvas, "??????", "???", line, {.font = font24, .colors = chalk[frame], .alpha = 0.4});
     }
 
     std::vector<LeaderboardEntry> entries_;
