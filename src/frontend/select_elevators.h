@@ -35,7 +35,7 @@ class gameselect_hell_elev : public ButtonElevator {
 public:
     static constexpr Kind id = "gameselect_hell_elev"_kind;
 
-    gameselect_hell_elev() : ButtonElevator("s_elevator_hell"_sprite, 1) {}
+    gameselect_hell_elev() : ButtonElevator("s_gameselect_elevator_hell"_sprite, 1) {}
 
 private:
     void depart(Instance& passenger) override;
