@@ -27,12 +27,14 @@ constexpr Kind back_item = "optionshelp_back"_kind;
 // The strip opens with its first three stickers whole on the page and closes with its last three: it
 // is a little longer than the way it moves, so that neither end leaves the page half bare. Under each
 // sticker that is open stands the name of its page.
-constexpr Vec2 first_sticker{680, 930};
+constexpr Vec2 first_sticker{708, 930}; // the first three stand in the middle of the page
 constexpr double sticker_spacing = 293.5;
 constexpr double strip_travel = 13160; // over the scroller's whole way
 constexpr double pad_line = 1000;      // the stickers that it crosses answer pad A
 constexpr Vec2 scroller_place{800, 1190};
-constexpr Vec2 tally_place{1300, 1178}; // how many pages are open, beyond the scroller's track
+// How many pages are open, at the foot of the page across from the back button and in its lettering.
+constexpr Vec2 tally_place{1170, 1258};
+constexpr Vec2 tally_text{40, -18};
 constexpr double sticker_name_gap = 10; // between a sticker's foot and its name
 constexpr Vec2 picture_place{740, 980};
 constexpr Vec2 text_place{600, 250}; // from the book's corner
@@ -160,7 +162,7 @@ private:
         draw_pad_prompt(canvas, Pad::left_shoulder, {440, 1000});
         draw_pad_prompt(canvas, Pad::right_shoulder, {1560, 1000});
         canvas.sprite("s_optionshelp_tally"_sprite, tally_place);
-        tally_.draw(canvas, tally_place + Vec2{40, -16});
+        tally_.draw(canvas, tally_place + tally_text);
     }
 
     // A page whose text ends high is stamped by the office under it, over the blank lines, as the pause
@@ -223,7 +225,7 @@ private:
     Handle<MenuText> text_;
     Handle<optionshelp_scroller> scroller_;
     Handle<Sticker> open_;
-    Caption tally_{grids::small};
+    Caption tally_{grids::large};
 };
 
 } // namespace
