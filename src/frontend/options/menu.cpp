@@ -64,7 +64,9 @@ void MenuScreen::on_update() {
 // The signature's line lies two rows below the top of the last line, as a hand signs under the text and
 // not at the foot of the page: its loops then keep the gap that the rows keep between them.
 void MenuScreen::draw_signing_a_short_sheet(Canvas& canvas, double lowest_line) const {
-    constexpr double last_short_line = 460;
+    // Below a lower line the signature would meet the back button, or on a sheet without one, the foot of
+    // the sheet.
+    const double last_short_line = back_ ? 460 : 620;
     constexpr double signature_drop = 160;
     draw_self(canvas);
     if (lowest_line <= last_short_line)

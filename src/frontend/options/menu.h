@@ -111,7 +111,7 @@ protected:
     // In the lower left corner and out of the cursor's reach. Its box ends `reach` right of its middle.
     void add_back(Kind kind, MenuAction action, bool (*shortcut)(), double reach = 200);
     // The controller, and the sheet signed a row below its lowest line, `lowest_line`, when that line
-    // leaves the lower half of the sheet blank.
+    // leaves the foot of the sheet blank.
     void draw_signing_a_short_sheet(Canvas& canvas, double lowest_line) const;
 
 private:
