@@ -187,8 +187,7 @@ std::u32string drawn_characters(const Engine& engine) {
 }
 
 // The places that nobody holds yet keep their own numbers and question marks for a name and a score, as a
-// board with no fate day on it does in every place: cut into a blank plate, the lip of each cut, then its
-// groove.
+// board with no fate day on it does in every place: chalked once into the empty sockets of their plates.
 TEST_F(Home, TheLeaderboardMarksThePlacesNotYetTaken) {
     open_save_slot();
     for (const int score : {7, 12, 3}) store_services().upload_score(fate_leaderboard, score);
@@ -196,11 +195,7 @@ TEST_F(Home, TheLeaderboardMarksThePlacesNotYetTaken) {
     wait(2);
     std::u32string expected = U"1Reaper122Reaper73Reaper3";
     for (const std::u32string_view place : {U"4", U"5", U"6", U"7", U"8", U"9", U"10"})
-        ((expected += place) +=
-         U"??????"
-         U"???") +=
-            U"??????"
-            U"???";
+        (expected += place) += U"?????????";
     EXPECT_EQ(drawn_characters(engine()), expected);
 }
 

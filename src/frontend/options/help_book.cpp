@@ -27,7 +27,7 @@ constexpr Kind back_item = "optionshelp_back"_kind;
 // The strip opens with its first three stickers whole on the page and closes with its last three: it
 // is a little longer than the way it moves, so that neither end leaves the page half bare. Under each
 // sticker that is open stands the name of its page.
-constexpr Vec2 first_sticker{708, 930}; // the first three stand in the middle of the page
+constexpr Vec2 first_sticker{700, 930}; // the first three about the middle of the page
 constexpr double sticker_spacing = 293.5;
 constexpr double strip_travel = 13160; // over the scroller's whole way
 constexpr double pad_line = 1000;      // the stickers that it crosses answer pad A
