@@ -89,15 +89,17 @@ void drop_in(const Manner& manner, double below_centre, std::string_view text = 
 }
 
 // The emblem stands on its lowest pixel, in the middle of the camera, just above the name's line, and
-// clears the camera's top edge by a margin.
+// clears the camera's top edge by a margin. It drops in as the name does, keeping the same height above it
+// all the way down.
 void show_title() {
-    constexpr double above_name = 112;
-    drop_in(big_line, -100, tr_text_credits(0));
+    constexpr double name_line = -100, above_name = 112;
+    drop_in(big_line, name_line, tr_text_credits(0));
     const SpriteInfo* art = sprite_info(emblem.picture);
     if (!art) return; // a content fault, already reported
     const Vec2 foot{art->mask.centre().x - art->origin.x, art->mask.bottom - art->origin.y};
-    create_as<PageObject>(emblem.kind, camera().centre() - Vec2{0, above_name} - foot * art_scale, emblem,
-                          std::string_view{});
+    const Vec2 rest = camera().centre() - Vec2{0, above_name} - foot * art_scale;
+    PageObject& shown = create_as<PageObject>(emblem.kind, rest, emblem, std::string_view{});
+    shown.position.y -= camera().centre().y + name_line - rest.y;
 }
 
 void show_role(int row) {

@@ -31,6 +31,7 @@
 #include "state/frame_clock.h"
 #include "state/hero_pools.h"
 #include "state/onstage.h"
+#include "state/room_return.h"
 #include "state/saves.h"
 #include "state/settings.h"
 #include "state/slot_loading.h"
@@ -574,6 +575,24 @@ void escorted_client(TestGame& game, Watch& watch) {
     watch.frames(90);
 }
 
+// The pause sheet as a stage, game select and a home room open it: each signed below its last line.
+void pause_sheets(TestGame& game, Watch& watch) {
+    game.load_slot();
+    for (const Room opener : {"playroom"_room, "gameselectroom"_room, "reaper_room1"_room}) {
+        room_return().optmain_prevroom = opener;
+        game.enter("optionsmainroom"_room);
+        watch.frames(60);
+        watch.shot(opener.name());
+    }
+}
+
+// The credits' first page: the title's emblem drops in over the game's name.
+void credits_title(TestGame& game, Watch& watch) {
+    game.enter("creditsroom"_room);
+    watch.frames(150);
+    watch.shot("title");
+}
+
 struct Scene {
     std::string_view name;
     void (*play)(TestGame&, Watch&);
@@ -596,6 +615,8 @@ constexpr Scene scenes[] = {
     {"Shop", shop},
     {"Epilogues", epilogues},
     {"EscortedClient", escorted_client},
+    {"PauseSheets", pause_sheets},
+    {"CreditsTitle", credits_title},
 };
 
 struct Shape {
