@@ -49,8 +49,8 @@ struct Shelf {
 
 constexpr Shelf upper_shelf{{210, 240}, Pad::x};
 constexpr Shelf lower_shelf{{210, 480}, Pad::y};
-constexpr Vec2 description_offset{0, 50};
-constexpr Vec2 button_offset{0, description_offset.y + 35 * shop_description_lines + 11};
+constexpr Vec2 description_offset{0, 44};
+constexpr Vec2 button_offset{0, description_offset.y + 35 * shop_description_lines + 4};
 
 // The plates of the board's own buttons sit an art pixel lower than on other boards, round the same labels,
 // to keep a gap below the second line's buy button.
