@@ -644,7 +644,7 @@ std::vector<Case> cases() {
         for (const Shape& shape : shapes) all.push_back({&scene, &shape, "en"});
         for (std::string_view language : {"ru", "zh", "ko"}) all.push_back({&scene, &shapes[1], language});
     }
-    // Where a side quest's card was once seen over a quota's figure.
+    // A tall screen in Russian too, where a banner comes down nearest the cards.
     all.push_back({&*std::ranges::find(scenes, "GoldenCages", &Scene::name), &shapes[2], "ru"});
     return all;
 }
