@@ -64,18 +64,23 @@ void Caption::set(std::string_view text) {
     if (text == text_) return;
     text_ = text;
     layout_ = lay_out(text_, grid_.line_length);
+    setting_language_.reset();
 }
 
 void Caption::set_grid(TextGrid grid) {
     const bool rewraps = grid.line_length != grid_.line_length || layout_.lineWidth.empty();
+    if (grid != grid_) setting_language_.reset();
     grid_ = grid;
-    if (rewraps) layout_ = lay_out(text_, grid_.line_length);
+    if (rewraps) {
+        layout_ = lay_out(text_, grid_.line_length);
+        setting_language_.reset();
+    }
 }
 
 void Caption::draw(Canvas& canvas, Vec2 at, double alpha, int cutoff) {
     mod1param_ = wrapped(mod1param_ + phase_per_frame, 2 * pi);
     const int advance = cell_width(grid_.advance);
-    const Setting setting = setting_now();
+    const Setting& setting = setting_now();
     for (std::size_t index = 0; index < layout_.characters.size(); ++index) {
         const PlacedCharacter& placed = layout_.characters[index];
         if (placed.revealed_at > cutoff) break;
@@ -89,10 +94,15 @@ void Caption::draw(Canvas& canvas, Vec2 at, double alpha, int cutoff) {
     }
 }
 
-Caption::Setting Caption::setting_now() const {
-    Setting setting{.lead = std::vector<Vec2>(layout_.characters.size()),
-                    .line_width = std::vector<double>(layout_.lineWidth.size()),
-                    .wave_position = std::vector<double>(layout_.characters.size())};
+const Caption::Setting& Caption::setting_now() const {
+    // Only the characters' steps depend on the language.
+    const Language language = layout_.characters.empty() ? Language{} : settings().lang;
+    if (setting_language_ == language) return setting_;
+    setting_language_ = language;
+    Setting& setting = setting_;
+    setting.lead.assign(layout_.characters.size(), {});
+    setting.line_width.assign(layout_.lineWidth.size(), 0);
+    setting.wave_position.assign(layout_.characters.size(), 0);
     const double cell = cell_width(grid_.advance);
     double pen = 0;
     for (std::size_t index = 0; index < layout_.characters.size(); ++index) {
@@ -112,7 +122,7 @@ Caption::Setting Caption::setting_now() const {
 }
 
 double Caption::width() const {
-    const Setting setting = setting_now();
+    const Setting& setting = setting_now();
     return setting.line_width.empty() ? 0 : std::ranges::max(setting.line_width);
 }
 

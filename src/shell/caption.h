@@ -10,6 +10,7 @@
 
 #include "engine/canvas.h"
 #include "shell/text_layout.h"
+#include "state/settings.h"
 
 namespace ossuvel {
 
@@ -24,6 +25,7 @@ struct TextGrid {
     constexpr TextGrid centred() const { return {size, advance, line_length, Align::centre, line_height}; }
     constexpr TextGrid wrapped_at(int cells) const { return {size, advance, cells, align, line_height}; }
     constexpr TextGrid spaced(double pixels) const { return {size, advance, line_length, align, pixels}; }
+    constexpr bool operator==(const TextGrid&) const = default;
 };
 
 namespace grids {
@@ -78,7 +80,9 @@ private:
         std::vector<double> line_width;
         std::vector<double> wave_position;
     };
-    Setting setting_now() const;
+    // The same until the text, the grid or the language changes, so it is set again only then, and not
+    // each of the several times a frame that the caption is measured and drawn.
+    const Setting& setting_now() const;
     std::optional<Rect> text_box(Vec2 at) const;
     Vec2 corner_of(const PlacedCharacter& placed, const Setting& setting, std::size_t index) const;
 
@@ -87,6 +91,8 @@ private:
     TextLayout layout_;
     TextStyle modifier_ = TextStyle::plain; // the style in force; it outlasts the pass and the text
     double mod1param_ = 0;                  // the phase of the waves, in radians
+    mutable Setting setting_;
+    mutable std::optional<Language> setting_language_; // none until it has been set for the text and grid
 };
 
 // A dark plate with a gilt rim, whole art pixels wide, round the box that it holds.

@@ -77,6 +77,32 @@ TEST(TextLayout, ACaptionKeepsItsLayoutUntilItsTextOrWidthChanges) {
     EXPECT_EQ(caption.lines(), 1);
 }
 
+// A caption that stays on the screen while the language or the size of its grid changes is set as one
+// made anew would be.
+TEST_F(DialogText, ACaptionKeptOnTheScreenFollowsTheLanguageAndTheGrid) {
+    const std::string text = "\\0有 ab 1";
+    Caption kept(grids::small.centred(), text);
+    const auto set_as_anew = [&](const char* change) -> double {
+        Caption fresh(kept.grid(), text);
+        EXPECT_EQ(kept.width(), fresh.width()) << change;
+        EXPECT_EQ(kept.box({500, 300}), fresh.box({500, 300})) << change;
+        const std::vector<Quad> glyphs = glyphs_of(kept, {500, 300});
+        const std::vector<Quad> fresh_glyphs = glyphs_of(fresh, {500, 300});
+        EXPECT_EQ(glyphs.size(), fresh_glyphs.size()) << change;
+        for (std::size_t i = 0; i < std::min(glyphs.size(), fresh_glyphs.size()); ++i)
+            EXPECT_EQ(glyphs[i].corners, fresh_glyphs[i].corners) << change << ", glyph " << i;
+        return kept.width();
+    };
+    const double in_english = set_as_anew("at first");
+    settings().lang = Language::zh;
+    const double in_chinese = set_as_anew("in Chinese");
+    EXPECT_NE(in_chinese, in_english);
+    kept.set_grid(grids::large.centred());
+    EXPECT_NE(set_as_anew("on a larger grid"), in_chinese);
+    settings().lang = Language::en;
+    set_as_anew("in English again");
+}
+
 TEST_F(DialogText, CentredLinesSitOnTheGridOfTheLanguage) {
     Caption caption(grids::small.centred().wrapped_at(7), "\\0Hello world");
     EXPECT_EQ(glyphs_of(caption, {1000, 500})[0].corners[0], Vec2(925, 500));
