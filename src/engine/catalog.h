@@ -1,8 +1,5 @@
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
-#include <optional>
 #include <vector>
 
 #include "engine/geometry.h"
@@ -43,30 +40,9 @@ public:
     const std::vector<SoundInfo>& sounds() const { return sounds_; }
 
 private:
-    // Places in a list by the hash of a name, which is what names compare by. The slots lie side by side
-    // and at most half of them are taken, so that the lookup that a frame makes for every sprite that it
-    // draws reads one or two of them, instead of dividing by a prime and following a bucket's chain.
-    class Places {
-    public:
-        // False if a name of that hash has a place already.
-        bool add(std::uint64_t hash, std::size_t place);
-        std::optional<std::size_t> find(std::uint64_t hash) const;
-
-    private:
-        struct Slot {
-            std::uint64_t hash = 0;
-            std::size_t place = taken_by_none;
-        };
-        static constexpr std::size_t taken_by_none = static_cast<std::size_t>(-1);
-        std::size_t first_slot(std::uint64_t hash) const;
-
-        std::vector<Slot> slots_;
-        std::size_t taken_ = 0;
-    };
-
     std::vector<SpriteInfo> sprites_;
     std::vector<SoundInfo> sounds_;
-    Places sprite_places_, sound_places_;
+    NamePlaces sprite_places_, sound_places_;
 };
 
 // The running game's catalog.

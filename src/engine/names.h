@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -44,6 +45,29 @@ private:
 
     std::string_view text_;
     std::uint64_t hash_ = fnv_basis;
+};
+
+// Places in a list by the hash of a name, which is what names compare by. The slots lie side by side and
+// at most half of them are taken, so that a lookup reads one or two of them, instead of dividing by a prime
+// and following a bucket's chain as a hash map does: the game looks up sprites and kinds by name many
+// times a frame.
+class NamePlaces {
+public:
+    // False if a name of that hash has a place already.
+    bool add(std::uint64_t hash, std::size_t place);
+    std::optional<std::size_t> find(std::uint64_t hash) const;
+    std::size_t size() const { return taken_; }
+
+private:
+    static constexpr std::size_t taken_by_none = static_cast<std::size_t>(-1);
+    struct Slot {
+        std::uint64_t hash = 0;
+        std::size_t place = taken_by_none;
+    };
+    std::size_t first_slot(std::uint64_t hash) const;
+
+    std::vector<Slot> slots_;
+    std::size_t taken_ = 0;
 };
 
 using Kind = Name<NameSpace::kind>;

@@ -7,10 +7,12 @@
 namespace ossuvel {
 
 void Registry::add_kind(Kind kind, Kind parent, InstanceFactory make) {
-    if (parent && !find(parent))
+    const KindInfo* parent_info = find(parent);
+    if (parent && !parent_info)
         throw std::logic_error(fmt::format("kind {} comes before its parent {}", kind.name(), parent.name()));
-    if (!kinds_.emplace(kind, KindInfo{kind, find(parent), std::move(make), kinds_.size()}).second)
+    if (!kind_places_.add(kind.hash(), kinds_.size()))
         throw std::logic_error(fmt::format("kind {} is added twice", kind.name()));
+    kinds_.push_back(KindInfo{kind, parent_info, std::move(make), kinds_.size()});
     kind_order_.push_back(kind);
 }
 
@@ -21,8 +23,8 @@ void Registry::add_room(Room room, std::vector<Placement> placements) {
 }
 
 const KindInfo* Registry::find(Kind kind) const {
-    const auto found = kinds_.find(kind);
-    return found == kinds_.end() ? nullptr : &found->second;
+    const auto place = kind_places_.find(kind.hash());
+    return place ? &kinds_[*place] : nullptr;
 }
 
 const std::vector<Placement>* Registry::find(Room room) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <ranges>
@@ -62,7 +63,8 @@ private:
         }
     }
 
-    std::unordered_map<Kind, KindInfo> kinds_;
+    std::deque<KindInfo> kinds_; // in the order added, each where it was put, as children point to parents
+    NamePlaces kind_places_;
     std::unordered_map<Room, std::vector<Placement>> rooms_;
     std::vector<Kind> kind_order_;
     std::vector<Room> room_order_;
