@@ -404,11 +404,19 @@ PixelBox box_of(const EntryForm& form, const Projection& projection) {
     return common_part(around, projection.port());
 }
 
+// The parts of a picture that are drawn: its pieces, or its visible part whole where it is not cut up.
+std::span<const Piece> shown_parts(const AtlasPicture& picture, Piece& whole) {
+    if (!picture.pieces.empty()) return picture.pieces;
+    whole = {picture.visible, picture.opaque};
+    return {&whole, 1};
+}
+
 // Of an entry that has turned to the next or the last frame of its sprite where it stood, as an animation
-// does, the pixels that may change, which are only those where the two frames differ. Nothing for another
-// change.
-std::optional<PixelBox> turned_part(const EntryForm& before, const EntryForm& now,
-                                    const Projection& projection, const Pictures& pictures) {
+// does, the boxes of pixels that may change, which are only those where the two frames differ, within what
+// either of them shows: a figure that waves an arm in a large picture of mostly empty texels changes only
+// round the arm. Nothing for another change.
+std::optional<std::vector<PixelBox>> turned_parts(const EntryForm& before, const EntryForm& now,
+                                                  const Projection& projection, Pictures& pictures) {
     if (!now.sprite || before.frame == now.frame || !is_upright(now.pixels)) return std::nullopt;
     EntryForm turned = before;
     turned.frame = now.frame;
@@ -417,15 +425,25 @@ std::optional<PixelBox> turned_part(const EntryForm& before, const EntryForm& no
     if (!difference) return std::nullopt;
     const Rect& part = now.part;
     const Rect changed = cut_to(part, *difference);
-    if (changed.width() <= 0 || changed.height() <= 0) return PixelBox{};
+    std::vector<PixelBox> boxes;
+    if (changed.width() <= 0 || changed.height() <= 0) return boxes;
     const Vec2 scale = over(now.pixels[2] - now.pixels[0], part.size());
-    const Vec2 a = now.pixels[0] + times(changed.top_left() - part.top_left(), scale);
-    const Vec2 b = now.pixels[0] + times(Vec2(changed.right, changed.bottom) - part.top_left(), scale);
-    const auto x = static_cast<int>(std::floor(std::min(a.x, b.x))) - 1,
-               y = static_cast<int>(std::floor(std::min(a.y, b.y))) - 1;
-    const PixelBox around{x, y, static_cast<int>(std::ceil(std::max(a.x, b.x))) + 1 - x,
-                          static_cast<int>(std::ceil(std::max(a.y, b.y))) + 1 - y};
-    return common_part(around, projection.port());
+    for (const int frame : {before.frame, now.frame}) {
+        Piece whole;
+        for (const Piece& piece : shown_parts(pictures.of(SpriteFill{now.sprite, frame, part}), whole)) {
+            const Rect drawn = cut_to(changed, piece.box);
+            if (drawn.width() <= 0 || drawn.height() <= 0) continue;
+            const Vec2 a = now.pixels[0] + times(drawn.top_left() - part.top_left(), scale);
+            const Vec2 b = now.pixels[0] + times(Vec2(drawn.right, drawn.bottom) - part.top_left(), scale);
+            const auto x = static_cast<int>(std::floor(std::min(a.x, b.x))) - 1,
+                       y = static_cast<int>(std::floor(std::min(a.y, b.y))) - 1;
+            const PixelBox around{x, y, static_cast<int>(std::ceil(std::max(a.x, b.x))) + 1 - x,
+                                  static_cast<int>(std::ceil(std::max(a.y, b.y))) + 1 - y};
+            if (const PixelBox box = common_part(around, projection.port()); !box.empty())
+                boxes.push_back(box);
+        }
+    }
+    return boxes;
 }
 
 } // namespace
@@ -486,11 +504,11 @@ void Renderer::note_changes(const std::vector<EntryForm>& seen, const std::vecto
         }
         // One that stands in the place of an entry that has gone may be that entry, turned to another frame.
         if (next < previous_.size() && !still[next]) {
-            const std::optional<PixelBox> part =
-                turned_part(previous_[next], seen[entry], projection, pictures_);
-            still[next++] = part.has_value();
-            if (part) {
-                add_change(*part);
+            const std::optional<std::vector<PixelBox>> parts =
+                turned_parts(previous_[next], seen[entry], projection, pictures_);
+            still[next++] = parts.has_value();
+            if (parts) {
+                for (const PixelBox& part : *parts) add_change(part);
                 continue;
             }
         }

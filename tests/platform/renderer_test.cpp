@@ -501,6 +501,40 @@ TEST_F(Rendering, DrawsAgainOnlyWhereAnAnimationsFramesDiffer) {
     }
 }
 
+// A large picture is drawn in pieces that leave its holes out, so where its frames differ only at two
+// corners, as two hands that move on each side of an empty middle, only round those corners is drawn again.
+TEST_F(Rendering, DrawsAgainOnlyWhatAnAnimationShowsWhereItsFramesDiffer) {
+    Image strip(224, 112);
+    for (int frame = 0; frame < 2; ++frame)
+        for (int y = 0; y < 48; ++y) strip.at(112 * frame, y) = strip.at(112 * frame + 111, 64 + y) = white;
+    strip.at(112, 5) = strip.at(112 + 111, 100) = red;
+    DiskStorage(data.path()).write("sprites/arms.png", encode_png(strip));
+    Catalog arms;
+    arms.add(SpriteInfo{.sprite = Sprite::named("arms"), .size = {112, 112}, .frames = 2});
+    Renderer kept_renderer(data.path(), arms), whole(data.path(), arms);
+    whole.keep_backdrops(false);
+    KeepingTarget keeping;
+    for (int frame = 0; frame < 4; ++frame) {
+        const Quad waving{SpriteFill{&arms.sprites()[0], frame % 2, {0, 0, 112, 112}},
+                          placed({0, 0, 112, 112}, {4, 4}, {0.5, 0.5}),
+                          {},
+                          1};
+        const DrawList list{box({0, 0, 64, 64}, Color{0, 0, 255}), waving};
+        const Image kept = keeping.draw(kept_renderer, list, view);
+        const Image drawn = whole.capture(list, view, {64, 64});
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x)
+                ASSERT_EQ(kept.at(x, y), drawn.at(x, y)) << "frame " << frame << ", pixel " << x << ", " << y;
+        if (frame == 0) continue;
+        ASSERT_TRUE(kept_renderer.changed().has_value()) << frame;
+        EXPECT_FALSE(kept_renderer.changed()->empty()) << frame;
+        for (const PixelBox& box : *kept_renderer.changed())
+            EXPECT_TRUE(box.x + box.width <= 24 || box.x >= 40 || box.y + box.height <= 24 || box.y >= 40)
+                << "frame " << frame << ": " << box.x << ", " << box.y << ", " << box.width << " x "
+                << box.height;
+    }
+}
+
 TEST_F(Rendering, AShaderHoldsUntilTheNextChangeAndNotBeyondTheFrame) {
     const auto patch = [](int place) { return box(Rect::sized({place * 8.0, 0}, {8, 8}), colors::red); };
     const Image image = picture(
