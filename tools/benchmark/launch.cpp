@@ -12,10 +12,12 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 
+#include <X11/Xlib.h>
 #include <fmt/core.h>
 
 extern char** environ;
@@ -61,6 +63,47 @@ void hide_windows_of(pid_t process) {
                                             process, managed ? "windowminimize" : "windowunmap");
     if (std::system(command.c_str()) != 0) fmt::print(stderr, "benchmark: cannot hide the window\n");
 }
+
+// A window of the benchmark's own, which the window manager, where one runs, gives the focus as it is mapped,
+// and which is given it where none does. It lies in a corner, away from the program's window, which stays in
+// sight.
+class OtherWindow {
+public:
+    OtherWindow() {
+        if (!display_) return;
+        const int screen = DefaultScreen(display_);
+        window_ = XCreateSimpleWindow(display_, RootWindow(display_, screen), 0, 0, 64, 64, 0,
+                                      BlackPixel(display_, screen), WhitePixel(display_, screen));
+        XStoreName(display_, window_, "benchmark");
+        XMapRaised(display_, window_);
+        XSync(display_, False);
+    }
+    ~OtherWindow() {
+        if (!display_) return;
+        if (window_) XDestroyWindow(display_, window_);
+        XCloseDisplay(display_);
+    }
+    OtherWindow(const OtherWindow&) = delete;
+    OtherWindow& operator=(const OtherWindow&) = delete;
+
+    // Once it is mapped, as a window manager may take a while to frame it.
+    void take_focus() {
+        if (!display_ || !window_) return;
+        XWindowAttributes attributes{};
+        for (int tries = 0; tries < 50; ++tries) {
+            XGetWindowAttributes(display_, window_, &attributes);
+            if (attributes.map_state == IsViewable) break;
+            usleep(10'000);
+        }
+        XRaiseWindow(display_, window_);
+        XSetInputFocus(display_, window_, RevertToPointerRoot, CurrentTime);
+        XSync(display_, False);
+    }
+
+private:
+    Display* display_ = XOpenDisplay(nullptr);
+    ::Window window_ = 0;
+};
 
 } // namespace
 
@@ -121,7 +164,8 @@ Launch launch(const std::filesystem::path& program, const LaunchPlan& plan) {
     };
     Launch launch;
     std::vector<std::int64_t> shown;
-    double rest_cpu = 0, hidden_cpu = 0;
+    double rest_cpu = 0, unfocused_cpu = 0, hidden_cpu = 0;
+    std::optional<OtherWindow> other;
     int stage = 0; // of the plan, each done once its moment has come
     auto peak_read = started;
     // The high-water mark only rises, so reading it often enough tells when it was reached.
@@ -143,12 +187,21 @@ Launch launch(const std::filesystem::path& program, const LaunchPlan& plan) {
         } else if (stage == 1 && now >= at(plan.rest_to)) {
             launch.resting_cpu = (cpu_seconds_of(game) - rest_cpu) / (plan.rest_to - plan.rest_from);
             follow_the_peak(now, true);
+            other.emplace().take_focus();
+            ++stage;
+        } else if (stage == 2 && now >= at(plan.unfocused_from)) {
+            unfocused_cpu = cpu_seconds_of(game);
+            ++stage;
+        } else if (stage == 3 && now >= at(plan.unfocused_to)) {
+            launch.unfocused_cpu =
+                (cpu_seconds_of(game) - unfocused_cpu) / (plan.unfocused_to - plan.unfocused_from);
+            other.reset();
             hide_windows_of(game);
             ++stage;
-        } else if (stage == 2 && now >= at(plan.hidden_from)) {
+        } else if (stage == 4 && now >= at(plan.hidden_from)) {
             hidden_cpu = cpu_seconds_of(game);
             ++stage;
-        } else if (stage == 3 && now >= at(plan.hidden_to)) {
+        } else if (stage == 5 && now >= at(plan.hidden_to)) {
             launch.hidden_cpu = (cpu_seconds_of(game) - hidden_cpu) / (plan.hidden_to - plan.hidden_from);
             ++stage;
         }
@@ -158,7 +211,7 @@ Launch launch(const std::filesystem::path& program, const LaunchPlan& plan) {
             return moment >= nanoseconds_of(at(from)) && moment < nanoseconds_of(at(to));
         });
     };
-    while (stage < 4) {
+    while (stage < 6) {
         check_the_plan();
         pollfd ready{.fd = frames[0], .events = POLLIN};
         if (poll(&ready, 1, 10) <= 0) continue;
@@ -171,13 +224,15 @@ Launch launch(const std::filesystem::path& program, const LaunchPlan& plan) {
     close(frames[0]);
     std::filesystem::remove_all(saves);
 
-    if (stage < 4) throw std::runtime_error(path + " ended before it was measured");
+    if (stage < 6) throw std::runtime_error(path + " ended before it was measured");
     if (shown.empty()) throw std::runtime_error(path + " showed no frame");
     launch.first_frame_seconds = seconds_between(nanoseconds_of(started), shown.front());
     for (std::size_t i = 1; i < shown.size() && shown[i] < nanoseconds_of(at(plan.rest_from)); ++i)
         launch.frame_seconds.push_back(seconds_between(shown[i - 1], shown[i]));
     launch.resting_frames =
         static_cast<double>(count_between(plan.rest_from, plan.rest_to)) / (plan.rest_to - plan.rest_from);
+    launch.unfocused_frames = static_cast<double>(count_between(plan.unfocused_from, plan.unfocused_to)) /
+                              (plan.unfocused_to - plan.unfocused_from);
     launch.hidden_frames = static_cast<double>(count_between(plan.hidden_from, plan.hidden_to)) /
                            (plan.hidden_to - plan.hidden_from);
     return launch;

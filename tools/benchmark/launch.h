@@ -9,9 +9,11 @@ namespace ossuvel {
 // When the launched program is looked at, in seconds from its start.
 struct LaunchPlan {
     double rest_from = 6; // by then the game is at the title, and it is left alone
-    double rest_to = 30;  // then its window is hidden
-    double hidden_from = 30.5;
-    double hidden_to = 33.5;
+    double rest_to = 30;  // then another window is given the focus
+    double unfocused_from = 30.5;
+    double unfocused_to = 33.5; // then its window is hidden
+    double hidden_from = 34;
+    double hidden_to = 37;
 };
 
 // What was seen of a program started as a player starts it, on a first run, with fresh saves.
@@ -22,7 +24,9 @@ struct Launch {
     double peak_seconds = 0;           // from the start, when the memory last grew to that
     double resting_cpu = 0;            // cores kept busy while at rest: 1 is one core all the time
     double resting_frames = 0;         // shown a second, at rest
-    double hidden_cpu = 0;             // the same while the window is hidden
+    double unfocused_cpu = 0;          // the same while another window has the focus
+    double unfocused_frames = 0;
+    double hidden_cpu = 0; // the same while the window is hidden
     double hidden_frames = 0;
     int driver_threads = 0; // that the GL driver rasterises on, counted in the process
 };

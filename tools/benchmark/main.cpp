@@ -234,7 +234,7 @@ BENCHMARK(scenes_summed_up)->Iterations(1)->UseManualTime()->Unit(benchmark::kMi
 // The real game from its start to the title, and the floor, a program that only clears and swaps, started
 // the same way, in turns: how soon each shows its first frame, how long the game's frames take while the
 // logo is up and every sprite is read, the most memory that each has held by the title, and the processor
-// time that each takes at rest there, shown and then hidden.
+// time that each takes at rest there, shown, then with another window given the focus, and then hidden.
 void game_launched(benchmark::State& state) {
     if (!std::getenv("DISPLAY")) return state.SkipWithError("the game needs a display: run under xvfb-run");
     constexpr int rounds = 3;
@@ -270,6 +270,10 @@ void game_launched(benchmark::State& state) {
     state.counters["title_cpu_ms_a_frame"] =
         of(games, &Launch::resting_cpu) * 1000 / std::max(of(games, &Launch::resting_frames), 1.0);
     state.counters["title_fps"] = of(games, &Launch::resting_frames);
+    state.counters["unfocused_cpu_pct"] = of(games, &Launch::unfocused_cpu) * 100;
+    state.counters["unfocused_times_floor"] =
+        of(games, &Launch::unfocused_cpu) / of(floors, &Launch::unfocused_cpu);
+    state.counters["unfocused_fps"] = of(games, &Launch::unfocused_frames);
     state.counters["hidden_cpu_pct"] = of(games, &Launch::hidden_cpu) * 100;
     state.counters["hidden_times_floor"] = of(games, &Launch::hidden_cpu) / of(floors, &Launch::resting_cpu);
     state.counters["hidden_fps"] = of(games, &Launch::hidden_frames);
