@@ -416,6 +416,46 @@ TEST_F(Rendering, DrawsAgainOnlyWhatChangedAsItWouldBeDrawnWhole) {
     }
 }
 
+// Under a fade over the whole picture, as the lights of a dark day blink, what lies under it is kept from
+// frame to frame and drawn again only where it changed, and then laid down whole with the fade over it: the
+// same pixels, in a port narrower than the target too, under a shader, while the camera moves and after.
+TEST_F(Rendering, DrawsWhatLiesUnderAFadeOnlyWhereItChanged) {
+    Renderer whole(data.path(), catalog);
+    whole.keep_backdrops(false);
+    for (const Rect port : {Rect{0, 0, 1, 1}, Rect{0.125, 0, 0.875, 1}}) {
+        for (int frame = 0; frame < 40; ++frame) {
+            DrawList list{box({0, 0, 64, 64}, Color{0, 0, 255}), many_colored({4, 4}),
+                          box({36, 36, 60, 60}, colors::white, 0.5),
+                          box(Rect::sized({40, frame % 8 * 2.0}, {4, 4}), colors::red)};
+            if (frame >= 20) list.push_back(ShaderChange{Shader::sh_blackwhite, 1});
+            list.insert(list.end(), {box({0, 0, 64, 64}, colors::black, 0.2 + frame / 100.0),
+                                     box({0, 0, 64, 64}, Color{0, 128, 255}, 0.1)});
+            View shown = view;
+            shown.port = port;
+            if (frame == 30) shown.camera = {1, 0, 65, 64};
+            const Image kept = renderer->capture(list, shown, {64, 64});
+            const Image drawn = whole.capture(list, shown, {64, 64});
+            for (int y = 0; y < 64; ++y) {
+                for (int x = 0; x < 64; ++x) {
+                    const Rgba a = kept.at(x, y), b = drawn.at(x, y);
+                    ASSERT_LE(std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}), 1)
+                        << "frame " << frame << ", pixel " << x << ", " << y;
+                }
+            }
+            // Over the kept picture, laid whole, and the fade, only the box where the red square moved is
+            // drawn. All that lies under the fade is drawn into it on the second frame, as the shader comes
+            // and as the camera comes to rest again; while it moves nothing is kept.
+            if (frame == 0 || frame == 30 || frame == 31) continue;
+            const double drawn_under = renderer->cost().pixels_filled() / (64 * 64) - 1 - port.width();
+            if (frame == 1 || frame == 20 || frame == 32)
+                EXPECT_GT(drawn_under, 1) << frame;
+            else
+                EXPECT_LT(drawn_under, 0.05) << frame;
+        }
+        std::ignore = renderer->capture({}, view, {64, 64}); // the next port begins anew
+    }
+}
+
 // What moves or fades by less than its pixels show is not drawn again until they do: a sprite whose texels
 // cover whole pixels moves by whole pixels, and a sprite's opacity by steps of a byte. A sprite off the pixel
 // grid and a plain tint, which a wash blends before it rounds, are drawn again at every change.
