@@ -158,30 +158,102 @@ public:
         pixels_per_texel_ = std::abs(size.x * size.y) / (wanted_.width() * wanted_.height());
     }
 
-    // Adds as much of it as its picture has pixels for, tile by tile. Only upright pieces join without
-    // cracks; tiles join anyhow, as their corners are the same points of the same quad.
-    void add_to(QuadBatcher& batcher, Grade grade) const {
-        const bool in_pieces = !picture_.pieces.empty() && is_upright(pixels_);
+    // Adds as much of it as its picture has pixels for, tile by tile, but for its texels that lie wholly
+    // within the boxes of pixels given, which opaque pieces drawn after it hide. Only upright pieces join
+    // without cracks; tiles join anyhow, as their corners are the same points of the same quad.
+    void add_to(QuadBatcher& batcher, Grade grade, std::span<const PixelBox> hidden = {}) const {
+        const bool upright = is_upright(pixels_);
+        const bool in_pieces = !picture_.pieces.empty() && upright;
         const Piece whole{picture_.visible, picture_.opaque};
         const auto pieces = in_pieces ? std::span(picture_.pieces) : std::span(&whole, 1);
+        std::vector<Rect> texels_hidden;
+        if (upright && on_grid_)
+            for (const PixelBox& box : hidden)
+                if (const Rect texels = texels_within(box); texels.width() > 0 && texels.height() > 0)
+                    texels_hidden.push_back(texels);
+        std::vector<Rect> parts;
         // The pieces overlap nowhere, so the ones that hide what is under them may all go first.
         for (const bool hiding : {true, false}) {
             for (const Piece& piece : pieces) {
                 const Rect part = cut_to(wanted_, piece.box);
                 if (part.width() <= 0 || part.height() <= 0 || hides_under(piece, part) != hiding) continue;
-                for (const AtlasTile& tile : picture_.tiles) {
-                    const Rect drawn = cut_to(part, tile.box);
-                    if (drawn.width() <= 0 || drawn.height() <= 0) continue;
-                    std::array<Vertex, 4> vertices;
-                    std::ranges::transform(corners_of(drawn), vertices.begin(),
-                                           [&](Vec2 texel) { return vertex_at(texel, tile); });
-                    batcher.add({plain_ ? 0 : tile.texture, on_grid_, grade, !hiding}, vertices);
+                parts.assign(1, part);
+                for (const Rect& texels : texels_hidden) cut_out(parts, texels);
+                for (const Rect& left : parts) {
+                    for (const AtlasTile& tile : picture_.tiles) {
+                        const Rect drawn = cut_to(left, tile.box);
+                        if (drawn.width() <= 0 || drawn.height() <= 0) continue;
+                        std::array<Vertex, 4> vertices;
+                        std::ranges::transform(corners_of(drawn), vertices.begin(),
+                                               [&](Vec2 texel) { return vertex_at(texel, tile); });
+                        batcher.add({plain_ ? 0 : tile.texture, on_grid_, grade, !hiding}, vertices);
+                    }
                 }
             }
         }
     }
 
+    // The boxes of pixels that its opaque pieces cover, large enough to hide what is under them, if it is
+    // upright: a sprite on the pixel grid or a plain quad.
+    void add_hiding_pieces(std::vector<PixelBox>& boxes) const {
+        if (!is_upright(pixels_) || !on_grid_) return;
+        const Piece whole{picture_.visible, picture_.opaque};
+        const auto pieces = picture_.pieces.empty() ? std::span(&whole, 1) : std::span(picture_.pieces);
+        for (const Piece& piece : pieces) {
+            const Rect part = cut_to(wanted_, piece.box);
+            if (part.width() <= 0 || part.height() <= 0 || !hides_under(piece, part)) continue;
+            const Vec2 a = pixel_at(part.top_left()), b = pixel_at({part.right, part.bottom});
+            const auto left = static_cast<int>(std::round(std::min(a.x, b.x)));
+            const auto top = static_cast<int>(std::round(std::min(a.y, b.y)));
+            boxes.push_back({left, top, static_cast<int>(std::round(std::max(a.x, b.x))) - left,
+                             static_cast<int>(std::round(std::max(a.y, b.y))) - top});
+        }
+    }
+
 private:
+    Vec2 pixel_at(Vec2 texel) const {
+        return between_corners(pixels_, over(texel - wanted_.top_left(), wanted_.size()), lerp);
+    }
+
+    // Of an upright quad on the pixel grid, the texels that lie wholly within the box of pixels: of a plain
+    // one, the part of its texel.
+    Rect texels_within(const PixelBox& box) const {
+        const Vec2 scale =
+            over(pixels_[2] - pixels_[0], wanted_.size()); // pixels a texel, mirrored if less than 0
+        const auto texel_at = [&](double pixel, int axis) {
+            return axis == 0 ? wanted_.left + (pixel - pixels_[0].x) / scale.x
+                             : wanted_.top + (pixel - pixels_[0].y) / scale.y;
+        };
+        const auto [left, right] = std::minmax({texel_at(box.x, 0), texel_at(box.x + box.width, 0)});
+        const auto [top, bottom] = std::minmax({texel_at(box.y, 1), texel_at(box.y + box.height, 1)});
+        // Every texel of a plain quad is the same.
+        if (plain_) return {left, top, right, bottom};
+        constexpr double slack = 1e-6;
+        return {std::ceil(left - slack), std::ceil(top - slack), std::floor(right + slack),
+                std::floor(bottom + slack)};
+    }
+
+    // Leaves out of the parts what lies within the box, in at most four parts for each, and not at all
+    // where there are many.
+    static void cut_out(std::vector<Rect>& parts, const Rect& box) {
+        constexpr std::size_t most_parts = 24;
+        std::vector<Rect> left;
+        for (const Rect& part : parts) {
+            const Rect common = {std::max(part.left, box.left), std::max(part.top, box.top),
+                                 std::min(part.right, box.right), std::min(part.bottom, box.bottom)};
+            if (common.width() <= 0 || common.height() <= 0) {
+                left.push_back(part);
+                continue;
+            }
+            for (const Rect& band : {Rect{part.left, part.top, part.right, common.top},
+                                     Rect{part.left, common.bottom, part.right, part.bottom},
+                                     Rect{part.left, common.top, common.left, common.bottom},
+                                     Rect{common.right, common.top, part.right, common.bottom}})
+                if (band.width() > 0 && band.height() > 0) left.push_back(band);
+        }
+        if (left.size() <= most_parts) parts = std::move(left);
+    }
+
     // Whether the piece covers what is under it wholly, and so needs no blending. A small one is left
     // blended, as it would cost a draw call of its own for little. Texels that are blended with their
     // neighbours off the pixel grid may take in those beyond the piece.
@@ -234,14 +306,16 @@ public:
         alpha_ = quad.alpha + alpha_ * (1 - quad.alpha);
     }
 
-    // Adds what it holds, and lets it begin again.
-    void add_to(QuadBatcher& batcher, Grade grade, const AtlasPicture& white, const Projection& projection) {
+    // Adds what it holds, but for what lies within the boxes of pixels given, and lets it begin again.
+    void add_to(QuadBatcher& batcher, Grade grade, const AtlasPicture& white, const Projection& projection,
+                std::span<const PixelBox> hidden = {}) {
         if (!first_) return;
         const auto byte = [](double value) { return static_cast<std::uint8_t>(value + 0.5); };
         const Rgba color{byte(color_[0]), byte(color_[1]), byte(color_[2]), byte(alpha_ * 255)};
-        ProjectedQuad(*first_, white, projection, color).add_to(batcher, grade);
+        ProjectedQuad(*first_, white, projection, color).add_to(batcher, grade, hidden);
         *this = {};
     }
+    const Quad* first() const { return first_; }
 
 private:
     const Quad* first_ = nullptr;
@@ -454,11 +528,72 @@ std::optional<std::vector<PixelBox>> turned_parts(const EntryForm& before, const
 
 } // namespace
 
+std::vector<Renderer::Hider> Renderer::hiders_in(std::span<const Entry> drawn, const Projection& projection) {
+    // Each costs every quad before it that reaches into it a look, and cuts it into more.
+    constexpr std::size_t most_hiders = 16;
+    constexpr int fewest_pixels = 64 * 64;
+    std::vector<Hider> hiders;
+    std::vector<PixelBox> boxes;
+    auto layer = layers_.begin();
+    for (std::size_t entry = 0; entry < drawn.size(); ++entry) {
+        while (layer != layers_.end() && layer->first + layer->length <= entry) ++layer;
+        if (layer != layers_.end() && layer->first <= entry) continue;
+        const Quad* quad = std::get_if<Quad>(&drawn[entry]);
+        if (!quad || quad->alpha < 1) continue;
+        const std::optional<PixelBox> box = projection.pixel_box_of(quad->corners);
+        if (!box || box->width * box->height < fewest_pixels) continue;
+        const auto picture_of = [&](const auto& fill) { return &pictures_.of(fill); };
+        boxes.clear();
+        ProjectedQuad(*quad, *std::visit(picture_of, quad->fill), projection).add_hiding_pieces(boxes);
+        // A picture's pieces are bands of rows: those one under another as wide as each other hide as one.
+        const std::size_t first_of_entry = hiders.size();
+        for (const PixelBox& piece : boxes) {
+            const PixelBox seen = common_part(piece, projection.port());
+            if (seen.empty()) continue;
+            const auto above = std::find_if(hiders.begin() + static_cast<std::ptrdiff_t>(first_of_entry),
+                                            hiders.end(), [&](const Hider& hider) {
+                                                return hider.box.x == seen.x &&
+                                                       hider.box.width == seen.width &&
+                                                       hider.box.y + hider.box.height == seen.y;
+                                            });
+            if (above != hiders.end())
+                above->box.height += seen.height;
+            else
+                hiders.push_back({entry, seen});
+        }
+    }
+    // What the first entry hides is nothing.
+    std::erase_if(hiders, [](const Hider& hider) { return hider.entry == 0; });
+    if (hiders.size() > most_hiders) {
+        std::ranges::nth_element(hiders, hiders.begin() + most_hiders, std::greater{},
+                                 [](const Hider& hider) { return area_of(hider.box); });
+        hiders.resize(most_hiders);
+        std::ranges::sort(hiders, {}, &Hider::entry);
+    }
+    return hiders;
+}
+
 Grade Renderer::add(std::span<const Entry> entries, Grade grade, const Projection& projection,
-                    std::span<const PixelBox> unhidden, Vec2 size) {
+                    std::span<const PixelBox> unhidden, Vec2 size, std::size_t first,
+                    std::span<const Hider> hiders) {
+    // Of the hiders after the entry of that number, those that reach into the quad.
+    std::vector<PixelBox> hidden;
+    const auto hidden_under = [&](std::size_t number, const Quad& quad) -> std::span<const PixelBox> {
+        hidden.clear();
+        const auto after = std::ranges::upper_bound(hiders, first + number, {}, &Hider::entry);
+        if (after == hiders.end()) return hidden;
+        const std::optional<PixelBox> box = projection.pixel_box_of(quad.corners);
+        for (const Hider& hider : std::span(after, hiders.end()))
+            if (box && !common_part(*box, hider.box).empty()) hidden.push_back(hider.box);
+        return hidden;
+    };
     Wash wash;
     const AtlasPicture& white = pictures_.of(SolidFill{});
     std::size_t washed_last = 0;
+    const auto add_wash = [&] {
+        if (wash.first())
+            wash.add_to(batcher_, grade, white, projection, hidden_under(washed_last, *wash.first()));
+    };
     // Entries are drawn within what the last of them leaves unhidden: a wash's last tint may be a bar.
     const auto clip_to = [&](std::size_t number) {
         if (!unhidden.empty()) batcher_.clip_to(unhidden[number], size);
@@ -472,20 +607,21 @@ Grade Renderer::add(std::span<const Entry> entries, Grade grade, const Projectio
             continue;
         }
         clip_to(washed_last);
-        wash.add_to(batcher_, grade, white, projection);
+        add_wash();
         clip_to(number);
         if (quad && Wash::suits(*quad)) {
             wash.add(*quad);
             washed_last = number;
         } else if (quad) {
             const auto picture_of = [&](const auto& fill) { return &pictures_.of(fill); };
-            ProjectedQuad(*quad, *std::visit(picture_of, quad->fill), projection).add_to(batcher_, grade);
+            ProjectedQuad(*quad, *std::visit(picture_of, quad->fill), projection)
+                .add_to(batcher_, grade, hidden_under(number, *quad));
         } else {
             grade = grade_of(std::get<ShaderChange>(entry));
         }
     }
     if (!entries.empty()) clip_to(washed_last);
-    wash.add_to(batcher_, grade, white, projection);
+    add_wash();
     return grade;
 }
 
@@ -829,17 +965,18 @@ void Renderer::draw(const DrawList& list, const View& view, Vec2 size, bool onto
     const auto unhidden_from = [&](std::size_t first, std::size_t count) {
         return std::span(unhidden).subspan(first, count);
     };
+    const std::vector<Hider> hiders = keeping_ ? hiders_in(drawn, projection) : std::vector<Hider>{};
     std::size_t next = 0;
     for (const Layer& layer : layers_) {
         add(drawn.subspan(next, layer.first - next), grade, projection,
-            unhidden_from(next, layer.first - next), size);
+            unhidden_from(next, layer.first - next), size, next, hiders);
         // Its last entry is the one whose pixels the fewest hide.
         batcher_.clip_to(unhidden[layer.first + layer.length - 1], size);
         lay(layer.texture.name(), layer.box, layer.opaque, size);
         grade = layer.grade_after;
         next = layer.first + layer.length;
     }
-    add(drawn.subspan(next), grade, projection, unhidden_from(next, drawn.size() - next), size);
+    add(drawn.subspan(next), grade, projection, unhidden_from(next, drawn.size() - next), size, next, hiders);
     const auto most_changed = [&] {
         return batcher_.pending_within(size, changes_).pixels_filled() >
                0.8 * batcher_.pending(size).pixels_filled();

@@ -94,9 +94,18 @@ private:
     // Each costs a texture of up to the target's size.
     static constexpr std::size_t most_layers = 4;
 
-    // Each entry is drawn only where the entries after it leave it unhidden, if that is given.
+    // Of an entry drawn, a box of pixels that one of its opaque pieces covers.
+    struct Hider {
+        std::size_t entry = 0;
+        PixelBox box;
+    };
+    // Each entry is drawn only where the entries after it leave it unhidden, if that is given, and but for
+    // the texels that lie wholly under the hiders after it, the first of which is given by its number.
     Grade add(std::span<const Entry> entries, Grade grade, const Projection& projection,
-              std::span<const PixelBox> unhidden, Vec2 size);
+              std::span<const PixelBox> unhidden, Vec2 size, std::size_t first = 0,
+              std::span<const Hider> hiders = {});
+    // The largest opaque pieces of the entries drawn, but for those laid from layers, in their order.
+    std::vector<Hider> hiders_in(std::span<const Entry> drawn, const Projection& projection);
     // What changed since the last picture, from where each entry seen was in it.
     void note_changes(const std::vector<EntryForm>& seen, const std::vector<std::ptrdiff_t>& places,
                       const std::vector<PixelBox>& boxes, const Projection& projection);

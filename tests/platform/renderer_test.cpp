@@ -295,6 +295,27 @@ TEST_F(Rendering, HidesWhatIsUnderOpaquePiecesAndBlendsTheRest) {
     }
 }
 
+// What an opaque piece drawn after it hides is left out, of a plain quad as of a sprite on the pixel grid,
+// and the picture is the same as drawn whole: here the left 192 columns of the veiled picture, its wholly
+// opaque pieces.
+TEST_F(Rendering, LeavesOutWhatOpaquePiecesDrawnAfterItHide) {
+    Renderer whole(data.path(), catalog);
+    whole.keep_backdrops(false);
+    view = {.camera = {0, 0, 384, 384}};
+    const Quad veiled{
+        SpriteFill{&catalog.sprites()[2], 0, {0, 0, 96, 96}}, placed({0, 0, 96, 96}, {}, {4, 4}), {}, 1};
+    Quad turned = sprite(0, {40, 300}, {16, 16});
+    turned.corners = {turned.corners[1], turned.corners[2], turned.corners[3], turned.corners[0]};
+    const DrawList list{box({0, 0, 384, 384}, colors::red), sprite(0, {150, 100}, {16, 16}), turned, veiled};
+    const Image kept = renderer->capture(list, view, {384, 384});
+    const Image drawn = whole.capture(list, view, {384, 384});
+    EXPECT_EQ(kept.pixels, drawn.pixels);
+    // The red box and the stripes under the opaque columns are left out, but for the stripes' texel that
+    // reaches beyond them, and the turned stripes, which are off the upright grid.
+    const double left_out = 192 * 384 + 32 * 32;
+    EXPECT_NEAR(renderer->cost().pixels_filled(), whole.cost().pixels_filled() - left_out, 1);
+}
+
 // Bars of a plain colour across the top and the bottom, as a catastrophe has, hide what is under them, which
 // is then not drawn; what comes after them still shows on them, and so does a tint blended with one as a
 // wash.
