@@ -100,7 +100,7 @@ void Bubble::on_draw(Canvas& canvas) {
 // else along the line, away from its middle.
 Vec2 Bubble::clearing(const Rect& scenery, Vec2 at) const {
     constexpr double gap = 8;
-    const std::optional<Rect> box = caption_.box(at);
+    const std::optional<Rect> box = caption_.text_box(at);
     if (!box || box->right <= scenery.left || scenery.right <= box->left || box->bottom <= scenery.top ||
         scenery.bottom <= box->top)
         return {};

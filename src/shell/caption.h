@@ -63,6 +63,8 @@ public:
     void draw(Canvas& canvas, Vec2 at, double alpha = 1, int cutoff = std::numeric_limits<int>::max());
     // The place of the whole text drawn at `at`, with the margin of its shade; nothing while it is empty.
     std::optional<Rect> box(Vec2 at) const;
+    // The same without the margin of the shade, for a text that is drawn on none.
+    std::optional<Rect> text_box(Vec2 at) const;
     // Darkens the place of the whole text, to keep it legible over lava and marble.
     void draw_shade(Canvas& canvas, Vec2 at, double alpha = 1, Shade shade = Shade::light) const;
     void draw_on_shade(Canvas& canvas, Vec2 at, double alpha = 1, Shade shade = Shade::light) {
@@ -83,7 +85,6 @@ private:
     // The same until the text, the grid or the language changes, so it is set again only then, and not
     // each of the several times a frame that the caption is measured and drawn.
     const Setting& setting_now() const;
-    std::optional<Rect> text_box(Vec2 at) const;
     Vec2 corner_of(const PlacedCharacter& placed, const Setting& setting, std::size_t index) const;
 
     TextGrid grid_;
