@@ -139,12 +139,14 @@ private:
         add_bar<optionsSFX_soundvol>(sound_label, MenuRow::sound);
         add_bar<optionsSFX_musicvol>(music_label, MenuRow::music);
         if (host().system == System::windows || host().system == System::gnu_linux) {
-            // Its box stands before the words, which make way for it, clear of the sheet's ruled margin.
-            constexpr double box_room = 40;
+            // Its box stands before the words, clear of the sheet's ruled margin, and the words make way for
+            // it by half a letter more than a word space, so that the box reads as the row's and not as a
+            // letter.
+            constexpr double box_room = 60;
             const MenuItem& row = add_row(
                 fullscreen_item, MenuRow::fullscreen, [] { first<opt_delta_time>()->toggle_fullscreen(); },
                 750, box_room);
-            create<optionsSFX_switch>(row.position + Vec2{-48, 22});
+            create<optionsSFX_switch>(row.position + Vec2{-box_room - 8, 22});
         }
     }
     // At full level, so that the player hears what is being set.
