@@ -33,7 +33,10 @@ constexpr double strip_travel = 13160; // over the scroller's whole way
 constexpr double pad_line = 1000;      // the stickers that it crosses answer pad A
 constexpr Vec2 scroller_place{800, 1190};
 // How many pages are open, at the foot of the page across from the back button and in its lettering.
-constexpr Vec2 tally_place{1170, 1258};
+// The way back and the count of open pages stand lower than on the other sheets, at the album's foot, so that
+// the page's margin under them is no wider than the one over its title.
+constexpr double foot_drop = 6 * art_scale;
+constexpr Vec2 tally_place{1170, 1258 + foot_drop};
 constexpr Vec2 tally_text{40, -18};
 constexpr double sticker_name_gap = 10; // between a sticker's foot and its name
 constexpr Vec2 picture_place{740, 980};
@@ -121,8 +124,9 @@ private:
         backing.sprite = "s_optionshelp_podlozhka"_sprite;
         backing.depth = depths::backdrop;
 
-        add_back(
+        MenuItem& back = add_back(
             back_item, [this] { go_back(); }, [] { return take(Pad::b) || take_back_key(); }, 150);
+        back.position.y += foot_drop;
         name_ = create_as<MenuText>(page_name, centred_at(menu_title_y), menu_grid.wrapped_at(21), "");
         text_ = create_as<MenuText>(page_text, position + text_place, help_page_grid(""), "");
         scroller_ = create<optionshelp_scroller>(scroller_place);

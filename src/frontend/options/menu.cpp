@@ -93,11 +93,12 @@ MenuItem& MenuScreen::add_centred_item(Kind kind, double y, MenuRow row, MenuAct
     return add_item(kind, centred_at(y), row, menu_item_box, menu_grid, std::move(action));
 }
 
-void MenuScreen::add_back(Kind kind, MenuAction action, bool (*shortcut)(), double reach) {
+MenuItem& MenuScreen::add_back(Kind kind, MenuAction action, bool (*shortcut)(), double reach) {
     constexpr Vec2 place{370, 720};
     back_ = create_as<MenuItem>(kind, position + place, MenuRow::back, Rect{-150, -10, reach, 60},
                                 menu_grid.wrapped_at(15), std::move(action));
     back_->shortcut = shortcut;
+    return *back_;
 }
 
 } // namespace ossuvel

@@ -109,7 +109,7 @@ protected:
     MenuItem& add_item(Kind kind, Vec2 at, MenuRow row, Rect box, TextGrid grid, MenuAction action = {});
     MenuItem& add_centred_item(Kind kind, double y, MenuRow row, MenuAction action);
     // In the lower left corner and out of the cursor's reach. Its box ends `reach` right of its middle.
-    void add_back(Kind kind, MenuAction action, bool (*shortcut)(), double reach = 200);
+    MenuItem& add_back(Kind kind, MenuAction action, bool (*shortcut)(), double reach = 200);
     // The controller, and the sheet signed a row below its lowest line, `lowest_line`, when that line
     // leaves the foot of the sheet blank.
     void draw_signing_a_short_sheet(Canvas& canvas, double lowest_line) const;
