@@ -63,6 +63,20 @@ public:
 
     bool going_destroy = false;
 
+    bool is_emblem() const { return &manner_ == &emblem; }
+
+    // What it covers where it comes to rest.
+    std::optional<Rect> rest_box() const {
+        if (!manner_.picture) return message_.box(start);
+        const SpriteInfo* art = sprite_info(manner_.picture);
+        if (!art) return std::nullopt;
+        const Rect& mask = art->mask;
+        const Vec2 from = art->origin;
+        return Rect{start.x + (mask.left - from.x) * art_scale, start.y + (mask.top - from.y) * art_scale,
+                    start.x + (mask.right - from.x) * art_scale,
+                    start.y + (mask.bottom - from.y) * art_scale};
+    }
+
 private:
     void on_create() override {
         sprite = manner_.picture;
@@ -102,18 +116,127 @@ void show_title() {
     shown.position.y -= camera().centre().y + name_line - rest.y;
 }
 
+// The frame that the pages after the title hang in keeps this far from the edges of the view, and its gilt
+// ring is so many art pixels wide.
+constexpr double frame_edge_gap = 32;
+constexpr double frame_ring = 8;
+
 void show_role(int row) {
     drop_in(small_line, -200, tr_text_credits(row, 0));
     drop_in(small_line, -130, tr_text_credits(row, 1));
     drop_in(big_line, 0, tr_text_credits(row, 2));
 }
 
-void show_thanks(const ThanksPage& page) {
-    if (page.small_lines == 0) show_role(page.row);
-    for (int line = 0; line < page.small_lines; ++line)
-        drop_in(small_line, -320 + 70 * line, tr_text_credits(page.row, line));
-    if (page.picture) drop_in(picture, 100);
+// The page of thanks that is set like the pages of roles names no person on its last line, and takes the
+// smaller letters wherever the larger ones would run past its frame.
+void show_thanks_as_a_role(int row) {
+    constexpr double least_margin = 16; // between the letters and the frame
+    const std::string last{tr_text_credits(row, 2)};
+    const double room = camera().width() - 2 * (frame_edge_gap + frame_ring * art_scale + least_margin);
+    if (Caption(credits_name_grid, last).width() <= room) return show_role(row);
+    drop_in(small_line, -200, tr_text_credits(row, 0));
+    drop_in(small_line, -130, tr_text_credits(row, 1));
+    drop_in(small_line, -60, last);
 }
+
+void show_thanks(const ThanksPage& page) {
+    if (page.small_lines == 0) show_thanks_as_a_role(page.row);
+    constexpr double first_line = -320, line_step = 70, picture_below_last = 140;
+    for (int line = 0; line < page.small_lines; ++line)
+        drop_in(small_line, first_line + line_step * line, tr_text_credits(page.row, line));
+    // Under the last line however many there are, so that a short page leaves no gap in its frame.
+    if (page.picture) drop_in(picture, first_line + line_step * (page.small_lines - 1) + picture_below_last);
+}
+
+// The gilt frame on the wall that the pages after the title hang in. It holds the lines of the page that is
+// coming, with room to spare, and grows or shrinks to each page as the pages change; it is never narrower
+// than the widest page of roles, so that they all hang in one frame.
+class credits_board : public Instance {
+public:
+    static constexpr Kind id = "credits_board"_kind;
+
+private:
+    static constexpr double margin_x = 96, margin_y = 56, least_width = 1120;
+    static constexpr double part = 16; // of the frame's sprite's corners, in art pixels
+    static constexpr double corner = part * art_scale;
+
+    void on_create() override {
+        depth = depths::far_scenery;
+        alpha = 0;
+    }
+
+    void on_update() override {
+        std::optional<Rect> lines;
+        bool title = false; // the title's page has its own emblem, and no frame
+        for (const PageObject& line : each<PageObject>(page_object)) {
+            if (line.going_destroy) continue;
+            title = title || line.is_emblem();
+            const std::optional<Rect> box = line.rest_box();
+            if (!box) continue;
+            lines = !lines ? *box
+                           : Rect{std::min(lines->left, box->left), std::min(lines->top, box->top),
+                                  std::max(lines->right, box->right), std::max(lines->bottom, box->bottom)};
+        }
+        if (!lines || title) {
+            ramp(alpha, 0, 0.1);
+            return;
+        }
+        const double centre_x = camera().centre().x;
+        // Within the view, on the narrowest screens too.
+        const double half_width = std::min(
+            camera().width() / 2 - frame_edge_gap,
+            std::max(least_width / 2, std::max(centre_x - lines->left, lines->right - centre_x) + margin_x));
+        const Rect target{centre_x - half_width, lines->top - margin_y, centre_x + half_width,
+                          lines->bottom + margin_y};
+        if (alpha == 0) frame_ = target;
+        for (auto [now, goal] : {std::pair{&frame_.left, target.left},
+                                 {&frame_.top, target.top},
+                                 {&frame_.right, target.right},
+                                 {&frame_.bottom, target.bottom}})
+            ramp(*now, goal, std::max(2.0, std::abs(goal - *now) * 0.15));
+        ramp(alpha, 1, 0.1);
+    }
+
+    void on_draw(Canvas& canvas) override {
+        if (alpha <= 0) return;
+        const Rect outer = on_art_pixels(frame_);
+        constexpr Color shadow{0, 0, 0};
+        constexpr Color velvet_top{46, 20, 38}, velvet_foot{24, 10, 24};
+        canvas.rectangle(outer.moved({2 * art_scale, 2 * art_scale}), shadow, 0.45 * alpha);
+        canvas.rectangle(outer.grown(-frame_ring * art_scale), Gradient{velvet_top, velvet_foot},
+                         0.94 * alpha);
+        // The cords that it hangs by, up past the top of the view.
+        constexpr Color cord{92, 64, 30};
+        for (double x : {outer.left + 2 * corner / 3, outer.right - 2 * corner / 3 - art_scale})
+            canvas.rectangle({x, camera().top, x + art_scale, outer.top + art_scale}, cord, alpha);
+        const Sprite art = "s_credits_frame"_sprite;
+        const double inner_w = outer.width() - 2 * corner, inner_h = outer.height() - 2 * corner;
+        const Look look{.alpha = alpha};
+        const double xs[] = {outer.left, outer.left + corner, outer.right - corner};
+        const double ys[] = {outer.top, outer.top + corner, outer.bottom - corner};
+        const double from[] = {0, part, part + 1}, to[] = {part, part + 1, 2 * part + 1};
+        for (int row = 0; row < 3; ++row)
+            for (int column = 0; column < 3; ++column) {
+                if (row == 1 && column == 1) continue;
+                Look piece = look;
+                if (column == 1) piece.scale.x = inner_w;
+                if (row == 1) piece.scale.y = inner_h;
+                canvas.sprite_part(art, {from[column], from[row], to[column], to[row]}, {xs[column], ys[row]},
+                                   piece);
+            }
+    }
+
+    // Whole art pixels, and never smaller than its four corners.
+    static Rect on_art_pixels(const Rect& box) {
+        const auto snap = [](double at) { return std::round(at / art_scale) * art_scale; };
+        Rect snapped{snap(box.left), snap(box.top), snap(box.right), snap(box.bottom)};
+        snapped.right = std::max(snapped.right, snapped.left + 2 * corner + art_scale);
+        snapped.bottom = std::max(snapped.bottom, snapped.top + 2 * corner + art_scale);
+        return snapped;
+    }
+
+    Rect frame_{};
+};
 
 class credits_heroes : public Instance {
 public:
@@ -201,6 +324,7 @@ private:
         scrScreenConfig();
         if (!platform_flags().isdevice) window().cursor = {};
         start_timer(0, 30);
+        create<credits_board>(position);
     }
 
     void on_timer(int) override {
@@ -233,7 +357,7 @@ private:
 } // namespace
 
 void register_credits(Registry& registry) {
-    registry.add<opt_credits, credits_heroes, credits_magicfog, credits_divan, credits_svet>();
+    registry.add<opt_credits, credits_board, credits_heroes, credits_magicfog, credits_divan, credits_svet>();
     registry.add_kind(page_object);
     for (const Manner* manner : {&small_line, &big_line, &picture, &emblem})
         registry.add_kind(manner->kind, page_object);

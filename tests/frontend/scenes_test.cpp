@@ -4,6 +4,8 @@
 
 #include "clients/desk.h"
 #include "engine/audio.h"
+#include "engine/catalog.h"
+#include "engine/engine.h"
 #include "frontend/prologue.h"
 #include "shell/vignette.h"
 #include "state/onstage.h"
@@ -63,7 +65,7 @@ TEST(Credits, RunTheirEightPagesInEveryLanguage) {
         int small_lines, big_lines, pictures, portrait;
     };
     for (const Case& page : {Case{"en", 5, 0, 1, 6}, Case{"zh", 3, 0, 1, 6}, Case{"fr", 7, 0, 0, 10},
-                             Case{"de", 2, 1, 0, 12}, Case{"ro", 6, 0, 0, 20}}) {
+                             Case{"de", 3, 0, 0, 12}, Case{"ro", 6, 0, 0, 20}}) {
         SCOPED_TRACE(page.language);
         TestGame game({.language = page.language});
         game.enter("creditsroom"_room);
@@ -76,6 +78,52 @@ TEST(Credits, RunTheirEightPagesInEveryLanguage) {
         game.wait(200);
         EXPECT_FALSE(exists("credits_heroes"_kind));
         EXPECT_EQ(game.until("mainmenuroom"), 70);
+    }
+}
+
+// Every page after the title hangs in a gilt frame: on the narrowest screen, in every language, each of its
+// letters and its picture lie on the frame's velvet, and the frame lies within the view. The title's page
+// keeps its emblem alone.
+TEST(Credits, HangEachPageAfterTheTitleInAFrameThatHoldsItWithinTheView) {
+    constexpr double ring = 8 * art_scale; // the frame's width, round its velvet
+    for (const char* language : {"ru", "en", "pt", "fr", "de", "uk", "zh", "ko", "es", "ro"}) {
+        SCOPED_TRACE(language);
+        TestGame game({.display = {1024, 768}, .fullscreen = true, .language = language});
+        game.enter("creditsroom"_room);
+        game.wait(180);
+        for (int page = 1; page <= 8; ++page) {
+            SCOPED_TRACE(page);
+            std::optional<Rect> frame;
+            std::vector<Rect> held;
+            for (const auto& entry : game.engine().draw_list()) {
+                const auto* quad = std::get_if<Quad>(&entry);
+                if (!quad || quad->alpha < 0.5) continue;
+                const Rect box = bounds_of(quad->corners);
+                if (std::holds_alternative<GlyphFill>(quad->fill)) held.push_back(ink_of(*quad));
+                const auto* art = std::get_if<SpriteFill>(&quad->fill);
+                if (!art) continue;
+                if (art->sprite->sprite == "s_credits_pic1"_sprite) held.push_back(box);
+                if (art->sprite->sprite != "s_credits_frame"_sprite) continue;
+                frame = !frame ? box
+                               : Rect{std::min(frame->left, box.left), std::min(frame->top, box.top),
+                                      std::max(frame->right, box.right), std::max(frame->bottom, box.bottom)};
+            }
+            ASSERT_FALSE(held.empty());
+            if (page == 1) {
+                EXPECT_FALSE(frame);
+            } else {
+                ASSERT_TRUE(frame);
+                const Rect view = camera();
+                EXPECT_TRUE(frame->left >= view.left && frame->right <= view.right &&
+                            frame->top >= view.top && frame->bottom <= view.bottom);
+                const Rect velvet = frame->grown(-ring);
+                for (const Rect& part : held)
+                    EXPECT_TRUE(part.left >= velvet.left && part.right <= velvet.right &&
+                                part.top >= velvet.top && part.bottom <= velvet.bottom)
+                        << part.left << "," << part.top << " " << part.right << "," << part.bottom;
+            }
+            game.wait(180);
+        }
     }
 }
 
