@@ -53,13 +53,13 @@ void Catalog::add(SoundInfo info) {
 }
 
 const SpriteInfo* Catalog::find(Sprite sprite) const {
-    const auto place = sprite_places_.find(sprite.hash());
-    return place ? &sprites_[*place] : nullptr;
+    const std::size_t place = sprite_places_.find(sprite.hash());
+    return place == NamePlaces::none ? nullptr : &sprites_[place];
 }
 
 const SoundInfo* Catalog::find(Sound sound) const {
-    const auto place = sound_places_.find(sound.hash());
-    return place ? &sounds_[*place] : nullptr;
+    const std::size_t place = sound_places_.find(sound.hash());
+    return place == NamePlaces::none ? nullptr : &sounds_[place];
 }
 
 const SpriteInfo* sprite_info(Sprite sprite) {

@@ -29,33 +29,20 @@ const std::vector<std::string_view>& names_in_code(NameSpace space) {
     return noted_names(space);
 }
 
-std::size_t NamePlaces::first_slot(std::uint64_t hash) const {
-    // The hash's bits stirred, as names that differ in their last letter differ little in their low bits.
-    return static_cast<std::size_t>((hash * 0x9e3779b97f4a7c15) >> 32) & (slots_.size() - 1);
-}
-
 bool NamePlaces::add(std::uint64_t hash, std::size_t place) {
-    if (find(hash)) return false;
+    if (find(hash) != none) return false;
     if (2 * (taken_ + 1) > slots_.size()) {
         std::vector<Slot> old =
             std::exchange(slots_, std::vector<Slot>(std::max<std::size_t>(16, 2 * slots_.size())));
         taken_ = 0;
         for (const Slot& slot : old)
-            if (slot.place != taken_by_none) add(slot.hash, slot.place);
+            if (slot.place != none) add(slot.hash, slot.place);
     }
     std::size_t at = first_slot(hash);
-    while (slots_[at].place != taken_by_none) at = (at + 1) & (slots_.size() - 1);
+    while (slots_[at].place != none) at = (at + 1) & (slots_.size() - 1);
     slots_[at] = {hash, place};
     ++taken_;
     return true;
-}
-
-std::optional<std::size_t> NamePlaces::find(std::uint64_t hash) const {
-    if (slots_.empty()) return std::nullopt;
-    for (std::size_t at = first_slot(hash);; at = (at + 1) & (slots_.size() - 1)) {
-        if (slots_[at].place == taken_by_none) return std::nullopt;
-        if (slots_[at].hash == hash) return slots_[at].place;
-    }
 }
 
 bool detail::note_name_in_code(NameSpace space, std::string_view text) {

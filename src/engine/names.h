@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -53,18 +52,28 @@ private:
 // times a frame.
 class NamePlaces {
 public:
+    static constexpr std::size_t none = static_cast<std::size_t>(-1);
+
     // False if a name of that hash has a place already.
     bool add(std::uint64_t hash, std::size_t place);
-    std::optional<std::size_t> find(std::uint64_t hash) const;
+    // The place, or `none`. A plain number rather than an optional one, which came back through memory
+    // written a byte at a time and read back whole, and stalled every lookup.
+    std::size_t find(std::uint64_t hash) const {
+        if (slots_.empty()) return none;
+        for (std::size_t at = first_slot(hash);; at = (at + 1) & (slots_.size() - 1))
+            if (slots_[at].place == none || slots_[at].hash == hash) return slots_[at].place;
+    }
     std::size_t size() const { return taken_; }
 
 private:
-    static constexpr std::size_t taken_by_none = static_cast<std::size_t>(-1);
     struct Slot {
         std::uint64_t hash = 0;
-        std::size_t place = taken_by_none;
+        std::size_t place = none;
     };
-    std::size_t first_slot(std::uint64_t hash) const;
+    std::size_t first_slot(std::uint64_t hash) const {
+        // The hash's bits stirred, as names that differ in their last letter differ little in their low bits.
+        return static_cast<std::size_t>((hash * 0x9e3779b97f4a7c15) >> 32) & (slots_.size() - 1);
+    }
 
     std::vector<Slot> slots_;
     std::size_t taken_ = 0;

@@ -23,8 +23,8 @@ void Registry::add_room(Room room, std::vector<Placement> placements) {
 }
 
 const KindInfo* Registry::find(Kind kind) const {
-    const auto place = kind_places_.find(kind.hash());
-    return place ? &kinds_[*place] : nullptr;
+    const std::size_t place = kind_places_.find(kind.hash());
+    return place == NamePlaces::none ? nullptr : &kinds_[place];
 }
 
 const std::vector<Placement>* Registry::find(Room room) const {
