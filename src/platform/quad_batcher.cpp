@@ -268,12 +268,13 @@ std::pair<std::size_t, std::size_t> QuadBatcher::quads_within(const Batch& batch
     return {first, end};
 }
 
-void QuadBatcher::draw_batches(Vec2 target_size, const std::optional<PixelBox>& within) const {
+int QuadBatcher::draw_batches(Vec2 target_size, const std::optional<PixelBox>& within) const {
     const float left = within ? across(within->x, target_size.x) : -1;
     const float right = within ? across(within->x + within->width, target_size.x) : 1;
     const float bottom = within ? up(within->y + within->height, target_size.y) : -1;
     const float top = within ? up(within->y, target_size.y) : 1;
     std::optional<PixelBox> scissor;
+    int draws = 0;
     for (const Batch& batch : batches_) {
         const auto [first, end] = quads_within(batch, left, right, bottom, top);
         if (first == end) continue;
@@ -301,7 +302,9 @@ void QuadBatcher::draw_batches(Vec2 target_size, const std::optional<PixelBox>& 
         glBindTexture(GL_TEXTURE_2D, material.texture);
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first * vertices_a_quad),
                      static_cast<GLsizei>((end - first) * vertices_a_quad));
+        ++draws;
     }
+    return draws;
 }
 
 // Whether the first batch that reaches into the part lays an opaque quad over all of it, which leaves
@@ -355,19 +358,31 @@ FrameCost QuadBatcher::pending_within(Vec2 target_size, std::span<const PixelBox
     return cost;
 }
 
-// Each box is drawn through the scissor, cleared first unless what is drawn first hides all of it.
+// Of the boxes drawn again, the draws that are made before the next box waits for them: with more, the driver
+// held megabytes more over a frame of many boxes, and with fewer it waited more often for as little.
+constexpr int draws_before_waiting = 64;
+
+// Each box is drawn through the scissor, cleared first unless what is drawn first hides all of it. Software
+// OpenGL keeps the copy of its state that each draw after a change takes until it has drawn them, and the
+// calls run ahead of the drawing: over dozens of boxes a frame, the copies of several boxes' draws came to
+// megabytes at once. So once that many draws are made, the next box waits until they are drawn.
 FrameCost QuadBatcher::flush_within(GLuint palette, Vec2 target_size, std::span<const PixelBox> boxes) {
     upload(palette);
     const FrameCost cost = pending_within(target_size, boxes);
     glEnable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 1);
+    int unfinished = 0;
     for (const PixelBox& box : boxes) {
+        if (unfinished >= draws_before_waiting) {
+            glFinish();
+            unfinished = 0;
+        }
         glScissor(box.x, static_cast<GLint>(target_size.y) - box.y - box.height, box.width, box.height);
         const float left = across(box.x, target_size.x), right = across(box.x + box.width, target_size.x);
         const float bottom = up(box.y + box.height, target_size.y), top = up(box.y, target_size.y);
         // Clearing a part takes the driver a quad of its own, and two changes of state.
         if (!first_hides(left, right, bottom, top)) glClear(GL_COLOR_BUFFER_BIT);
-        draw_batches(target_size, box);
+        unfinished += draw_batches(target_size, box);
     }
     glDisable(GL_SCISSOR_TEST);
     discard();

@@ -119,8 +119,8 @@ private:
 
     void upload(GLuint palette) const;
     // Those that reach into the box of the target's pixels given, if one is, each through the scissor of
-    // that box and its clip.
-    void draw_batches(Vec2 target_size, const std::optional<PixelBox>& within = std::nullopt) const;
+    // that box and its clip. Returns the draws that it made.
+    int draw_batches(Vec2 target_size, const std::optional<PixelBox>& within = std::nullopt) const;
     // The quads of the batch from the first to the last that reach into the part, by their number.
     std::pair<std::size_t, std::size_t> quads_within(const Batch& batch, float left, float right,
                                                      float bottom, float top) const;
