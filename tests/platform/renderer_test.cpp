@@ -477,6 +477,37 @@ TEST_F(Rendering, DrawsWhatLiesUnderAFadeOnlyWhereItChanged) {
     }
 }
 
+// Two bars that cross change in every frame: each is drawn again in a box of its own, and where the boxes
+// overlap, what is blended there is blended once, as it would be drawn whole.
+TEST_F(Rendering, DrawsAgainBoxesThatOverlapAsTheyWouldBeDrawnWhole) {
+    Renderer whole(data.path(), catalog);
+    KeepingTarget keeping;
+    for (int frame = 0; frame < 12; ++frame) {
+        const Color shade = frame % 2 ? colors::red : colors::white;
+        const DrawList list{box({0, 0, 64, 64}, Color{0, 0, 255}), box({0, 20, 64, 26}, shade, 0.5),
+                            box({30, 0, 36, 64}, frame % 2 ? colors::white : colors::red, 0.5),
+                            box({8, 8, 12, 12}, shade, 0.5)};
+        const Image kept = keeping.draw(*renderer, list, view);
+        const Image drawn = whole.capture(list, view, {64, 64});
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x) {
+                const Rgba a = kept.at(x, y), b = drawn.at(x, y);
+                ASSERT_LE(std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}), 1)
+                    << "frame " << frame << ", pixel " << x << ", " << y;
+            }
+        if (frame < 4) continue; // drawn whole at first
+        ASSERT_TRUE(renderer->changed().has_value()) << frame;
+        const std::vector<PixelBox>& boxes = *renderer->changed();
+        const bool overlapping = std::ranges::any_of(boxes, [&](const PixelBox& a) {
+            return std::ranges::any_of(boxes, [&](const PixelBox& b) {
+                return &a != &b && a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+                       b.y < a.y + a.height;
+            });
+        });
+        EXPECT_TRUE(overlapping) << frame;
+    }
+}
+
 // What moves or fades by less than its pixels show is not drawn again until they do: a sprite whose texels
 // cover whole pixels moves by whole pixels, and a sprite's opacity by steps of a byte. A sprite off the pixel
 // grid and a plain tint, which a wash blends before it rounds, are drawn again at every change.
