@@ -90,8 +90,8 @@ void Bubble::on_draw(Canvas& canvas) {
         // There it lies over the hell's door, which its shade keeps from showing through.
         at = place_beside(*clear_of_);
         caption_.draw_shade(canvas, at, alpha);
-    } else if (kept_off_) {
-        at += clearing(*kept_off_, at);
+    } else {
+        for (const Rect& scenery : kept_off_) at += clearing(scenery, at);
     }
     caption_.draw(canvas, at, alpha);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <initializer_list>
 #include <string_view>
+#include <vector>
 
 #include "clients/speaker.h"
 #include "shell/caption.h"
@@ -20,9 +22,9 @@ public:
     // Keeps the words off `row`, which must be seen: where the view leaves no room for them above it, they
     // stand at its left, in lines as long as the room there allows.
     void keep_clear_of(const Rect& row) { clear_of_ = row; }
-    // Keeps the words off a piece of scenery that they would hide, such as a cabin's ornament, by moving
-    // them above it or aside.
-    void keep_off(const Rect& scenery) { kept_off_ = scenery; }
+    // Keeps the words off pieces of scenery that they would hide or be crossed by, such as a cabin's
+    // ornament and the rope it hangs from, by moving them above each in turn or aside.
+    void keep_off(std::initializer_list<Rect> scenery) { kept_off_.assign(scenery); }
 
 protected:
     Bubble(Speaker& speaker, std::string_view line, int line_length);
@@ -38,7 +40,7 @@ private:
 
     Handle<Speaker> parent_;
     std::optional<Rect> clear_of_;
-    std::optional<Rect> kept_off_;
+    std::vector<Rect> kept_off_;
     bool beside_ =
         false; // once it has had to, for good, or its lines would change length from frame to frame
     Caption caption_;

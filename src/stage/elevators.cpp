@@ -103,9 +103,16 @@ Rect skull_on_the_roof(Vec2 cabin) {
     return skull.moved(cabin);
 }
 
-// What the client at the desk says moves off the skull rather than hide it.
+Rect rope_above_the_roof(Vec2 rest) {
+    constexpr double world_top = -1e6;
+    return {rest.x - 14 * art_scale, world_top, rest.x + 3 * art_scale, skull_on_the_roof(rest).top};
+}
+
+// What the client at the desk says moves off the skull rather than hide it, and aside from the rope rather
+// than be crossed by it.
 void Elevator::keep_words_off_the_skull() const {
-    for (hero_dialog1& words : each<hero_dialog1>()) words.keep_off(skull_on_the_roof(position));
+    for (hero_dialog1& words : each<hero_dialog1>())
+        words.keep_off({skull_on_the_roof(position), rope_above_the_roof(start)});
 }
 
 void Elevator::come_back() {

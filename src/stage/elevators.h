@@ -74,6 +74,9 @@ private:
 
 // The horned skull on the roof of the hell cabin that stands at `cabin`: the stage's emblem of hell.
 Rect skull_on_the_roof(Vec2 cabin);
+// The rope and the counterweight's line of the hell shaft whose cabin rests at `rest`, from the top of the
+// world down to the skull.
+Rect rope_above_the_roof(Vec2 rest);
 
 class elevator_hell : public Elevator {
 public:

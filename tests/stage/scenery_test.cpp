@@ -2,6 +2,7 @@
 #include "clients/hero_parent.h"
 #include "engine/engine.h"
 #include "stage/elevators.h"
+#include "state/stages.h"
 #include "support/game_test.h"
 
 namespace ossuvel {
@@ -18,9 +19,10 @@ TEST(Scenery, WinterPutsTheFiresOutExceptOnThemeDays) {
     }
 }
 
-// A client's line of two full lines, over the desk, leaves the horned skull on the hell cabin's roof in
-// sight: in a window, at 16:9, 21:9, on a phone and on a console.
-TEST(Scenery, AClientsLineLeavesTheSkullOnTheHellCabinInSight) {
+// A client's line over the desk leaves the horned skull on the hell cabin's roof in sight and is not crossed
+// by the rope it hangs from: in a window, at 16:9, 21:9, on a phone and on a console. Two full lines are
+// moved aside from the skull; on a fate day a shorter line, moved up above it, meets the rope.
+TEST(Scenery, AClientsLineLeavesTheHellCabinsSkullInSightAndItsRopeAside) {
     const struct {
         System system;
         Vec2 display;
@@ -33,24 +35,31 @@ TEST(Scenery, AClientsLineLeavesTheSkullOnTheHellCabinInSight) {
     for (const auto& [system, display, fullscreen] : screens) {
         SCOPED_TRACE(testing::Message()
                      << static_cast<int>(system) << ": " << display.x << " x " << display.y);
-        TestGame game({.display = display, .system = system, .fullscreen = fullscreen});
-        game.stage(12);
-        game.autoplay([] { return client_at_desk() && client_at_desk()->fully_shown(); }, 3000);
-        client_at_desk()->say("\\0No running by the lava, and never down the stairs!");
-        game.wait(30);
-        const Rect skull = skull_on_the_roof(first<elevator_hell>()->position);
-        int letters = 0;
-        for (const auto& entry : game.engine().draw_list()) {
-            const auto* quad = std::get_if<Quad>(&entry);
-            if (!quad || !std::holds_alternative<GlyphFill>(quad->fill)) continue;
-            ++letters;
-            const auto [left, right] = std::ranges::minmax({quad->corners[0].x, quad->corners[2].x});
-            const auto [top, bottom] = std::ranges::minmax({quad->corners[0].y, quad->corners[2].y});
-            EXPECT_TRUE(right <= skull.left || skull.right <= left || bottom <= skull.top ||
-                        skull.bottom <= top)
-                << "a letter at " << left << ", " << top;
+        for (const auto& [stage, line] :
+             {std::pair{12, "\\0No running by the lava, and never down the stairs!"},
+              {fate_stage, "\\0We are not lost, children."}}) {
+            SCOPED_TRACE(line);
+            TestGame game({.display = display, .system = system, .fullscreen = fullscreen});
+            game.stage(stage);
+            game.autoplay([] { return client_at_desk() && client_at_desk()->fully_shown(); }, 3000);
+            client_at_desk()->say(line);
+            game.wait(30);
+            const Instance& cabin = *first<elevator_hell>();
+            const Rect kept_clear[] = {skull_on_the_roof(cabin.position), rope_above_the_roof(cabin.start)};
+            int letters = 0;
+            for (const auto& entry : game.engine().draw_list()) {
+                const auto* quad = std::get_if<Quad>(&entry);
+                if (!quad || !std::holds_alternative<GlyphFill>(quad->fill)) continue;
+                ++letters;
+                const auto [left, right] = std::ranges::minmax({quad->corners[0].x, quad->corners[2].x});
+                const auto [top, bottom] = std::ranges::minmax({quad->corners[0].y, quad->corners[2].y});
+                for (const Rect& scenery : kept_clear)
+                    EXPECT_TRUE(right <= scenery.left || scenery.right <= left || bottom <= scenery.top ||
+                                scenery.bottom <= top)
+                        << "a letter at " << left << ", " << top << " on scenery at " << scenery.left;
+            }
+            EXPECT_GT(letters, 0);
         }
-        EXPECT_GT(letters, 0);
     }
 }
 
