@@ -100,6 +100,14 @@ public:
         message_ = {Caption(final_page_grid().centred(), text)};
     }
 
+    // Below the last line of the page, as it now stands.
+    double foot() const {
+        double foot = position.y;
+        for (const Caption& paragraph : message_)
+            foot += (paragraph.lines() + 1) * paragraph.grid().line_height;
+        return message_.empty() ? foot : foot - message_.back().grid().line_height;
+    }
+
 private:
     static constexpr double page_bottom = 1220;
     static constexpr double creep = 0.2;
@@ -169,6 +177,8 @@ public:
 private:
     static constexpr Vec2 page_spot{560, 800};
     static constexpr Vec2 sticker_spot{1000, 1000};
+    static constexpr Vec2 signoff_spot{448, 628};
+    static constexpr double signoff_gap = 52; // from the signature's origin up to the top of its scrawl
     static constexpr double seconds_between_presses = 0.25;
     static constexpr int next_row = 11;
     static constexpr int last_row = 18;
@@ -190,6 +200,14 @@ private:
     }
 
     void on_room_start() override { scrMusicPlay(MusicMode::duck); }
+
+    // The cover is signed and sealed across its foot, where its few lines leave room.
+    void on_draw(Canvas& canvas) override {
+        MenuBoard::on_draw(canvas);
+        const Vec2 at = position + signoff_spot;
+        if (turned_ == 0 && sheet_ && sheet_->foot() + signoff_gap <= at.y)
+            canvas.sprite("s_gamefinal_signoff"_sprite, at, look());
+    }
 
     void on_update() override {
         count_down(cool_down_);
