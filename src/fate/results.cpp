@@ -22,6 +22,7 @@ constexpr int skulls_row = 6;
 constexpr int reputation_row = 8;
 constexpr int next_row = 11;
 constexpr PerDestination<int> quota_rows{13, 12, 14};
+constexpr double reputation_heading_y = 515; // just below the panel's rule
 
 std::string plain(const std::string& text) {
     return styled(TextStyle::plain, text);
@@ -59,7 +60,13 @@ private:
             time_line(fate_state().fate_stagetimer),
             styled(TextStyle::gold, dlc_tr_text_stageend(reputation_row)),
         };
-        for (int index = 0; index < std::ssize(lines); ++index) add_line(275 + 40 * index, lines[index]);
+        // Set closer than the day's own report, so that the tall Korean and Cyrillic letters of the time
+        // line keep clear of the rule above the reputation panel, whose heading is the last line.
+        constexpr double line_pitch = 38;
+        for (int index = 0; index < std::ssize(lines); ++index) {
+            const bool heading = index + 1 == std::ssize(lines);
+            add_line(heading ? reputation_heading_y : 275 + line_pitch * index, lines[index]);
+        }
         add_centred_line({640, 610}, plain(gains.reputation == 0 ? "0" : signed_text(gains.reputation)));
     }
 
