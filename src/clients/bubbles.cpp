@@ -1,5 +1,7 @@
 #include "clients/bubbles.h"
 
+#include <algorithm>
+
 #include "shell/fonts.h"
 #include "shell/prelude.h"
 #include "shell/texts.h"
@@ -92,7 +94,14 @@ void Bubble::on_draw(Canvas& canvas) {
         caption_.draw_shade(canvas, at, alpha);
     } else {
         for (const Rect& scenery : kept_off_) at += clearing(scenery, at);
+        const std::optional<Rect> box = caption_.text_box(at);
+        const auto crosses = [&](const Rect& scenery) {
+            return box && box->left < scenery.right && scenery.left < box->right &&
+                   box->top < scenery.bottom && scenery.top < box->bottom;
+        };
+        if (std::ranges::any_of(shaded_over_, crosses)) caption_.draw_shade(canvas, at, alpha);
     }
+    shaded_over_.clear();
     caption_.draw(canvas, at, alpha);
 }
 

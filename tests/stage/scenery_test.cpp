@@ -1,7 +1,15 @@
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "clients/bubbles.h"
 #include "clients/desk.h"
 #include "clients/hero_parent.h"
 #include "engine/engine.h"
 #include "stage/elevators.h"
+#include "state/saves.h"
+#include "state/stage_state.h"
 #include "state/stages.h"
 #include "support/game_test.h"
 
@@ -61,6 +69,55 @@ TEST(Scenery, AClientsLineLeavesTheHellCabinsSkullInSightAndItsRopeAside) {
             EXPECT_GT(letters, 0);
         }
     }
+}
+
+Rect box_of(const Quad& quad) {
+    const auto [left, right] = std::ranges::minmax({quad.corners[0].x, quad.corners[2].x});
+    const auto [top, bottom] = std::ranges::minmax({quad.corners[0].y, quad.corners[2].y});
+    return {left, top, right, bottom};
+}
+
+// The chain of the cage let down over a client runs up through the middle of the client's line, where
+// nothing can move the words off it: a shade behind the words keeps it from showing between the letters.
+TEST(Scenery, ACagedClientsLineIsShadedOverTheCagesChain) {
+    TestGame game;
+    game.load_slot();
+    store(saves::penalty1, Penalty::cages);
+    store(saves::penalty1bought, false);
+    game.stage(12);
+    stage_state().chance_catastrofa = 0;
+    game.autoplay(
+        [] { return exists("penalty_cage"_kind) && client_at_desk() && client_at_desk()->fully_shown(); },
+        6000);
+    ASSERT_TRUE(exists("penalty_cage"_kind));
+    client_at_desk()->say("\\0Let me out, I have a train to catch!");
+    game.wait(30);
+    const Vec2 anchor = first<hero_dialog1>()->position;
+    const auto of_the_line = [&](const Rect& box) {
+        return std::abs(box.centre().x - anchor.x) < 400 && box.centre().y > anchor.y - 200 &&
+               box.centre().y < anchor.y + 20;
+    };
+    std::optional<Rect> words;
+    std::vector<Rect> solids;
+    for (const auto& entry : game.engine().draw_list()) {
+        const auto* quad = std::get_if<Quad>(&entry);
+        if (!quad) continue;
+        const Rect box = box_of(*quad);
+        if (std::holds_alternative<GlyphFill>(quad->fill) && of_the_line(box))
+            words = words ? Rect{std::min(words->left, box.left), std::min(words->top, box.top),
+                                 std::max(words->right, box.right), std::max(words->bottom, box.bottom)}
+                          : box;
+        else if (std::holds_alternative<SolidFill>(quad->fill) && !words)
+            solids.push_back(box);
+    }
+    ASSERT_TRUE(words);
+    EXPECT_TRUE(std::ranges::any_of(solids,
+                                    [&](const Rect& shade) {
+                                        return shade.left <= words->left && words->right <= shade.right &&
+                                               shade.top <= words->top && words->bottom <= shade.bottom &&
+                                               shade.right - shade.left < camera().width() / 2;
+                                    }))
+        << "no shade behind the words at " << words->left << ", " << words->top;
 }
 
 } // namespace

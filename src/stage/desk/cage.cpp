@@ -1,5 +1,7 @@
 #include "stage/desk/cage.h"
 
+#include "clients/bubbles.h"
+
 #include "shell/prelude.h"
 #include "state/fate_cards.h"
 #include "state/stage_state.h"
@@ -27,6 +29,19 @@ Sprite cage_sprite() {
     return golden() ? "s_penalty_cage_gold"_sprite : "s_penalty_cage"_sprite;
 }
 
+// The chain from the top of the world down to the cage at `cage`.
+Rect chain_above(Vec2 cage) {
+    constexpr double world_top = -1e6;
+    const Vec2 hook = cage + chain_offset;
+    return {hook.x - 2 * art_scale, world_top, hook.x + 5 * art_scale, hook.y};
+}
+
+// Nothing can move the words of the client under the cage off its chain, so they are shaded where it
+// would run through them.
+void shade_words_over_the_chain(const Instance& cage) {
+    for (hero_dialog1& words : each<hero_dialog1>()) words.shade_over(chain_above(cage.position));
+}
+
 void draw_on_chain(Canvas& canvas, const Instance& cage) {
     cage.draw_self(canvas);
     canvas.sprite(golden() ? "s_penalty_cage_chain_gold"_sprite : "s_penalty_cage_chain"_sprite,
@@ -44,6 +59,7 @@ void DroppingCage::on_create() {
 }
 
 void DroppingCage::on_update() {
+    shade_words_over_the_chain(*this);
     fall();
     if (shake && dist == 0) keep_rattling();
     if (exists() && !shake) take_hits();
@@ -105,6 +121,7 @@ void penalty_cage_dead::on_create() {
 }
 
 void penalty_cage_dead::on_update() {
+    shade_words_over_the_chain(*this);
     position.y = start.y - drop_height * (1 - dist_);
     if (dist_ == 0) return destroy();
     dist_ = eased(dist_, lift_easing);
