@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <string>
 #include <tuple>
 
 #include "engine/canvas.h"
@@ -101,6 +102,22 @@ protected:
         return {SolidFill{}, placed(area, {}), colors, alpha};
     }
     Image picture(const DrawList& list) { return renderer->capture(list, view, {64, 64}); }
+
+    // Where two pictures of one size first differ, or nothing where they are the same: with a leeway, by more
+    // than it in a colour; without one, in anything, opacity too.
+    static std::string difference(const Image& kept, const Image& drawn, int leeway = 0) {
+        for (int y = 0; y < kept.height; ++y)
+            for (int x = 0; x < kept.width; ++x) {
+                const Rgba a = kept.at(x, y), b = drawn.at(x, y);
+                const int most = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+                if (leeway > 0 ? most > leeway : a != b)
+                    return "pixel " + std::to_string(x) + ", " + std::to_string(y) + ": " +
+                           std::to_string(a.r) + " " + std::to_string(a.g) + " " + std::to_string(a.b) + " " +
+                           std::to_string(a.a) + " against " + std::to_string(b.r) + " " +
+                           std::to_string(b.g) + " " + std::to_string(b.b) + " " + std::to_string(b.a);
+            }
+        return {};
+    }
 
     // The box around everything that is not black, as left, top, right, bottom.
     static Rect lit_part(Image image) {
@@ -421,13 +438,7 @@ TEST_F(Rendering, DrawsAgainOnlyWhatChangedAsItWouldBeDrawnWhole) {
 
         const Image kept = keeping.draw(*renderer, list, shown);
         const Image drawn = whole.capture(list, shown, {64, 64});
-        for (int y = 0; y < 64; ++y) {
-            for (int x = 0; x < 64; ++x) {
-                const Rgba a = kept.at(x, y), b = drawn.at(x, y);
-                ASSERT_LE(std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}), 1)
-                    << "frame " << frame << ", pixel " << x << ", " << y;
-            }
-        }
+        ASSERT_EQ(difference(kept, drawn, 1), "") << "frame " << frame;
         const bool anew = frame == 0 || frame == 16 || frame == 20 || frame == 25 || frame == 30 ||
                           frame == 31 || frame == 36 || frame == 41;
         ASSERT_EQ(!renderer->changed().has_value(), anew) << frame;
@@ -456,13 +467,7 @@ TEST_F(Rendering, DrawsWhatLiesUnderAFadeOnlyWhereItChanged) {
             if (frame == 30) shown.camera = {1, 0, 65, 64};
             const Image kept = renderer->capture(list, shown, {64, 64});
             const Image drawn = whole.capture(list, shown, {64, 64});
-            for (int y = 0; y < 64; ++y) {
-                for (int x = 0; x < 64; ++x) {
-                    const Rgba a = kept.at(x, y), b = drawn.at(x, y);
-                    ASSERT_LE(std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}), 1)
-                        << "frame " << frame << ", pixel " << x << ", " << y;
-                }
-            }
+            ASSERT_EQ(difference(kept, drawn, 1), "") << "frame " << frame;
             // Over the kept picture, laid whole, and the fade, only the box where the red square moved is
             // drawn. All that lies under the fade is drawn into it on the second frame, as the shader comes
             // and as the camera comes to rest again; while it moves nothing is kept.
@@ -489,12 +494,7 @@ TEST_F(Rendering, DrawsAgainBoxesThatOverlapAsTheyWouldBeDrawnWhole) {
                             box({8, 8, 12, 12}, shade, 0.5)};
         const Image kept = keeping.draw(*renderer, list, view);
         const Image drawn = whole.capture(list, view, {64, 64});
-        for (int y = 0; y < 64; ++y)
-            for (int x = 0; x < 64; ++x) {
-                const Rgba a = kept.at(x, y), b = drawn.at(x, y);
-                ASSERT_LE(std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}), 1)
-                    << "frame " << frame << ", pixel " << x << ", " << y;
-            }
+        ASSERT_EQ(difference(kept, drawn, 1), "") << "frame " << frame;
         if (frame < 4) continue; // drawn whole at first
         ASSERT_TRUE(renderer->changed().has_value()) << frame;
         const std::vector<PixelBox>& boxes = *renderer->changed();
@@ -549,10 +549,7 @@ TEST_F(Rendering, DrawsAgainOnlyWhenWhatMovesOrFadesChangesItsPixels) {
             const DrawList list{box({0, 0, 64, 64}, Color{0, 0, 255}), tried.quad(frame)};
             const Image kept = keeping.draw(*renderer, list, view);
             const Image drawn = whole.capture(list, view, {64, 64});
-            for (int y = 0; y < 64; ++y)
-                for (int x = 0; x < 64; ++x)
-                    ASSERT_EQ(kept.at(x, y), drawn.at(x, y))
-                        << tried.name << ", frame " << frame << ", pixel " << x << ", " << y;
+            ASSERT_EQ(difference(kept, drawn), "") << tried.name << ", frame " << frame;
             if (frame == 0) continue;
             ASSERT_TRUE(renderer->changed().has_value()) << tried.name << ", frame " << frame;
             EXPECT_EQ(!renderer->changed()->empty(), std::ranges::count(tried.drawn_again, frame) == 1)
@@ -583,9 +580,7 @@ TEST_F(Rendering, DrawsAgainOnlyWhereAnAnimationsFramesDiffer) {
         const DrawList list{box({0, 0, 64, 64}, Color{0, 0, 255}), blink};
         const Image kept = keeping.draw(kept_renderer, list, view);
         const Image drawn = whole.capture(list, view, {64, 64});
-        for (int y = 0; y < 64; ++y)
-            for (int x = 0; x < 64; ++x)
-                ASSERT_EQ(kept.at(x, y), drawn.at(x, y)) << "frame " << frame << ", pixel " << x << ", " << y;
+        ASSERT_EQ(difference(kept, drawn), "") << "frame " << frame;
         ASSERT_EQ(kept_renderer.changed().has_value(), frame > 0) << frame;
         if (frame > 0) {
             EXPECT_EQ(*kept_renderer.changed(), drawn_again[frame]) << frame;
@@ -614,9 +609,7 @@ TEST_F(Rendering, DrawsAgainOnlyWhatAnAnimationShowsWhereItsFramesDiffer) {
         const DrawList list{box({0, 0, 64, 64}, Color{0, 0, 255}), waving};
         const Image kept = keeping.draw(kept_renderer, list, view);
         const Image drawn = whole.capture(list, view, {64, 64});
-        for (int y = 0; y < 64; ++y)
-            for (int x = 0; x < 64; ++x)
-                ASSERT_EQ(kept.at(x, y), drawn.at(x, y)) << "frame " << frame << ", pixel " << x << ", " << y;
+        ASSERT_EQ(difference(kept, drawn), "") << "frame " << frame;
         if (frame == 0) continue;
         ASSERT_TRUE(kept_renderer.changed().has_value()) << frame;
         EXPECT_FALSE(kept_renderer.changed()->empty()) << frame;
