@@ -381,12 +381,6 @@ bool hides_all_before(const DrawList::value_type& entry, const Projection& proje
            projection.covers_port(quad->corners);
 }
 
-// Whether the entry is a tint of one colour over all that is seen.
-bool is_tint_over_all(const DrawList::value_type& entry, const Projection& projection) {
-    const Quad* quad = std::get_if<Quad>(&entry);
-    return quad && Wash::suits(*quad) && projection.covers_port(quad->corners);
-}
-
 // For each entry, the part of the port that no plain opaque bar drawn after it hides, such as the black bars
 // across the top and the bottom of a catastrophe: a bar that runs from one edge of what is still seen to the
 // other, along its top, bottom, left or right side, leaves it smaller for all that comes before it.
@@ -860,7 +854,8 @@ void Renderer::draw_layer(std::span<const Entry> seen, Run run, const std::vecto
 }
 
 // Its texels, each onto the pixel at the same place.
-void Renderer::lay(GLuint texture, const PixelBox& box, bool opaque, Vec2 size) {
+void Renderer::lay(const Layer& layer, Vec2 size) {
+    const PixelBox& box = layer.box;
     std::array<Vertex, 4> corners;
     std::ranges::transform(corners_of(Rect(box.x, box.y, box.x + box.width, box.y + box.height)),
                            corners.begin(), [&](Vec2 pixel) {
@@ -869,73 +864,7 @@ void Renderer::lay(GLuint texture, const PixelBox& box, bool opaque, Vec2 size) 
                                              static_cast<float>((pixel.x - box.x) / box.width),
                                              static_cast<float>((box.y + box.height - pixel.y) / box.height)};
                            });
-    batcher_.add({.texture = texture, .blended = !opaque, .copied = true}, corners);
-}
-
-std::size_t Renderer::under_fade(std::span<const Entry> seen, Grade grade, const Projection& projection) {
-    std::size_t under = seen.size();
-    while (under > 0 && is_tint_over_all(seen[under - 1], projection)) --under;
-    std::vector<EntryForm> fade(seen.size() - under);
-    std::ranges::transform(seen.subspan(under), fade.begin(),
-                           [&](const Entry& entry) { return form_of(entry, projection, pictures_); });
-    frames_fade_same_ = fade == fade_ ? frames_fade_same_ + 1 : 0;
-    fade_ = std::move(fade);
-    frames_fade_declined_ = std::max(frames_fade_declined_ - 1, 0);
-    // A fade that has come to rest is drawn again only where what lies under it changes, as the rest is; a
-    // camera that moves or a grade that changes draws all of it anew.
-    const bool still = keeping_ && projection.key() == previous_place_ && grade == previous_grade_;
-    if (under == 0 || under == seen.size() || frames_fade_same_ >= frames_to_settle || !still ||
-        frames_fade_declined_ > 0) {
-        under_fade_.reset();
-        return seen.size();
-    }
-    return under;
-}
-
-void Renderer::fade_over_kept(std::span<const Entry> fade, Grade grade, const Projection& projection,
-                              Vec2 size, bool whole) {
-    GLint shown = 0;
-    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &shown);
-    if (!under_fade_ || under_fade_->size != size) {
-        under_fade_.emplace();
-        under_fade_->size = size;
-        glBindTexture(GL_TEXTURE_2D, under_fade_->texture.name());
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, static_cast<GLsizei>(size.x), static_cast<GLsizei>(size.y),
-                     0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        glBindFramebuffer(GL_FRAMEBUFFER, under_fade_->target.name());
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
-                               under_fade_->texture.name(), 0);
-        whole = true;
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, under_fade_->target.name());
-    FrameCost under;
-    if (whole) {
-        begin_picture(projection, size);
-        under = batcher_.flush(pictures_.palette(), size);
-        glDisable(GL_SCISSOR_TEST);
-    } else {
-        glViewport(0, 0, static_cast<GLsizei>(size.x), static_cast<GLsizei>(size.y));
-        under = batcher_.flush_within(pictures_.palette(), size, changes_);
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(shown));
-    glViewport(0, 0, static_cast<GLsizei>(size.x), static_cast<GLsizei>(size.y));
-    const PixelBox all{0, 0, static_cast<int>(size.x), static_cast<int>(size.y)};
-    batcher_.clip_to(all, size);
-    lay(under_fade_->texture.name(), all, true, size);
-    batcher_.clip_to(projection.port(), size);
-    add(fade, grade, projection, {}, size);
-    glEnable(GL_SCISSOR_TEST);
-    const FrameCost over = batcher_.flush(pictures_.palette(), size);
-    glDisable(GL_SCISSOR_TEST);
-    cost_ = {.draw_calls = under.draw_calls + over.draw_calls,
-             .blended_pixels = under.blended_pixels + over.blended_pixels,
-             .opaque_pixels = under.opaque_pixels + over.opaque_pixels};
-    changed_.reset();
-    last_drawn_ = true;
-    last_size_ = size;
+    batcher_.add({.texture = layer.texture.name(), .blended = !layer.opaque, .copied = true}, corners);
 }
 
 void Renderer::begin_picture(const Projection& projection, Vec2 size) {
@@ -956,51 +885,28 @@ void Renderer::draw(const DrawList& list, const View& view, Vec2 size, bool onto
     const std::span<const Entry> seen = std::span(list).subspan(first_seen);
     Grade grade = grade_after(std::span(list).first(first_seen), {});
 
-    const std::size_t under = under_fade(seen, grade, projection);
-    const std::span<const Entry> drawn = seen.first(under);
-    const Grade grade_under_fade = grade_after(drawn, grade);
-
-    follow_layers(drawn, grade, projection, size);
+    follow_layers(seen, grade, projection, size);
     const std::vector<PixelBox> unhidden = unhidden_parts(seen, projection);
     const auto unhidden_from = [&](std::size_t first, std::size_t count) {
         return std::span(unhidden).subspan(first, count);
     };
-    const std::vector<Hider> hiders = keeping_ ? hiders_in(drawn, projection) : std::vector<Hider>{};
+    const std::vector<Hider> hiders = keeping_ ? hiders_in(seen, projection) : std::vector<Hider>{};
     std::size_t next = 0;
     for (const Layer& layer : layers_) {
-        add(drawn.subspan(next, layer.first - next), grade, projection,
+        add(seen.subspan(next, layer.first - next), grade, projection,
             unhidden_from(next, layer.first - next), size, next, hiders);
         // Its last entry is the one whose pixels the fewest hide.
         batcher_.clip_to(unhidden[layer.first + layer.length - 1], size);
-        lay(layer.texture.name(), layer.box, layer.opaque, size);
+        lay(layer, size);
         grade = layer.grade_after;
         next = layer.first + layer.length;
     }
-    add(drawn.subspan(next), grade, projection, unhidden_from(next, drawn.size() - next), size, next, hiders);
-    const auto most_changed = [&] {
-        return batcher_.pending_within(size, changes_).pixels_filled() >
-               0.8 * batcher_.pending(size).pixels_filled();
-    };
-    bool changed_under_fade = false;
-    if (under < seen.size()) {
-        // Laying the kept picture takes about as long as blending three fifths of a screen of sprites, so
-        // what changes under the fade over most of the picture frame after frame is drawn whole with it, for
-        // a while. What changes everywhere once, such as a shader that comes, is drawn whole under it.
-        const bool whole_under = !under_fade_ || changed_everywhere_;
-        const double laying = 0.6 * size.x * size.y;
-        if (whole_under || batcher_.pending_within(size, changes_).pixels_filled() + laying <
-                               batcher_.pending(size).pixels_filled())
-            return fade_over_kept(seen.subspan(under), grade_under_fade, projection, size, whole_under);
-        under_fade_.reset();
-        frames_fade_declined_ = frames_to_settle;
-        batcher_.clip_to(projection.port(), size);
-        add(seen.subspan(under), grade_under_fade, projection, {}, size);
-        changed_under_fade = true;
-    }
+    add(seen.subspan(next), grade, projection, unhidden_from(next, seen.size() - next), size, next, hiders);
     // Over the last picture only what changed is drawn again, unless that is most of it, which is drawn
     // whole in fewer calls.
     const bool whole = !onto_last || !last_drawn_ || size != last_size_ || changed_everywhere_ ||
-                       changed_under_fade || most_changed();
+                       batcher_.pending_within(size, changes_).pixels_filled() >
+                           0.8 * batcher_.pending(size).pixels_filled();
     last_drawn_ = true;
     last_size_ = size;
     if (whole) {

@@ -116,15 +116,7 @@ private:
                                                const std::vector<std::uint64_t>& digests) const;
     void draw_layer(std::span<const Entry> seen, Run run, const std::vector<Grade>& grades,
                     const Projection& projection, Vec2 size);
-    void lay(GLuint texture, const PixelBox& box, bool opaque, Vec2 size);
-    // Of the entries seen, how many lie under plain tints over all of the picture that end it and fade, as
-    // the lights of a dark day blink: those are drawn into a picture kept from frame to frame, only where
-    // they changed, which is then laid down whole with the tints over it. All of them otherwise.
-    std::size_t under_fade(std::span<const Entry> seen, Grade grade, const Projection& projection);
-    // Draws what was added into the kept picture, whole or where it changed, and then that and the fade over
-    // it into the target.
-    void fade_over_kept(std::span<const Entry> fade, Grade grade, const Projection& projection, Vec2 size,
-                        bool whole);
+    void lay(const Layer& layer, Vec2 size);
     static void begin_picture(const Projection& projection, Vec2 size);
 
     Pictures pictures_;
@@ -147,17 +139,6 @@ private:
     bool last_drawn_ = false; // whether the target holds the last picture, as far as the renderer knows
     Vec2 last_size_{};
     std::optional<std::vector<PixelBox>> changed_;
-
-    // What lies under a fade, as it was last drawn. Freed as soon as it is not drawn under one.
-    struct KeptPicture {
-        GlTexture texture;
-        GlFramebuffer target;
-        Vec2 size;
-    };
-    std::optional<KeptPicture> under_fade_;
-    std::vector<EntryForm> fade_;  // of the last picture
-    int frames_fade_same_ = 0;     // that the fade has stayed as it is
-    int frames_fade_declined_ = 0; // before a fade is drawn over a kept picture again
 };
 
 } // namespace ossuvel

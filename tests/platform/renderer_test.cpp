@@ -448,40 +448,6 @@ TEST_F(Rendering, DrawsAgainOnlyWhatChangedAsItWouldBeDrawnWhole) {
     }
 }
 
-// Under a fade over the whole picture, as the lights of a dark day blink, what lies under it is kept from
-// frame to frame and drawn again only where it changed, and then laid down whole with the fade over it: the
-// same pixels, in a port narrower than the target too, under a shader, while the camera moves and after.
-TEST_F(Rendering, DrawsWhatLiesUnderAFadeOnlyWhereItChanged) {
-    Renderer whole(data.path(), catalog);
-    whole.keep_backdrops(false);
-    for (const Rect port : {Rect{0, 0, 1, 1}, Rect{0.125, 0, 0.875, 1}}) {
-        for (int frame = 0; frame < 40; ++frame) {
-            DrawList list{box({0, 0, 64, 64}, Color{0, 0, 255}), many_colored({4, 4}),
-                          box({36, 36, 60, 60}, colors::white, 0.5),
-                          box(Rect::sized({40, frame % 8 * 2.0}, {4, 4}), colors::red)};
-            if (frame >= 20) list.push_back(ShaderChange{Shader::sh_blackwhite, 1});
-            list.insert(list.end(), {box({0, 0, 64, 64}, colors::black, 0.2 + frame / 100.0),
-                                     box({0, 0, 64, 64}, Color{0, 128, 255}, 0.1)});
-            View shown = view;
-            shown.port = port;
-            if (frame == 30) shown.camera = {1, 0, 65, 64};
-            const Image kept = renderer->capture(list, shown, {64, 64});
-            const Image drawn = whole.capture(list, shown, {64, 64});
-            ASSERT_EQ(difference(kept, drawn, 1), "") << "frame " << frame;
-            // Over the kept picture, laid whole, and the fade, only the box where the red square moved is
-            // drawn. All that lies under the fade is drawn into it on the second frame, as the shader comes
-            // and as the camera comes to rest again; while it moves nothing is kept.
-            if (frame == 0 || frame == 30 || frame == 31) continue;
-            const double drawn_under = renderer->cost().pixels_filled() / (64 * 64) - 1 - port.width();
-            if (frame == 1 || frame == 20 || frame == 32)
-                EXPECT_GT(drawn_under, 1) << frame;
-            else
-                EXPECT_LT(drawn_under, 0.05) << frame;
-        }
-        std::ignore = renderer->capture({}, view, {64, 64}); // the next port begins anew
-    }
-}
-
 // Two bars that cross change in every frame: each is drawn again in a box of its own, and where the boxes
 // overlap, what is blended there is blended once, as it would be drawn whole.
 TEST_F(Rendering, DrawsAgainBoxesThatOverlapAsTheyWouldBeDrawnWhole) {
