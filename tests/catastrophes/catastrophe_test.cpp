@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "stage/stage_fixture.h"
 #include "state/saves.h"
+#include "support/game_test.h"
 
 namespace ossuvel {
 namespace {
@@ -186,20 +187,6 @@ TEST_F(Catastrophes, SoakEveryThemeIsWonAndLost) {
         expect_the_stage_to_go_on();
     }
 }
-
-// The screens whose views differ in height: the window, a tall monitor, a phone and a console.
-struct Screen {
-    std::string_view name;
-    System system;
-    Vec2 display;
-    bool fullscreen;
-};
-
-constexpr Screen screens[] = {
-    {"Window", System::gnu_linux, {1920, 1080}, false}, {"Wide", System::gnu_linux, {1920, 1080}, true},
-    {"Tall", System::gnu_linux, {1920, 1200}, true},    {"Ultrawide", System::gnu_linux, {2560, 1080}, true},
-    {"Phone", System::android, {2160, 1080}, false},    {"Console", System::xbox_one, {1920, 1080}, false},
-};
 
 class IntroOnEveryScreen : public QuietStage, public testing::WithParamInterface<Screen> {
 protected:

@@ -103,6 +103,14 @@ protected:
     }
     Image picture(const DrawList& list) { return renderer->capture(list, view, {64, 64}); }
 
+    // Draws the quad over a blue ground onto the kept picture and whole, which must come out the same.
+    void expect_kept_as_whole(Renderer& kept_renderer, Renderer& whole, KeepingTarget& keeping,
+                              const Quad& quad, int frame) const {
+        const DrawList list{box({0, 0, 64, 64}, Color{0, 0, 255}), quad};
+        const Image kept = keeping.draw(kept_renderer, list, view);
+        EXPECT_EQ(difference(kept, whole.capture(list, view, {64, 64})), "") << "frame " << frame;
+    }
+
     // Where two pictures of one size first differ, or nothing where they are the same: with a leeway, by more
     // than it in a colour; without one, in anything, opacity too.
     static std::string difference(const Image& kept, const Image& drawn, int leeway = 0) {
@@ -543,10 +551,7 @@ TEST_F(Rendering, DrawsAgainOnlyWhereAnAnimationsFramesDiffer) {
                          placed({0, 0, 8, 8}, {8, 8}, {4, 4}),
                          {},
                          1};
-        const DrawList list{box({0, 0, 64, 64}, Color{0, 0, 255}), blink};
-        const Image kept = keeping.draw(kept_renderer, list, view);
-        const Image drawn = whole.capture(list, view, {64, 64});
-        ASSERT_EQ(difference(kept, drawn), "") << "frame " << frame;
+        expect_kept_as_whole(kept_renderer, whole, keeping, blink, frame);
         ASSERT_EQ(kept_renderer.changed().has_value(), frame > 0) << frame;
         if (frame > 0) {
             EXPECT_EQ(*kept_renderer.changed(), drawn_again[frame]) << frame;
@@ -572,10 +577,7 @@ TEST_F(Rendering, DrawsAgainOnlyWhatAnAnimationShowsWhereItsFramesDiffer) {
                           placed({0, 0, 112, 112}, {4, 4}, {0.5, 0.5}),
                           {},
                           1};
-        const DrawList list{box({0, 0, 64, 64}, Color{0, 0, 255}), waving};
-        const Image kept = keeping.draw(kept_renderer, list, view);
-        const Image drawn = whole.capture(list, view, {64, 64});
-        ASSERT_EQ(difference(kept, drawn), "") << "frame " << frame;
+        expect_kept_as_whole(kept_renderer, whole, keeping, waving, frame);
         if (frame == 0) continue;
         ASSERT_TRUE(kept_renderer.changed().has_value()) << frame;
         EXPECT_FALSE(kept_renderer.changed()->empty()) << frame;

@@ -619,33 +619,20 @@ constexpr Scene scenes[] = {
     {"CreditsTitle", credits_title},
 };
 
-struct Shape {
-    std::string_view name;
-    System system;
-    Vec2 display;
-    bool fullscreen;
-};
-
-constexpr Shape shapes[] = {
-    {"Window", System::gnu_linux, {1920, 1080}, false}, {"Wide", System::gnu_linux, {1920, 1080}, true},
-    {"Tall", System::gnu_linux, {1920, 1200}, true},    {"Ultrawide", System::gnu_linux, {2560, 1080}, true},
-    {"Phone", System::android, {2160, 1080}, false},    {"Console", System::xbox_one, {1920, 1080}, false},
-};
-
 struct Case {
     const Scene* scene;
-    const Shape* shape;
+    const Screen* shape;
     std::string_view language;
 };
 
 std::vector<Case> cases() {
     std::vector<Case> all;
     for (const Scene& scene : scenes) {
-        for (const Shape& shape : shapes) all.push_back({&scene, &shape, "en"});
-        for (std::string_view language : {"ru", "zh", "ko"}) all.push_back({&scene, &shapes[1], language});
+        for (const Screen& shape : screens) all.push_back({&scene, &shape, "en"});
+        for (std::string_view language : {"ru", "zh", "ko"}) all.push_back({&scene, &screens[1], language});
     }
     // A tall screen in Russian too, where a banner comes down nearest the cards.
-    all.push_back({&*std::ranges::find(scenes, "GoldenCages", &Scene::name), &shapes[2], "ru"});
+    all.push_back({&*std::ranges::find(scenes, "GoldenCages", &Scene::name), &screens[2], "ru"});
     return all;
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include "engine/draw_list.h"
 #include "engine/prelude.h"
 #include "playtest/playtest.h"
@@ -37,6 +39,20 @@ Rect ink_of(const Quad& glyph);
 class GameTest : public testing::Test, public TestGame {
 protected:
     using TestGame::TestGame;
+};
+
+// The screens whose views differ in shape: a window, 16:9, 16:10 and 21:9 full screen, a phone and a console.
+struct Screen {
+    std::string_view name;
+    System system;
+    Vec2 display;
+    bool fullscreen;
+};
+
+inline constexpr Screen screens[] = {
+    {"Window", System::gnu_linux, {1920, 1080}, false}, {"Wide", System::gnu_linux, {1920, 1080}, true},
+    {"Tall", System::gnu_linux, {1920, 1200}, true},    {"Ultrawide", System::gnu_linux, {2560, 1080}, true},
+    {"Phone", System::android, {2160, 1080}, false},    {"Console", System::xbox_one, {1920, 1080}, false},
 };
 
 } // namespace ossuvel
