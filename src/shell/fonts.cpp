@@ -51,6 +51,25 @@ double latin_drop(int size) {
     return std::max(0.0, 14 * wide_scale(*scales).y - 12 * scales->main.y);
 }
 
+// The main face stands these narrow letters, four of its eight columns wide, in the middle of their cells, so
+// that in a title's large letters "Ossuvel" reads "Ossuve l". They close up to the letters on both sides, so
+// that the gaps around them are those between any two letters.
+constexpr std::u32string_view narrow_letters = U"ilIíìîïіїІЇ";
+constexpr int narrow_blank_left = 2, narrow_blank_right = 2; // columns of the face
+constexpr int least_closed_up = 36;                          // the size of the titles' letters
+
+bool closes_up(char32_t character, int size) {
+    return size >= least_closed_up && narrow_letters.find(character) != std::u32string_view::npos;
+}
+
+// The step of a main-face letter whose cell is `width` pixels wide, moved down by `drop`.
+GridStep latin_step(char32_t character, int size, double width, double drop) {
+    if (!closes_up(character, size)) return {{0, drop}, width};
+    const double column = figure_font(size).scale.x;
+    return {{-narrow_blank_left * column, drop},
+            width - (narrow_blank_left + narrow_blank_right - 1) * column};
+}
+
 } // namespace
 
 bool wide_script() {
@@ -76,8 +95,8 @@ GridStep step_on_grid(char32_t character, char32_t before, char32_t after, int s
     constexpr std::u32string_view stops = U".,:;!?";
     // These leave the blank of their own cell after them.
     constexpr std::u32string_view wide_stops = U"、。，．：；！？";
-    if (!wide_script() || Font::is_wide(character) || character == blank)
-        return {{}, static_cast<double>(cell_width(advance))};
+    if (Font::is_wide(character) || character == blank) return {{}, static_cast<double>(cell_width(advance))};
+    if (!wide_script()) return latin_step(character, size, cell_width(advance), 0);
     // A no-break space holds two words on one line, and stands between them as a space does.
     if (character == U' ' || character == U'\u00a0') {
         // Between a character of the script and a figure or a Latin word, as in "客户 0/30", the space stays.
@@ -93,7 +112,7 @@ GridStep step_on_grid(char32_t character, char32_t before, char32_t after, int s
     // into the mark.
     if (Font::is_wide(before) && stops.find(character) != std::u32string_view::npos)
         return {{-width / 4, drop}, width / 2};
-    return {{0, drop}, width};
+    return latin_step(character, size, width, drop);
 }
 
 int cell_width(int advance) {

@@ -23,7 +23,8 @@ Font font_in_cell(char32_t character, int size, int cell_width);
 // wide characters stand on, a stop closes up to the character it ends, a Korean word space is half a Latin
 // cell, and a Chinese space between two characters of the script, or after its stop or comma, takes none,
 // as it only marks where a line may break; before a figure or a Latin word it is half a Latin cell. Every
-// other language keeps the grid's own cell.
+// other language keeps the grid's own cell. In the large letters of titles, in every language, the narrow
+// letters such as l and i close up to their neighbours.
 struct GridStep {
     Vec2 lead;      // from the pen to the character's cell
     double advance; // of the pen

@@ -1,3 +1,6 @@
+#include "engine/utf8.h"
+#include "platform/folders.h"
+#include "platform/typefaces.h"
 #include "shell/fonts.h"
 #include "shell/numbers.h"
 #include "shell/shell_test.h"
@@ -164,6 +167,46 @@ TEST_F(DialogText, FiguresRippleAsGentlyInEveryScript) {
     const double latin = steepest(Language::en);
     EXPECT_GT(latin, 0.1);
     for (Language wide : {Language::zh, Language::ko}) EXPECT_LE(steepest(wide), latin);
+}
+
+// The face stands a narrow letter such as l in the middle of its cell, which in a title's large letters
+// opened a gap before it as wide as a space ("Ossuve l"). The ink of every two letters of a title stands as
+// far apart as that of any other two, within a column of the face, and in small text the grid holds.
+TEST_F(DialogText, TheNarrowLettersOfATitleStandAsCloseAsTheOthers) {
+    const Typefaces typefaces(find_data_folder() / "fonts");
+    const auto gaps = [&](Language language, TextGrid grid, std::string_view text) {
+        settings().lang = language;
+        Caption caption(grid, text);
+        std::u32string letters = decode_utf8(text.substr(2));
+        std::erase(letters, U' '); // which draws nothing
+        const std::vector<Quad> glyphs = glyphs_of(caption);
+        std::vector<double> gaps;
+        double last_right = 0;
+        for (std::size_t i = 0; i < glyphs.size(); ++i) {
+            const Image cell = typefaces.draw(Typeface::main, letters[i]);
+            const PixelBox ink = visible_part(cell, cell.bounds());
+            const double column = (glyphs[i].corners[1].x - glyphs[i].corners[0].x) / cell.width;
+            const double left = glyphs[i].corners[0].x + ink.x * column;
+            if (i > 0) gaps.push_back((left - last_right) / column);
+            last_right = glyphs[i].corners[0].x + (ink.x + ink.width) * column;
+        }
+        return gaps;
+    };
+    for (const auto& [language, text] : {std::pair{Language::en, "\\0Ossuvel"},
+                                         {Language::en, "\\0Hell Mail"},
+                                         {Language::uk, "\\0Їжак Білий"},
+                                         {Language::zh, "\\0Ossuvel"}})
+        for (const TextGrid grid : {grids::large, grids::huge}) {
+            std::vector<double> between = gaps(language, grid, text);
+            std::erase_if(between, [](double gap) { return gap > 6; }); // the word space
+            ASSERT_FALSE(between.empty());
+            EXPECT_LE(std::ranges::max(between) - std::ranges::min(between), 1.01)
+                << text << " " << grid.size;
+        }
+    settings().lang = Language::en;
+    Caption small(grids::small, "\\0ell");
+    const std::vector<Quad> glyphs = glyphs_of(small);
+    EXPECT_EQ(glyphs[2].corners[0].x - glyphs[1].corners[0].x, grids::small.advance);
 }
 
 TEST_F(DialogText, AStyleOutlastsItsTextAndSomeCellsStayBlank) {
