@@ -11,7 +11,9 @@
 namespace ossuvel {
 namespace {
 
-constexpr double fridge_depth = depths::client + 2; // it never hides a sign
+// It hangs over the desk behind the Reaper, so that he stays whole in front of it, but before the elevators;
+// what it shakes out falls from it behind him and the desk.
+constexpr double fridge_depth = depths::reaper + 5;
 
 class playroom_holodilnik_food : public Instance {
 public:

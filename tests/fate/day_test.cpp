@@ -1,3 +1,6 @@
+#include <map>
+
+#include "engine/engine.h"
 #include "fate/going_home.h"
 #include "fate/quota_panel.h"
 #include "stage/stage_fixture.h"
@@ -105,6 +108,43 @@ TEST_F(FateShift, TheVisitAfterTheLastRationEndsTheDay) {
     EXPECT_EQ(load(saves::food), 0);
     EXPECT_NEAR(until("stageend_trigger", 800), 48 + 18 + 600 + 16, 2);
     EXPECT_EQ(ending(), StageEnd::nofood);
+}
+
+// Over the desk the fridge hangs just where the Reaper sits, and behind him: in every frame of its visit it,
+// and what it shakes out, are drawn before the Reaper wherever they lie across him, and he stays whole.
+TEST_F(FateShift, TheFridgeAndItsFoodStayBehindTheReaper) {
+    open_with_food(50);
+    const auto overlap = [](const Rect& a, const Rect& b) {
+        return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    };
+    std::map<std::string_view, int> frames_behind_him;
+    for (int frame = 0; frame < 90 && exists("playroom_holodilnik"_kind); ++frame) {
+        wait(1);
+        const DrawList& list = engine().draw_list();
+        std::optional<std::size_t> reaper_drawn;
+        Rect reaper;
+        for (std::size_t entry = 0; entry < list.size() && !reaper_drawn; ++entry) {
+            const auto* quad = std::get_if<Quad>(&list[entry]);
+            const auto* fill = quad ? std::get_if<SpriteFill>(&quad->fill) : nullptr;
+            if (fill && fill->sprite->sprite == "s_hero_reaper"_sprite) {
+                reaper_drawn = entry;
+                reaper = bounds_of(quad->corners);
+            }
+        }
+        ASSERT_TRUE(reaper_drawn);
+        for (std::size_t entry = 0; entry < list.size(); ++entry) {
+            const auto* quad = std::get_if<Quad>(&list[entry]);
+            const auto* fill = quad ? std::get_if<SpriteFill>(&quad->fill) : nullptr;
+            const Sprite sprite = fill ? fill->sprite->sprite : Sprite{};
+            if (sprite != "s_playroom_holodilnik"_sprite && sprite != "s_playroom_holodilnik_food"_sprite)
+                continue;
+            if (!overlap(bounds_of(quad->corners), reaper)) continue;
+            EXPECT_LT(entry, *reaper_drawn) << sprite.name() << " over the Reaper in frame " << frame;
+            ++frames_behind_him[sprite.name()];
+        }
+    }
+    EXPECT_GT(frames_behind_him["s_playroom_holodilnik"], 30);
+    EXPECT_GT(frames_behind_him["s_playroom_holodilnik_food"], 10);
 }
 
 TEST_F(FateShift, ASmallRationIsSavedAtOnceAndLostFoodOnlyLater) {
