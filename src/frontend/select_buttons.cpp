@@ -33,9 +33,11 @@ public:
 
 protected:
     bool usable() const { return !sent_off_ && !frame_clock().paused(); }
+    virtual bool shown() const { return true; }
 
 private:
     void on_draw(Canvas& canvas) override {
+        if (!shown()) return;
         const bool lit = !frame_clock().paused() && (sent_off_ || under_pointer());
         tint = lit || platform_flags().isdevice ? colors::white : unlit_tint;
         draw_self(canvas);
@@ -84,6 +86,10 @@ private:
         sprite = "s_gameselect_language"_sprite;
         frame = number_of(stored_language());
     }
+
+    // The picker's own flags stand for it while they are out: its flag, under the veil, would only peek out
+    // behind the nearest of them.
+    bool shown() const override { return !ossuvel::exists("opt_gameselect_flags"_kind); }
 
     void on_update() override {
         if (!usable() || !elevator().idle()) return;

@@ -142,10 +142,16 @@ TEST_F(GameSelect, AFlagOrThePadChangesTheLanguageAndANewButtonRidesIn) {
     enter(game_select);
     click(*first("gameselect_language"_kind));
     wait(20);
+    const auto button_drawn = [&] {
+        const auto [left, right] = drawn_span(engine(), "s_gameselect_language"_sprite);
+        return left < right;
+    };
+    EXPECT_FALSE(button_drawn()) << "the button's flag peeks out under the picker's veil";
     key(Key::escape);
     click({1110, 1200});
     EXPECT_EQ(load(saves::language), Language::ro);
     EXPECT_NEAR(until([] { return !frame_clock().paused(); }), 120, 1);
+    EXPECT_TRUE(button_drawn());
     ASSERT_EQ(count("gameselect_language"_kind), 1);
     const Instance& button = *first("gameselect_language"_kind);
     EXPECT_EQ(button.frame, number_of(Language::ro));
