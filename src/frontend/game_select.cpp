@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <vector>
+
 #include "engine/host.h"
 #include "frontend/office_room.h"
 #include "frontend/screens.h"
@@ -144,9 +147,15 @@ private:
         // Each hint stands on its coffin's lid and leaves the coffin whole: a mouse, drawn about its point,
         // with its foot just above the lid's peak, and a finger, which hangs below the point that it taps,
         // with its tip on the lid.
+        // The three click in turn, from left to right, as a row of choices.
         const Vec2 lift{0, platform_flags().isdevice ? 48.0 : 56.0};
-        for (const gameselect_reaper_parent& slot : each<gameselect_reaper_parent>())
-            show_help(slot.prompt_place() - lift, {HelpInput::click, HelpReach::anywhere});
+        std::vector<const gameselect_reaper_parent*> slots;
+        for (const gameselect_reaper_parent& slot : each<gameselect_reaper_parent>()) slots.push_back(&slot);
+        std::ranges::sort(slots, {}, [](const auto* slot) { return slot->position.x; });
+        for (std::size_t turn = 0; turn < slots.size(); ++turn) {
+            show_help(slots[turn]->prompt_place() - lift, {HelpInput::click, HelpReach::anywhere})
+                .take_turn(static_cast<int>(turn), static_cast<int>(slots.size()));
+        }
         show_help({language_cabin.x, settings_cabin.y + above.y}, {HelpInput::click});
     }
 

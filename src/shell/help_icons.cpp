@@ -29,14 +29,21 @@ struct Tap {
     Sprite sprite;
     double last_frame;
 
+    static constexpr double tap_frames_per_second = 6;
+    static constexpr double rest_frames = 3;
+
     double frame_at(double seconds) const {
-        constexpr double tap_frames_per_second = 6;
-        constexpr double rest_frames = 3;
-        return std::min(wrapped(seconds * tap_frames_per_second, last_frame + rest_frames), last_frame);
+        return std::min(wrapped(seconds * tap_frames_per_second, beat()), last_frame);
     }
+    double beat() const { return last_frame + rest_frames; } // in frames
+    double beat_seconds() const { return beat() / tap_frames_per_second; }
 };
 constexpr Tap single_tap{"s_help_button_tap"_sprite, 6};
 constexpr Tap double_tap{"s_help_button_tapx2"_sprite, 7};
+
+const Tap& tap_of(const Hint& hint) {
+    return hint.status == HelpInput::escape_or_right_click ? double_tap : single_tap;
+}
 
 } // namespace
 
@@ -59,6 +66,12 @@ void help_button_empty::on_early_update() {
         depth = depths::help_icon;
         if (answered()) dismiss();
     }
+}
+
+void help_button_empty::take_turn(int turn, int turns) {
+    const double share = static_cast<double>(turn) / turns;
+    age_ += share * tap_of(hint_).beat_seconds();
+    frame += share * frame_count(hint_.status == HelpInput::key ? key_cap : left_button);
 }
 
 bool help_button_empty::answered() const {
@@ -126,7 +139,7 @@ void help_button_empty::draw_key(Canvas& canvas, double x_offset) const {
 }
 
 void help_button_empty::draw_tap(Canvas& canvas) const {
-    const Tap& tap = hint_.status == HelpInput::escape_or_right_click ? double_tap : single_tap;
+    const Tap& tap = tap_of(hint_);
     canvas.sprite(tap.sprite, position, {.frame = tap.frame_at(age_), .scale = scale, .alpha = alpha});
 }
 

@@ -34,6 +34,8 @@ public:
     const Hint& hint() const { return hint_; }
     bool vanishing() const { return vanishing_; }
     void dismiss() { vanishing_ = true; }
+    // Starts its picture that share of a beat further on, so that a row of icons alike takes turns.
+    void take_turn(int turn, int turns);
 
 private:
     void on_create() override;

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <vector>
+
 #include "engine/engine.h"
 #include "engine/utf8.h"
 #include "frontend/slot_card.h"
@@ -136,6 +139,24 @@ TEST_F(GameSelect, TheFirstVisitsHintsMakeWayForAChosenSlotsRow) {
     EXPECT_EQ(hints_standing(), 5) << "the next visit shows them";
     pad(pad_y);
     EXPECT_EQ(hints_standing(), 0) << "taken while they show";
+}
+
+// The slots' three mice click in turn from left to right, a third of a beat apart, and never all at once.
+TEST_F(GameSelect, TheSlotsMiceClickInTurn) {
+    enter(game_select);
+    wait(40);
+    std::vector<const help_button_empty*> mice;
+    for (const help_button_empty& hint : each<help_button_empty>())
+        if (hint.hint().destroy_type == HelpReach::anywhere) mice.push_back(&hint);
+    ASSERT_EQ(mice.size(), 3u);
+    std::ranges::sort(mice, {}, [](const auto* mouse) { return mouse->position.x; });
+    for (int frame = 0; frame < 40; ++frame) {
+        wait(1);
+        const auto pressed = [&](std::size_t mouse) { return whole(mice[mouse]->frame) % 2 == 1; };
+        EXPECT_FALSE(pressed(0) && pressed(1) && pressed(2)) << "all at once in frame " << frame;
+        EXPECT_NEAR(wrapped(mice[1]->frame - mice[0]->frame, 2), 2.0 / 3, 1e-9);
+        EXPECT_NEAR(wrapped(mice[2]->frame - mice[1]->frame, 2), 2.0 / 3, 1e-9);
+    }
 }
 
 TEST_F(GameSelect, AFlagOrThePadChangesTheLanguageAndANewButtonRidesIn) {
