@@ -14,7 +14,8 @@ namespace ossuvel {
 namespace {
 
 constexpr int fade_frames = 12;
-constexpr Vec2 back_button{730, 1260};
+constexpr Vec2 back_button{730, 1280};
+constexpr double scroller_line = 1222; // of the help book
 
 void open_from(TestGame& game, Room opener, Room screen = options_hub_room) {
     room_return().optmain_prevroom = opener;
@@ -244,7 +245,7 @@ TEST_F(Options, TheHelpBookOpensOnlyUnlockedStickersAndRemembersItsPlace) {
     constexpr Kind name = "optionshelp_pagename"_kind;
     constexpr Vec2 middle{1000, 970};
     // Brings the page's sticker, among the others, next to the middle of the album.
-    const auto scroll_to = [&](int page) { click({800 + 400.0 * (page - 1) / 47, 1176}); };
+    const auto scroll_to = [&](int page) { click({800 + 400.0 * (page - 1) / 47, scroller_line}); };
     load_slot();
     store(saves::last_stage, 22);
     open(help_book_room);
@@ -279,7 +280,7 @@ TEST_F(Options, APageReachesDownThePageAndEndsOnIt) {
     open(help_book_room);
     const Caption& text = first<MenuText>("optionshelp_descr1"_kind)->caption;
     for (const double thumb : {800.0, 800 + 400.0 * 25 / 47}) {
-        click({thumb, 1190});
+        click({thumb, scroller_line});
         click({thumb == 800 ? 680.0 : 1000.0, 930});
         ASSERT_NE(text.text(), "") << thumb;
         const double last_line = (text.lines() - 1) * text.grid().line_height;
@@ -322,7 +323,7 @@ TEST_F(Options, TheHelpBookShowsOnlyWholeStickersAndFillsThePage) {
     constexpr double page_left = 476, page_right = 1528;
     open(help_book_room);
     for (double thumb = 800; thumb <= 1200; thumb += 2.5) {
-        click({thumb, 1176});
+        click({thumb, scroller_line});
         wait();
         int whole = 0;
         for (const Instance& sticker : each("optionshelp_sticker_parent"_kind)) {
@@ -334,6 +335,63 @@ TEST_F(Options, TheHelpBookShowsOnlyWholeStickersAndFillsThePage) {
             whole += sticker.alpha == 1;
         }
         EXPECT_GE(whole, thumb == 800 || thumb == 1200 ? 3 : 2) << thumb;
+    }
+}
+
+// The quads of one sprite drawn in the last frame.
+std::vector<Quad> drawn(const TestGame& game, Sprite sprite) {
+    std::vector<Quad> quads;
+    for (const auto& entry : game.engine().draw_list()) {
+        const auto* quad = std::get_if<Quad>(&entry);
+        const auto* fill = quad ? std::get_if<SpriteFill>(&quad->fill) : nullptr;
+        if (fill && fill->sprite->sprite == sprite) quads.push_back(*quad);
+    }
+    return quads;
+}
+
+// Under the stickers the album keeps its contents, a tab for every page, open or still to come, in the
+// order of the strip, on a phone too, and no sticker's name runs into it, in any language or at any place of
+// the strip; a new slot's album opens with pages 1 to 7 in view but 3, whose place waits empty.
+TEST(OptionsHelpBook, TheContentsShowEveryPageUnderTheNames) {
+    constexpr Sprite tab = "s_optionshelp_tab"_sprite;
+    for (const System system : {System::gnu_linux, System::android}) {
+        TestGame game({.system = system});
+        game.load_slot();
+        open_from(game, "playroom"_room, help_book_room);
+        game.wait();
+        std::vector<Quad> tabs = drawn(game, tab);
+        ASSERT_EQ(tabs.size(), help_page_count);
+        std::ranges::sort(tabs, {}, [](const Quad& quad) { return quad.corners[0].x; });
+        std::string open;
+        for (const Quad& quad : tabs) open += std::get<SpriteFill>(quad.fill).frame == 1 ? 'o' : '.';
+        EXPECT_EQ(open.substr(0, 8), "oo.oooo.");
+        EXPECT_EQ(open.find('o', 8), std::string::npos);
+    }
+    for (const char* language : {"en", "ru", "zh", "ko"}) {
+        SCOPED_TRACE(language);
+        TestGame game({.language = language});
+        game.load_slot();
+        store(saves::last_stage, 49);
+        open_from(game, "gameselectroom"_room, help_book_room);
+        for (double at = 800; at <= 1200; at += 8) {
+            game.click({at, scroller_line});
+            game.wait();
+            const std::vector<Quad> tabs = drawn(game, tab);
+            ASSERT_FALSE(tabs.empty());
+            const double contents_top = tabs.front().corners[0].y;
+            for (const auto& entry : game.engine().draw_list()) {
+                const auto* quad = std::get_if<Quad>(&entry);
+                if (!quad || !std::holds_alternative<GlyphFill>(quad->fill)) continue;
+                const double top = quad->corners[0].y, bottom = quad->corners[2].y;
+                // The names, between the stickers and the contents.
+                if (top > 1000 && top < contents_top) {
+                    EXPECT_LT(bottom, contents_top) << at;
+                }
+            }
+            const std::vector<Quad> thumb = drawn(game, "s_optionshelp_scroller"_sprite);
+            ASSERT_EQ(thumb.size(), 1);
+            EXPECT_LT(tabs.front().corners[2].y, thumb.front().corners[0].y);
+        }
     }
 }
 

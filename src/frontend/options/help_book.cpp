@@ -7,6 +7,7 @@
 #include "frontend/options/help_scroller.h"
 #include "frontend/options/menu.h"
 #include "frontend/options/register.h"
+#include "shell/fonts.h"
 #include "shell/music.h"
 #include "shell/pad_prompts.h"
 #include "shell/prelude.h"
@@ -31,14 +32,19 @@ constexpr Vec2 first_sticker{700, 930}; // the first three about the middle of t
 constexpr double sticker_spacing = 293.5;
 constexpr double strip_travel = 13160; // over the scroller's whole way
 constexpr double pad_line = 1000;      // the stickers that it crosses answer pad A
-constexpr Vec2 scroller_place{800, 1190};
+constexpr Vec2 scroller_place{800, 1222};
+// The album's contents, a tab for each sticker in a row across the foot of the page, with a frame round those
+// that the page shows. On a touch screen, which has no scroller, it stands in the scroller's place.
+constexpr double contents_y = 1174;
+constexpr double tab_spacing = 5 * art_scale;
 // How many pages are open, at the foot of the page across from the back button and in its lettering.
 // The way back and the count of open pages stand lower than on the other sheets, at the album's foot, so that
 // the page's margin under them is no wider than the one over its title.
-constexpr double foot_drop = 6 * art_scale;
+constexpr double foot_drop = 8 * art_scale;
 constexpr Vec2 tally_place{1170, 1258 + foot_drop};
 constexpr Vec2 tally_text{40, -18};
-constexpr double sticker_name_gap = 10; // between a sticker's foot and its name
+constexpr double sticker_name_gap = 10;         // between a sticker's foot and its name
+constexpr Vec2 place_number{0, 21 * art_scale}; // on an empty place, under its padlock
 constexpr Vec2 picture_place{740, 980};
 constexpr Vec2 text_place{600, 250}; // from the book's corner
 
@@ -93,7 +99,18 @@ private:
         alpha = opacity_on_page();
         if (alpha == 0 || position.x <= 0 || position.x >= 2000) return;
         if (gamepad_mode() && crosses_middle()) scale.y = art_scale + 0.2 * clock_sine(200);
-        text ? draw_open(canvas, position, look()) : draw_self(canvas);
+        if (text) {
+            draw_open(canvas, position, look());
+        } else {
+            // The empty place bears its number, as an album's places do before their stickers come.
+            draw_self(canvas);
+            canvas.text(std::to_string(page), position + place_number,
+                        {.font = figure_font(36),
+                         .colors = Color{196, 138, 34},
+                         .alpha = 0.75 * alpha,
+                         .align = Align::centre,
+                         .vertical_align = VerticalAlign::middle});
+        }
         name_.draw(canvas, {position.x, bounds()->bottom + sticker_name_gap}, alpha);
     }
     void draw_open(Canvas& canvas, Vec2 at, Look shown) const {
@@ -163,10 +180,35 @@ private:
             draw_stamp_below_a_short_text(canvas, corner);
             return open_->draw_on_page(canvas);
         }
+        draw_contents(canvas);
         draw_pad_prompt(canvas, Pad::left_shoulder, {440, 1000});
         draw_pad_prompt(canvas, Pad::right_shoulder, {1560, 1000});
         canvas.sprite("s_optionshelp_tally"_sprite, tally_place);
         tally_.draw(canvas, tally_place + tally_text);
+    }
+
+    // The tabs stand on whole art pixels, and the frame round those on the page moves with the strip.
+    void draw_contents(Canvas& canvas) const {
+        const double y = platform_flags().isdevice ? (contents_y + scroller_place.y) / 2 : contents_y;
+        const double first_x = menu_corner.x + 640 - tab_spacing * (help_page_count - 1) / 2;
+        const auto tab_x = [&](double page) { return first_x + tab_spacing * (page - 1); };
+        for (const Sticker& sticker : each<Sticker>())
+            canvas.sprite("s_optionshelp_tab"_sprite, {tab_x(sticker.page), y},
+                          {.frame = sticker.text ? 1 : 0});
+        // The pages whose stickers lie whole on the page.
+        const double strip = scroller_->share() * strip_travel;
+        const auto page_at = [&](double x) { return (x - first_sticker.x + strip) / sticker_spacing + 1; };
+        const double from = std::max(1.0, page_at(page_left + sticker_reach));
+        const double to = std::min<double>(help_page_count, page_at(page_right - sticker_reach));
+        const auto snap = [](double at) { return std::round(at / art_scale) * art_scale; };
+        const Rect frame{snap(tab_x(from) - tab_spacing / 2 - art_scale), y - 4 * art_scale,
+                         snap(tab_x(to) + tab_spacing / 2), y + 3 * art_scale};
+        constexpr Color gold{242, 195, 60};
+        for (const Rect& side : {Rect{frame.left, frame.top, frame.right, frame.top + art_scale},
+                                 Rect{frame.left, frame.bottom - art_scale, frame.right, frame.bottom},
+                                 Rect{frame.left, frame.top, frame.left + art_scale, frame.bottom},
+                                 Rect{frame.right - art_scale, frame.top, frame.right, frame.bottom}})
+            canvas.rectangle(side, gold, 0.8);
     }
 
     // A page whose text ends high is stamped by the office under it, over the blank lines, as the pause
