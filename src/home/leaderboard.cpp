@@ -54,22 +54,44 @@ private:
     }
 
     // A place that nobody holds yet: the empty sockets in which its plates will be screwed, framed in its
-    // medal's metal or in pewter, with the place's marks chalked faintly into them. Its number stands on the
-    // board as a taken place's does, only dimmer.
+    // medal's metal or in pewter. Its marks are cut into the floor of each socket, spread out along its
+    // middle as an engraver's ornament and in the metal's own tone, and not written where a holder's name and
+    // score stand, in the letters of a name. Its number stands on the board as a taken place's does, only
+    // dimmer.
     void draw_free_place(Canvas& canvas, int row) const {
         constexpr Vec2 board_middle{642, 0};
         constexpr int medals = 3;
-        constexpr std::array<Color, medals + 1> chalk{{
-            {255, 226, 150},
-            {214, 226, 240},
-            {248, 190, 140},
-            {170, 180, 204},
+        // The sockets' middles, from the board's middle, in art pixels.
+        constexpr double name_socket = -11, score_socket = 102.5;
+        constexpr std::array<Color, medals + 1> metal{{
+            {196, 138, 34},
+            {142, 155, 176},
+            {196, 116, 64},
+            {110, 120, 144},
         }};
         const int frame = std::min(row, medals);
         const Vec2 line = line_of(row);
         canvas.sprite("s_reaper_room6_free_place"_sprite, line + board_middle, {.frame = frame});
         draw_rank(canvas, row + 1, line, {.font = font24, .colors = Color{170, 164, 190}, .alpha = 0.8});
-        draw_holder(canvas, "??????", "???", line, {.font = font24, .colors = chalk[frame], .alpha = 0.4});
+        for (const auto& [marks, socket, spacing] :
+             {std::tuple{"??????", name_socket, 2.0}, {"???", score_socket, 1.5}})
+            draw_cut(canvas, marks, line + board_middle + Vec2{socket * art_scale, 0}, spacing, metal[frame]);
+    }
+
+    // Each mark `cells` letters' widths from the last, around `middle`: the metal seen through a cut whose
+    // upper edge is in shadow.
+    static void draw_cut(Canvas& canvas, std::string_view marks, Vec2 middle, double cells, Color metal) {
+        constexpr Color cut{10, 10, 26};
+        const double spacing = cells * font24.cell(U'?').x;
+        const double first = middle.x - spacing * (static_cast<double>(marks.size()) - 1) / 2;
+        for (std::size_t mark = 0; mark < marks.size(); ++mark) {
+            const Vec2 at{std::round(first + spacing * static_cast<double>(mark)), middle.y};
+            TextLook look{.font = font24, .colors = cut, .alpha = 0.9, .align = Align::centre};
+            canvas.text(marks.substr(mark, 1), at - Vec2{0, 2}, look);
+            look.colors = metal;
+            look.alpha = 0.38;
+            canvas.text(marks.substr(mark, 1), at, look);
+        }
     }
 
     std::vector<LeaderboardEntry> entries_;

@@ -187,7 +187,9 @@ std::u32string drawn_characters(const Engine& engine) {
 }
 
 // The places that nobody holds yet keep their own numbers and question marks for a name and a score, as a
-// board with no fate day on it does in every place: chalked once into the empty sockets of their plates.
+// board with no fate day on it does in every place: cut into the middle of the empty sockets of their plates,
+// spread out along them, each mark in shadow and then lit, and not where a holder's name begins, so that they
+// read as an empty place and not as a name that could not be drawn.
 TEST_F(Home, TheLeaderboardMarksThePlacesNotYetTaken) {
     open_save_slot();
     for (const int score : {7, 12, 3}) store_services().upload_score(fate_leaderboard, score);
@@ -195,8 +197,28 @@ TEST_F(Home, TheLeaderboardMarksThePlacesNotYetTaken) {
     wait(2);
     std::u32string expected = U"1Reaper122Reaper73Reaper3";
     for (const std::u32string_view place : {U"4", U"5", U"6", U"7", U"8", U"9", U"10"})
-        (expected += place) += U"?????????";
+        (expected += place) += std::u32string(18, U'?');
     EXPECT_EQ(drawn_characters(engine()), expected);
+
+    const Vec2 board = first("reaper_room6_board"_kind)->position;
+    constexpr double name_socket = 598, score_socket = 1052, holders_name = 250; // from the board's left
+    std::vector<double> name_marks, score_marks;
+    for (const auto& entry : engine().draw_list()) {
+        const auto* quad = std::get_if<Quad>(&entry);
+        const auto* glyph = quad ? std::get_if<GlyphFill>(&quad->fill) : nullptr;
+        const double fourth_place = board.y + 320 + 36 * 3;
+        if (!glyph || glyph->character != U'?' || std::abs(quad->corners[0].y - fourth_place) > 4) continue;
+        const double middle = (quad->corners[0].x + quad->corners[1].x) / 2 - board.x;
+        (middle < 1000 ? name_marks : score_marks).push_back(middle);
+    }
+    ASSERT_EQ(name_marks.size(), 12); // the fourth place's
+    ASSERT_EQ(score_marks.size(), 6);
+    for (const auto& [marks, socket] : {std::pair{&name_marks, name_socket}, {&score_marks, score_socket}}) {
+        const auto [least, most] = std::ranges::minmax(*marks);
+        EXPECT_NEAR((least + most) / 2, socket, 2);
+        EXPECT_GT(most - least, 24.0 * (marks->size() / 2 - 1)) << "wider than letters of a name";
+    }
+    EXPECT_GT(std::ranges::min(name_marks), holders_name + 48);
 }
 
 TEST(Leaderboard, NamesAreCutByCharactersAndSlightOnesReplaced) {
