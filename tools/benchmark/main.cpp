@@ -102,7 +102,7 @@ Screen& screen() {
 // what changed is drawn again and shown, but for the frames that the renderer still draws whole.
 struct SceneFigures {
     std::vector<double> frames, steady; // milliseconds
-    std::vector<double> quads, calls, covered, filled, blended, redrawn, whole;
+    std::vector<double> quads, calls, covered, filled, blended, redrawn, redrawn_calls, whole;
 };
 struct SceneRun {
     std::vector<SceneFigures> scenes;
@@ -159,6 +159,7 @@ const SceneRun& scenes_measured() {
                         renderer.draw(game.engine().draw_list(), view(), Screen::size, run.shows_parts);
                     }));
                     figures.redrawn.push_back(renderer.cost().pixels_filled() / screen_pixels);
+                    figures.redrawn_calls.push_back(renderer.cost().draw_calls);
                     figures.whole.push_back(renderer.changed() ? 0 : 1);
                     clear();
                 }
@@ -194,6 +195,7 @@ void scene_rendered(benchmark::State& state) {
     state.counters["filled"] = median(figures.filled);
     state.counters["blended"] = median(figures.blended);
     state.counters["redrawn"] = mean(figures.redrawn);
+    state.counters["steady_draw_calls"] = mean(figures.redrawn_calls);
 }
 BENCHMARK(scene_rendered)
     ->DenseRange(0, static_cast<int>(busy_scenes().size()) - 1)

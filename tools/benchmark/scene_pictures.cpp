@@ -1,8 +1,10 @@
 // Draws each of the benchmark's scenes as the game draws it, frame after frame through one renderer, and
 // writes the last frame's picture, or compares it with one written before, or compares some of the frames
-// with those of a renderer that keeps nothing from one frame to the next. What the renderer keeps must never
-// change what is seen.
+// with those of a renderer that keeps nothing from one frame to the next, both as the frames are drawn onto
+// the last where they changed and as they are taken whole. What the renderer keeps must never change what
+// is seen.
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -40,6 +42,39 @@ std::pair<int, int> difference(const Image& a, const Image& b) {
 
 enum class Task { write, compare, compare_with_keeping_nothing };
 
+// A picture that keeps what is drawn into it from one frame to the next, as a window that is never swapped
+// does, so that the renderer draws again only what changed.
+class KeptPicture {
+public:
+    KeptPicture() {
+        glBindRenderbuffer(GL_RENDERBUFFER, storage_.name());
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, static_cast<int>(size.x), static_cast<int>(size.y));
+        glBindFramebuffer(GL_FRAMEBUFFER, target_.name());
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, storage_.name());
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+
+    void draw(Renderer& renderer, const DrawList& list) const {
+        glBindFramebuffer(GL_FRAMEBUFFER, target_.name());
+        renderer.draw(list, view(), size, true);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+    // Its top row first.
+    Image read() const {
+        Image read(static_cast<int>(size.x), static_cast<int>(size.y)), picture(read.width, read.height);
+        glBindFramebuffer(GL_FRAMEBUFFER, target_.name());
+        glReadPixels(0, 0, read.width, read.height, GL_RGBA, GL_UNSIGNED_BYTE, read.pixels.data());
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        for (int y = 0; y < read.height; ++y)
+            std::copy_n(&read.at(0, read.height - 1 - y), read.width, &picture.at(0, y));
+        return picture;
+    }
+
+private:
+    const GlRenderbuffer storage_;
+    const GlFramebuffer target_;
+};
+
 // Of the frames drawn, those that are compared with a renderer that keeps nothing.
 bool compared(int frame) {
     return frame == 35 || frame == 47 || frame == frames_drawn - 1;
@@ -73,6 +108,7 @@ int run(Task task, const std::filesystem::path& folder) {
         Playtest game;
         scene.enter(game);
         Image picture;
+        const KeptPicture kept;
         for (int frame = 0; frame < frames_drawn; ++frame) {
             if (!scene.lasts()) scene.enter(game);
             if (scene.played)
@@ -80,10 +116,18 @@ int run(Task task, const std::filesystem::path& folder) {
             else
                 game.wait();
             const DrawList& list = game.engine().draw_list();
-            if (task == Task::compare_with_keeping_nothing && compared(frame))
+            // As the game draws it where the window keeps its picture, and taken whole.
+            if (task == Task::compare_with_keeping_nothing) {
+                kept.draw(renderer, list);
+                if (!compared(frame)) continue;
+                const Image expected = keeping_nothing.capture(list, view(), size);
+                const auto& changed = renderer.changed();
+                check(fmt::format("{}, frame {}, drawn onto the last {}", scene.name, frame,
+                                  changed ? fmt::format("in {} boxes", changed->size()) : "whole"),
+                      kept.read(), expected);
                 check(fmt::format("{}, frame {}", scene.name, frame), renderer.capture(list, view(), size),
-                      keeping_nothing.capture(list, view(), size));
-            else if (frame + 1 < frames_drawn)
+                      expected);
+            } else if (frame + 1 < frames_drawn)
                 renderer.draw(list, view(), size);
             else
                 picture = renderer.capture(list, view(), size);
