@@ -116,6 +116,89 @@ double area_within(const std::array<Vertex, 4>& corners, const std::array<float,
     return width > 0 && height > 0 ? width * height : 0;
 }
 
+// Whether the corners, in the order drawn, make an upright quad: one whose edges run along the target's.
+bool is_upright(const std::array<Vertex, 4>& corners) {
+    const auto& [a, b, c, d] = corners;
+    return (a.y == b.y && b.x == c.x && c.y == d.y && d.x == a.x) ||
+           (a.x == b.x && b.y == c.y && c.x == d.x && d.y == a.y);
+}
+
+// Whether its colours and texture points change evenly across it, so that each of its triangles draws the
+// same at a place as the other would: then any upright part of it, given what it has at its own corners,
+// draws what the whole quad drew there.
+bool changes_evenly(const std::array<Vertex, 4>& corners) {
+    const auto& [a, b, c, d] = corners;
+    const auto even = [&](auto of) { return of(a) + of(c) == of(b) + of(d); };
+    return even([](const Vertex& at) { return at.u; }) && even([](const Vertex& at) { return at.v; }) &&
+           even([](const Vertex& at) { return int{at.color.r}; }) &&
+           even([](const Vertex& at) { return int{at.color.g}; }) &&
+           even([](const Vertex& at) { return int{at.color.b}; }) &&
+           even([](const Vertex& at) { return int{at.color.a}; }) && a.palette_base == b.palette_base &&
+           b.palette_base == c.palette_base && c.palette_base == d.palette_base;
+}
+
+// Of an upright quad that changes evenly, the part within the edges, left, right, bottom and top: each corner
+// beyond them is moved onto them, with the texture point and the colour that the quad has there, so that
+// every pixel left takes the texel and the colour that it took. The corners within them stay as they were.
+std::array<Vertex, 4> cut_to(const std::array<Vertex, 4>& corners, const std::array<float, 4>& edges) {
+    const Vertex &first = corners[0], &second = corners[1], &last = corners[3];
+    const bool across = first.y == second.y; // whether its first edge runs across the target, or up it
+    std::array<Vertex, 4> cut = corners;
+    for (Vertex& corner : cut) {
+        const float x = std::clamp(corner.x, edges[0], edges[1]),
+                    y = std::clamp(corner.y, edges[2], edges[3]);
+        if (x == corner.x && y == corner.y) continue;
+        const auto share = [](float at, float from, float to) {
+            return (static_cast<double>(at) - from) / (static_cast<double>(to) - from);
+        };
+        // Along its first edge, and along its last.
+        const double along = across ? share(x, first.x, second.x) : share(y, first.y, second.y);
+        const double down = across ? share(y, first.y, last.y) : share(x, first.x, last.x);
+        const auto at = [&](double a, double b, double d) { return a + along * (b - a) + down * (d - a); };
+        const auto channel = [&](std::uint8_t Rgba::*of) {
+            const double value = at(first.color.*of, second.color.*of, last.color.*of);
+            return static_cast<std::uint8_t>(std::clamp(std::round(value), 0.0, 255.0));
+        };
+        corner.x = x;
+        corner.y = y;
+        corner.u = static_cast<float>(at(first.u, second.u, last.u));
+        corner.v = static_cast<float>(at(first.v, second.v, last.v));
+        corner.color = {channel(&Rgba::r), channel(&Rgba::g), channel(&Rgba::b), channel(&Rgba::a)};
+    }
+    return cut;
+}
+
+// The boxes cut into parts that overlap nowhere, which cover what they covered.
+std::vector<PixelBox> apart(std::span<const PixelBox> boxes) {
+    std::vector<PixelBox> parts, pieces, left;
+    for (const PixelBox& box : boxes) {
+        pieces.assign(1, box);
+        for (const PixelBox& part : parts) {
+            left.clear();
+            for (const PixelBox& piece : pieces) {
+                const int part_right = part.x + part.width, part_bottom = part.y + part.height;
+                const int right = piece.x + piece.width, bottom = piece.y + piece.height;
+                if (part.x >= right || part_right <= piece.x || part.y >= bottom || part_bottom <= piece.y) {
+                    left.push_back(piece);
+                    continue;
+                }
+                // What lies above, below, left and right of the part.
+                const int top = std::max(piece.y, part.y), foot = std::min(bottom, part_bottom);
+                if (part.y > piece.y) left.push_back({piece.x, piece.y, piece.width, part.y - piece.y});
+                if (part_bottom < bottom)
+                    left.push_back({piece.x, part_bottom, piece.width, bottom - part_bottom});
+                if (part.x > piece.x) left.push_back({piece.x, top, part.x - piece.x, foot - top});
+                if (part_right < right) left.push_back({part_right, top, right - part_right, foot - top});
+            }
+            pieces.swap(left);
+            if (pieces.empty()) break;
+        }
+        for (const PixelBox& piece : pieces)
+            if (!piece.empty()) parts.push_back(piece);
+    }
+    return parts;
+}
+
 PixelBox common_box(const PixelBox& a, const PixelBox& b) {
     const int left = std::max(a.x, b.x), top = std::max(a.y, b.y);
     const int right = std::min(a.x + a.width, b.x + b.width),
@@ -287,19 +370,7 @@ int QuadBatcher::draw_batches(Vec2 target_size, const std::optional<PixelBox>& w
             glScissor(through->x, static_cast<GLint>(target_size.y) - through->y - through->height,
                       through->width, through->height);
         }
-        const Material& material = batch.material;
-        if (material.copied)
-            copy_.use({});
-        else
-            (material.texture == 0    ? plain_
-             : material.on_pixel_grid ? on_grid_
-                                      : off_grid_)
-                .use(material.grade);
-        if (material.blended)
-            glEnable(GL_BLEND);
-        else
-            glDisable(GL_BLEND);
-        glBindTexture(GL_TEXTURE_2D, material.texture);
+        use(batch.material);
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first * vertices_a_quad),
                      static_cast<GLsizei>((end - first) * vertices_a_quad));
         ++draws;
@@ -323,11 +394,23 @@ bool QuadBatcher::first_hides(float left, float right, float bottom, float top) 
     return false;
 }
 
-void QuadBatcher::upload(GLuint palette) const {
+void QuadBatcher::use(const Material& material) const {
+    if (material.copied)
+        copy_.use({});
+    else
+        (material.texture == 0 ? plain_ : material.on_pixel_grid ? on_grid_ : off_grid_).use(material.grade);
+    if (material.blended)
+        glEnable(GL_BLEND);
+    else
+        glDisable(GL_BLEND);
+    glBindTexture(GL_TEXTURE_2D, material.texture);
+}
+
+void QuadBatcher::upload(GLuint palette, std::span<const Vertex> vertices) const {
     glBindVertexArray(layout_.name());
     glBindBuffer(GL_ARRAY_BUFFER, buffer_.name());
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
-                 vertices_.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
+                 GL_STREAM_DRAW);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glActiveTexture(GL_TEXTURE0 + palette_unit);
     glBindTexture(GL_TEXTURE_2D, palette);
@@ -335,7 +418,7 @@ void QuadBatcher::upload(GLuint palette) const {
 }
 
 FrameCost QuadBatcher::flush(GLuint palette, Vec2 target_size) {
-    upload(palette);
+    upload(palette, vertices_);
     draw_batches(target_size);
     const FrameCost cost = pending(target_size);
     discard();
@@ -343,7 +426,7 @@ FrameCost QuadBatcher::flush(GLuint palette, Vec2 target_size) {
 }
 
 FrameCost QuadBatcher::pending_within(Vec2 target_size, std::span<const PixelBox> boxes) const {
-    FrameCost cost{.draw_calls = static_cast<int>(batches_.size() * boxes.size())};
+    FrameCost cost{.draw_calls = static_cast<int>(batches_.size())};
     for (const PixelBox& box : boxes) {
         const float left = across(box.x, target_size.x), right = across(box.x + box.width, target_size.x);
         const float top = -across(box.y, target_size.y), bottom = -across(box.y + box.height, target_size.y);
@@ -358,33 +441,109 @@ FrameCost QuadBatcher::pending_within(Vec2 target_size, std::span<const PixelBox
     return cost;
 }
 
-// Of the boxes drawn again, the draws that are made before the next box waits for them: with more, the driver
-// held megabytes more over a frame of many boxes, and with fewer it waited more often for as little.
-constexpr int draws_before_waiting = 64;
+void QuadBatcher::add_run(const Material& material, std::span<const Vertex> vertices,
+                          const std::optional<PixelBox>& scissor) {
+    const auto end = static_cast<GLint>(cut_vertices_.size());
+    if (runs_.empty() || runs_.back().material != material || runs_.back().scissor != scissor ||
+        runs_.back().first + runs_.back().count != end)
+        runs_.push_back({.material = material, .first = end, .count = 0, .scissor = scissor});
+    cut_vertices_.insert(cut_vertices_.end(), vertices.begin(), vertices.end());
+    runs_.back().count += static_cast<GLsizei>(vertices.size());
+}
 
-// Each box is drawn through the scissor, cleared first unless what is drawn first hides all of it. Software
-// OpenGL keeps the copy of its state that each draw after a change takes until it has drawn them, and the
-// calls run ahead of the drawing: over dozens of boxes a frame, the copies of several boxes' draws came to
-// megabytes at once. So once that many draws are made, the next box waits until they are drawn.
-FrameCost QuadBatcher::flush_within(GLuint palette, Vec2 target_size, std::span<const PixelBox> boxes) {
-    upload(palette);
-    const FrameCost cost = pending_within(target_size, boxes);
-    glEnable(GL_SCISSOR_TEST);
-    glClearColor(0, 0, 0, 1);
-    int unfinished = 0;
-    for (const PixelBox& box : boxes) {
-        if (unfinished >= draws_before_waiting) {
-            glFinish();
-            unfinished = 0;
+void QuadBatcher::cut_into(const Batch& batch, std::span<const PixelBox> parts, Vec2 target_size) {
+    const std::size_t vertices_before = cut_vertices_.size(), runs_before = runs_.size();
+    const auto edges_of = [&](const PixelBox& box) {
+        return std::array<float, 4>{across(box.x, target_size.x), across(box.x + box.width, target_size.x),
+                                    up(box.y + box.height, target_size.y), up(box.y, target_size.y)};
+    };
+    // Each quad that reaches into a part, cut to it: the parts overlap nowhere, so the order in which they
+    // are drawn changes nothing, but for that of the quads within each.
+    for (const PixelBox& part : parts) {
+        const PixelBox within = batch.clip ? common_box(part, *batch.clip) : part;
+        if (within.empty()) continue;
+        const std::array<float, 4> edges = edges_of(within);
+        const auto [first, end] = quads_within(batch, edges[0], edges[1], edges[2], edges[3]);
+        for (std::size_t quad = first; quad < end; ++quad) {
+            const Area& area = areas_[quad];
+            if (area.right <= edges[0] || area.left >= edges[1] || area.top <= edges[2] ||
+                area.bottom >= edges[3])
+                continue;
+            const Vertex* drawn = &vertices_[quad * vertices_a_quad];
+            const std::array<Vertex, 4> corners{drawn[0], drawn[1], drawn[2], drawn[5]};
+            if (!is_upright(corners) || !changes_evenly(corners)) {
+                // A turned quad, or one whose colours change unevenly, keeps its batch to the scissor.
+                cut_vertices_.resize(vertices_before);
+                runs_.resize(runs_before);
+                for (const PixelBox& each : parts) {
+                    const PixelBox through = batch.clip ? common_box(each, *batch.clip) : each;
+                    if (through.empty()) continue;
+                    const std::array<float, 4> bounds = edges_of(through);
+                    const auto [from, to] = quads_within(batch, bounds[0], bounds[1], bounds[2], bounds[3]);
+                    if (from < to)
+                        add_run(batch.material,
+                                std::span(vertices_).subspan(from * vertices_a_quad,
+                                                             (to - from) * vertices_a_quad),
+                                through);
+                }
+                return;
+            }
+            if (area.left == area.right || area.bottom == area.top) continue; // which covers no pixel
+            const std::array<Vertex, 4> cut = cut_to(corners, edges);
+            add_run(batch.material, std::array{cut[0], cut[1], cut[2], cut[0], cut[2], cut[3]});
         }
-        glScissor(box.x, static_cast<GLint>(target_size.y) - box.y - box.height, box.width, box.height);
-        const float left = across(box.x, target_size.x), right = across(box.x + box.width, target_size.x);
-        const float bottom = up(box.y + box.height, target_size.y), top = up(box.y, target_size.y);
-        // Clearing a part takes the driver a quad of its own, and two changes of state.
-        if (!first_hides(left, right, bottom, top)) glClear(GL_COLOR_BUFFER_BIT);
-        unfinished += draw_batches(target_size, box);
+    }
+}
+
+int QuadBatcher::draw_runs(Vec2 target_size) const {
+    std::optional<PixelBox> scissor;
+    glDisable(GL_SCISSOR_TEST);
+    for (const Run& run : runs_) {
+        if (run.scissor != scissor) {
+            if (run.scissor)
+                glScissor(run.scissor->x,
+                          static_cast<GLint>(target_size.y) - run.scissor->y - run.scissor->height,
+                          run.scissor->width, run.scissor->height);
+            if (run.scissor.has_value() != scissor.has_value()) {
+                if (run.scissor)
+                    glEnable(GL_SCISSOR_TEST);
+                else
+                    glDisable(GL_SCISSOR_TEST);
+            }
+            scissor = run.scissor;
+        }
+        use(run.material);
+        glDrawArrays(GL_TRIANGLES, run.first, run.count);
     }
     glDisable(GL_SCISSOR_TEST);
+    return static_cast<int>(runs_.size());
+}
+
+// All the boxes are drawn at once, in parts that overlap nowhere: each quad cut to the parts that it reaches
+// into, in one draw for each run of quads of the same material, as software OpenGL copies its whole state,
+// some tens of kilobytes, for each draw after a change. A part is cleared first by an opaque black quad,
+// unless what is drawn first hides all of it.
+FrameCost QuadBatcher::flush_within(GLuint palette, Vec2 target_size, std::span<const PixelBox> boxes) {
+    const std::vector<PixelBox> parts = apart(boxes);
+    FrameCost cost = pending_within(target_size, parts);
+    cost.draw_calls = 0;
+    cut_vertices_.clear();
+    runs_.clear();
+    for (const PixelBox& part : parts) {
+        const float left = across(part.x, target_size.x), right = across(part.x + part.width, target_size.x);
+        const float bottom = up(part.y + part.height, target_size.y), top = up(part.y, target_size.y);
+        if (first_hides(left, right, bottom, top)) continue;
+        const auto corner = [](float x, float y) { return Vertex{.x = x, .y = y, .color = {0, 0, 0, 255}}; };
+        const Vertex top_left = corner(left, top), top_right = corner(right, top),
+                     bottom_right = corner(right, bottom), bottom_left = corner(left, bottom);
+        add_run({.blended = false},
+                std::array{top_left, top_right, bottom_right, top_left, bottom_right, bottom_left});
+    }
+    for (const Batch& batch : batches_) cut_into(batch, parts, target_size);
+    if (!runs_.empty()) {
+        upload(palette, cut_vertices_);
+        cost.draw_calls = draw_runs(target_size);
+    }
     discard();
     return cost;
 }

@@ -70,7 +70,8 @@ public:
     void discard();
     // With the palette that the textures' colour numbers refer to, into a target of that many pixels.
     FrameCost flush(GLuint palette, Vec2 target_size);
-    // The same, only within each of the boxes, each cleared to black first and drawn whole.
+    // The same, only within each of the boxes, each cleared to black first and drawn whole. The boxes may
+    // overlap: what lies where they do is drawn once.
     FrameCost flush_within(GLuint palette, Vec2 target_size, std::span<const PixelBox> boxes);
     // What that would cost.
     FrameCost pending_within(Vec2 target_size, std::span<const PixelBox> boxes) const;
@@ -117,7 +118,23 @@ private:
         bool blended;
     };
 
-    void upload(GLuint palette) const;
+    // What a picture drawn again within its boxes draws, in order: quads cut to the boxes on their own, and
+    // the batches that must be drawn through the scissor of each box.
+    struct Run {
+        Material material;
+        GLint first;
+        GLsizei count;
+        std::optional<PixelBox> scissor;
+    };
+
+    void use(const Material& material) const;
+    void upload(GLuint palette, std::span<const Vertex> vertices) const;
+    // Adds to the runs the batch's quads that reach into the parts, each cut to them, or else the batch
+    // through the scissor of each part.
+    void cut_into(const Batch& batch, std::span<const PixelBox> parts, Vec2 target_size);
+    void add_run(const Material& material, std::span<const Vertex> vertices,
+                 const std::optional<PixelBox>& scissor = std::nullopt);
+    int draw_runs(Vec2 target_size) const;
     // Those that reach into the box of the target's pixels given, if one is, each through the scissor of
     // that box and its clip. Returns the draws that it made.
     int draw_batches(Vec2 target_size, const std::optional<PixelBox>& within = std::nullopt) const;
@@ -133,6 +150,8 @@ private:
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;
     std::vector<Area> areas_;
+    std::vector<Vertex> cut_vertices_;
+    std::vector<Run> runs_;
     double blended_area_ = 0, opaque_area_ = 0;           // of the target, which is 4 across -1 to 1
     float left_ = 1, right_ = -1, bottom_ = 1, top_ = -1; // of the vertices added
     std::optional<PixelBox> clip_;

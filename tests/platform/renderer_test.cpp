@@ -457,15 +457,30 @@ TEST_F(Rendering, DrawsAgainOnlyWhatChangedAsItWouldBeDrawnWhole) {
 }
 
 // Two bars that cross change in every frame: each is drawn again in a box of its own, and where the boxes
-// overlap, what is blended there is blended once, as it would be drawn whole.
+// overlap, what is blended there is blended once, as it would be drawn whole. What lies under the bars and
+// beyond their boxes is cut at the boxes' edges, in the middle of a texel of a sprite drawn three times its
+// size and of a gradient, and a turned picture and a gradient of four colours are drawn through the scissor.
 TEST_F(Rendering, DrawsAgainBoxesThatOverlapAsTheyWouldBeDrawnWhole) {
     Renderer whole(data.path(), catalog);
     KeepingTarget keeping;
+    Quad turned = many_colored({});
+    const auto turned_by = [](Vec2 from_centre) {
+        constexpr double turn = 0.4;
+        return Vec2{33, 23} + Vec2{from_centre.x * std::cos(turn) - from_centre.y * std::sin(turn),
+                                   from_centre.x * std::sin(turn) + from_centre.y * std::cos(turn)};
+    };
+    turned.corners = {turned_by({-14, -14}), turned_by({14, -14}), turned_by({14, 14}), turned_by({-14, 14})};
     for (int frame = 0; frame < 12; ++frame) {
         const Color shade = frame % 2 ? colors::red : colors::white;
-        const DrawList list{box({0, 0, 64, 64}, Color{0, 0, 255}), box({0, 20, 64, 26}, shade, 0.5),
-                            box({30, 0, 36, 64}, frame % 2 ? colors::white : colors::red, 0.5),
-                            box({8, 8, 12, 12}, shade, 0.5)};
+        const DrawList list{
+            box({0, 0, 64, 64}, Color{0, 0, 255}),
+            box({40, 10, 62, 40}, {colors::red, Color{0, 0, 255}}),
+            sprite(0, {24, 40}, {3, 3}),
+            box({2, 14, 28, 32}, {colors::red, colors::white, Color{0, 0, 255}, Color{0, 255, 0}}),
+            turned,
+            box({0, 20, 64, 26}, shade, 0.5),
+            box({30, 0, 36, 64}, frame % 2 ? colors::white : colors::red, 0.5),
+            box({8, 8, 12, 12}, shade, 0.5)};
         const Image kept = keeping.draw(*renderer, list, view);
         const Image drawn = whole.capture(list, view, {64, 64});
         ASSERT_EQ(difference(kept, drawn, 1), "") << "frame " << frame;
