@@ -43,7 +43,7 @@ constexpr double tab_spacing = 5 * art_scale;
 constexpr double foot_drop = 8 * art_scale;
 constexpr Vec2 tally_place{1170, 1258 + foot_drop};
 constexpr Vec2 tally_text{40, -18};
-constexpr double sticker_name_gap = 10;         // between a sticker's foot and its name
+constexpr double sticker_name_gap = 6;          // between a sticker's foot and its name
 constexpr Vec2 place_number{0, 21 * art_scale}; // on an empty place, under its padlock
 constexpr Vec2 picture_place{740, 980};
 constexpr Vec2 text_place{600, 250}; // from the book's corner
