@@ -12,9 +12,11 @@
 namespace ossuvel {
 namespace {
 
-// Nearly all the art fits on a first page this large, which lets most of a frame go in one draw call.
-// What does not goes onto smaller ones.
-constexpr int first_page_size = 4096;
+// Nearly all the art fits on a first page this large, which lets most of a frame go in one draw call: it
+// fills some 3,140 rows by the title, and the rest is room for the glyphs that come later. What does not fit
+// goes onto smaller pages. As the pages' texels are found by their numbers, a page may be of any height, and
+// its every row is memory that the driver holds.
+constexpr int first_page_width = 4096, first_page_height = 3200;
 constexpr int later_page_size = 1024;
 constexpr int wide_page_width = 4096;
 // A copy of its edge surrounds each picture, so that sampling never reaches a neighbour.
@@ -56,10 +58,10 @@ std::vector<Piece> pieces_of(const Image& image, PixelBox part, PixelBox visible
 }
 
 // Texels are looked up, never filtered.
-void fetch_only(GLint max_level = 0) {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, max_level);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+void fetch_only(GLenum target = GL_TEXTURE_2D) {
+    if (target == GL_TEXTURE_2D) glTexParameteri(target, GL_TEXTURE_MAX_LEVEL, 0);
+    glTexParameteri(target, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(target, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 }
 
 // The colours of each pixel, each once, in the order of their keys.
@@ -196,10 +198,10 @@ void Palette::upload() {
 
 Atlas::Page::Page(int page_width, int page_height, bool two_bytes)
     : width(page_width), height(page_height), wide(two_bytes) {
-    glBindTexture(GL_TEXTURE_2D, texture.name());
-    glTexImage2D(GL_TEXTURE_2D, 0, wide ? GL_R16UI : GL_R8UI, width, height, 0, GL_RED_INTEGER,
+    glBindTexture(GL_TEXTURE_RECTANGLE, texture.name());
+    glTexImage2D(GL_TEXTURE_RECTANGLE, 0, wide ? GL_R16UI : GL_R8UI, width, height, 0, GL_RED_INTEGER,
                  wide ? GL_UNSIGNED_SHORT : GL_UNSIGNED_BYTE, nullptr);
-    fetch_only();
+    fetch_only(GL_TEXTURE_RECTANGLE);
 }
 
 std::optional<PixelBox> Atlas::Page::reserve(int box_width, int box_height) {
@@ -250,18 +252,17 @@ std::pair<const Atlas::Page&, PixelBox> Atlas::reserve(int width, int height, bo
 Atlas::Page& Atlas::add_page(int width_at_least, int height_at_least, bool wide) {
     if (pages_.empty() && wide) add_page(1, 1, false);
     GLint most = 0;
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &most);
+    glGetIntegerv(GL_MAX_RECTANGLE_TEXTURE_SIZE, &most);
     if (wide) {
-        // The pictures come the tallest first, so it is made as high as the one that opens it takes, to the
-        // next power of two, which those that come later fill side by side and one under another.
-        const auto up = [](int side) { return static_cast<int>(std::bit_ceil(static_cast<unsigned>(side))); };
+        // The pictures come the tallest first, so it is made as high as the one that opens it, which those
+        // that come later fill side by side and one under another.
         return pages_.emplace_back(
-            std::max(std::min(wide_page_width, static_cast<int>(most)), up(width_at_least)),
-            std::min(up(height_at_least), std::max(static_cast<int>(most), height_at_least)), true);
+            std::max(std::min(wide_page_width, static_cast<int>(most)), width_at_least), height_at_least,
+            true);
     }
     if (pages_.empty()) {
-        const int side = std::min(first_page_size, static_cast<int>(most));
-        Page& first = pages_.emplace_back(side, side, false);
+        Page& first = pages_.emplace_back(std::min(first_page_width, static_cast<int>(most)),
+                                          std::min(first_page_height, static_cast<int>(most)), false);
         if (width_at_least <= first.width && height_at_least <= first.height) return first;
     }
     const int side = std::max(
@@ -343,17 +344,15 @@ AtlasPicture Atlas::add(const PreparedPicture& picture) {
     for (const PreparedPicture::Tile& tile : picture.tiles) {
         const bool wide = !tile.wide_texels.empty();
         const auto [page, place] = reserve(tile.block.width, tile.block.height, wide);
-        glBindTexture(GL_TEXTURE_2D, page.texture.name());
+        glBindTexture(GL_TEXTURE_RECTANGLE, page.texture.name());
         if (wide)
-            glTexSubImage2D(GL_TEXTURE_2D, 0, place.x, place.y, place.width, place.height, GL_RED_INTEGER,
-                            GL_UNSIGNED_SHORT, tile.wide_texels.data());
+            glTexSubImage2D(GL_TEXTURE_RECTANGLE, 0, place.x, place.y, place.width, place.height,
+                            GL_RED_INTEGER, GL_UNSIGNED_SHORT, tile.wide_texels.data());
         else
-            glTexSubImage2D(GL_TEXTURE_2D, 0, place.x, place.y, place.width, place.height, GL_RED_INTEGER,
-                            GL_UNSIGNED_BYTE, tile.texels.data());
+            glTexSubImage2D(GL_TEXTURE_RECTANGLE, 0, place.x, place.y, place.width, place.height,
+                            GL_RED_INTEGER, GL_UNSIGNED_BYTE, tile.texels.data());
         added.tiles.push_back({.box = tile.box,
                                .texture = page.texture.name(),
-                               .page_width = page.width,
-                               .page_height = page.height,
                                .page_x = place.x + border,
                                .page_y = place.y + border,
                                .palette_base = tile.palette_base});

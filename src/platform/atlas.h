@@ -15,9 +15,8 @@ namespace ossuvel {
 
 // Where a part of a picture lies in the atlas.
 struct AtlasTile {
-    PixelBox box; // within the picture
-    GLuint texture = 0;
-    int page_width = 1, page_height = 1;
+    PixelBox box;                   // within the picture
+    GLuint texture = 0;             // a page, whose texels are found by their numbers, not by shares of it
     int page_x = 0, page_y = 0;     // where the box lies on its page
     std::uint32_t palette_base = 0; // where its colours begin on the palette
 };

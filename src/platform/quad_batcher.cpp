@@ -29,9 +29,9 @@ void main() {
 
 // Each program adds its own page_color() and a main() to this.
 constexpr const char* fragment_source = R"(#version 330 core
-uniform usampler2D page;   // of each texel, its colour's place among its picture's
-uniform sampler2D palette; // the colours, multiplied by their alpha, 256 to a row
-in vec2 uv;
+uniform usampler2DRect page; // of each texel, its colour's place among its picture's, found by its number
+uniform sampler2D palette;   // the colours, multiplied by their alpha, 256 to a row
+in vec2 uv;                  // on the page, in texels
 in vec4 tint;
 flat in uint base; // where the picture's colours begin on the palette
 out vec4 pixel;
@@ -40,7 +40,7 @@ vec4 color_of(uint place) {
     return texelFetch(palette, ivec2(number & 255u, number >> 8), 0);
 }
 // A picture's border keeps the texel within the page.
-vec4 color_at(ivec2 texel) { return color_of(texelFetch(page, texel, 0).r); }
+vec4 color_at(ivec2 texel) { return color_of(texelFetch(page, texel).r); }
 vec4 page_color();
 )";
 
@@ -61,7 +61,7 @@ constexpr const char* plain_source = "vec4 page_color() { return vec4(1); }";
 
 // Squeezes the blend of two texels into the one pixel that lies across their seam.
 constexpr const char* off_grid_source = R"(vec4 page_color() {
-    vec2 texel = uv * vec2(textureSize(page, 0));
+    vec2 texel = uv;
     vec2 seam = floor(texel + 0.5);
     vec2 point = seam + clamp((texel - seam) / max(fwidth(texel), 1e-5), -0.5, 0.5) - 0.5;
     ivec2 corner = ivec2(floor(point));
@@ -403,7 +403,7 @@ void QuadBatcher::use(const Material& material) const {
         glEnable(GL_BLEND);
     else
         glDisable(GL_BLEND);
-    glBindTexture(GL_TEXTURE_2D, material.texture);
+    glBindTexture(material.copied ? GL_TEXTURE_2D : GL_TEXTURE_RECTANGLE, material.texture);
 }
 
 void QuadBatcher::upload(GLuint palette, std::span<const Vertex> vertices) const {

@@ -29,7 +29,9 @@ struct Grade {
 
 // Quads of the same material are drawn together.
 struct Material {
-    GLuint texture = 0; // none for a plain colour, which needs no texel
+    // A page of the atlas, a rectangle texture whose texels the vertices give by their numbers; a picture
+    // in shares of its sides where it is copied; none for a plain colour, which needs no texel.
+    GLuint texture = 0;
 
     // Whether each texel covers whole pixels. If not, a pixel that two texels share is a blend of both,
     // which keeps the texels sharp and makes them all look the same size.

@@ -266,8 +266,7 @@ private:
     Vertex vertex_at(Vec2 texel, const AtlasTile& tile) const {
         const Vec2 share = over(texel - wanted_.top_left(), wanted_.size());
         const Vec2 at = projection_.clip_point_of(between_corners(pixels_, share, lerp));
-        const Vec2 to_page(tile.page_x - tile.box.x, tile.page_y - tile.box.y);
-        const Vec2 uv = over(texel + to_page, Vec2(tile.page_width, tile.page_height));
+        const Vec2 uv = texel + Vec2(tile.page_x - tile.box.x, tile.page_y - tile.box.y);
         return {static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(uv.x),
                 static_cast<float>(uv.y), color_at(share),          tile.palette_base};
     }
