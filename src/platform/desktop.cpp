@@ -34,6 +34,10 @@ using Seconds = std::chrono::duration<double>;
 // thread of their own, and a frame only copies what is ready.
 constexpr auto time_for_loading_ahead = 2ms;
 
+// A window in the background still moves, but nobody watches it closely: it is drawn and shown on one frame
+// in so many, ten times a second, while the game goes on at sixty.
+constexpr int frames_a_background_picture = 6;
+
 double steady_seconds() {
     return Seconds(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
@@ -116,7 +120,8 @@ private:
         starting_ = static_cast<Starting>(static_cast<int>(starting_) + 1);
     }
 
-    // A window that cannot be seen is not drawn in, though the game goes on as it would. Where the window's
+    // A window that cannot be seen is not drawn in, though the game goes on as it would, nor one in the
+    // background but a few times a second. Where the window's
     // back buffer keeps the last picture, only what changed is drawn again and shown, but for some frames
     // after the window was shown, uncovered, moved or resized, which may have lost some of what it showed or
     // be followed by a new back buffer.
@@ -129,6 +134,10 @@ private:
             frames_drawn_whole_ = 3;
             return;
         }
+        // What the window lost or moved is drawn again at once.
+        if (!input().has_focus && frames_drawn_whole_ == 0 && ++frames_unshown_ < frames_a_background_picture)
+            return;
+        frames_unshown_ = 0;
         const bool onto_last = window_.shows_parts() && frames_drawn_whole_ == 0;
         frames_drawn_whole_ = std::max(frames_drawn_whole_ - 1, 0);
         renderer_.draw(starting_ > Starting::first_shader ? engine_.draw_list() : DrawList{}, shown, size,
@@ -158,6 +167,7 @@ private:
     Sprite icon_;
     enum class Starting { page, first_shader, warming_up, sound, icon, done } starting_ = Starting::page;
     int frames_drawn_whole_ = 3; // from now on
+    int frames_unshown_ = 0;     // since the last picture, in the background
     bool freed_memory_given_back_ = false;
     BackgroundJobs screenshot_writers_; // last, as its jobs may run until it goes
 };

@@ -20,22 +20,25 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// The desktop draws nothing while its window is hidden, and that must leave the game as it would be.
+// The desktop draws nothing while its window is hidden, and only some frames while it is in the background,
+// and that must leave the game as it would be.
 TEST(HiddenWindow, DrawingTheFramesOrNotLeavesTheGameTheSame) {
     const GlWindow window(GlWindow::Place::offscreen, {1, 1});
     std::vector<std::string> reports;
-    for (const bool drawn : {true, false}) {
+    for (const int drawn_every : {1, 6, 0}) {
         Playtest game;
         Renderer renderer(find_data_folder(), catalog());
         game.stage(3);
         for (int frame = 0; frame < 600; ++frame) {
             game.autoplay([next = run_clock().frames + 1] { return run_clock().frames >= next; });
-            if (drawn) renderer.draw(game.engine().draw_list(), view(), {640, 480});
+            if (drawn_every > 0 && frame % drawn_every == 0)
+                renderer.draw(game.engine().draw_list(), view(), {640, 480});
         }
         reports.push_back(
             fmt::format("{} frames\n{}\n{}", run_clock().frames, state_report(), objects_report()));
     }
     EXPECT_EQ(reports[0], reports[1]);
+    EXPECT_EQ(reports[0], reports[2]);
 }
 
 // Whether the condition comes to hold within that long.
@@ -88,6 +91,54 @@ TEST(HiddenWindow, IsNotDrawnInWhileTheGameGoesOn) {
 
         desktop.xdotool("search --name ^Ossuvel$ " + show);
         EXPECT_TRUE(eventually([&] { return frames_in(frames) > shown + frames_per_second; }));
+        EXPECT_EQ(game.end(), 0);
+    }
+}
+
+// With another window given the focus, the game goes on, game select leaving its file behind as it does
+// half a second after it was entered, and its picture still moves, though a few times a second rather than
+// sixty. Given the focus again, it is shown sixty times a second again.
+TEST(UnfocusedWindow, GoesOnAndIsShownAFewTimesASecond) {
+    const std::filesystem::path probe = build_folder() / "frame-probe.so";
+    if (!std::filesystem::exists(probe)) GTEST_SKIP() << "no frame probe beside the tests";
+    for (const bool managed : {false, true}) {
+        SCOPED_TRACE(managed ? "with a window manager" : "without one");
+        const VirtualDesktop desktop(800, 600);
+        const Process manager = desktop.run(managed ? "openbox" : "true");
+        const TemporaryFolder folder;
+        const std::filesystem::path frames = folder.path() / "frames";
+        Process game = desktop.start(build_folder() / "ossuvel",
+                                     fmt::format("LD_PRELOAD='{}' OSSUVEL_FRAME_PROBE_FD=9", probe.string()),
+                                     fmt::format("9>'{}'", frames.string()));
+        const DiskStorage saves(desktop.save_folder());
+        ASSERT_TRUE(eventually([&] { return frames_in(frames) > 0; })) << game.output();
+
+        // In a corner, clear of the game's window, so that nothing of the game's is uncovered or drawn again.
+        const Process other = desktop.run("xmessage -geometry 60x20+0+0 -title elsewhere .");
+        const std::string focus = managed ? "windowactivate" : "windowfocus";
+        bool left_title = false;
+        for (int tries = 0; tries < 20 && !left_title; ++tries) {
+            desktop.xdotool("search --name ^Ossuvel$ " + focus +
+                            " sleep 0.5 mousemove 405 300 key a search --sync --name ^elsewhere$ " + focus);
+            left_title = within(3s, [&] { return saves.exists("globalhelpbuttons.ini"); });
+        }
+        ASSERT_TRUE(left_title) << game.output();
+        // In the background it is shown ten times a second at most, and a loaded machine shows fewer.
+        constexpr std::size_t most_a_second = 10;
+        std::this_thread::sleep_for(200ms);
+        const std::size_t unfocused = frames_in(frames);
+        std::this_thread::sleep_for(2s);
+        const std::size_t shown = frames_in(frames) - unfocused;
+        EXPECT_GE(shown, 2U);
+        EXPECT_LE(shown, 2 * most_a_second + 2);
+
+        // Given the focus again, it is shown as often as the machine can, which even a loaded one keeps at
+        // more than twice that: thirty a second, where it shows sixty.
+        desktop.xdotool("search --name ^Ossuvel$ " + focus);
+        std::this_thread::sleep_for(200ms);
+        const std::size_t focused = frames_in(frames);
+        std::this_thread::sleep_for(1s);
+        EXPECT_GT(frames_in(frames) - focused, 2 * most_a_second);
         EXPECT_EQ(game.end(), 0);
     }
 }
