@@ -20,6 +20,8 @@ constexpr Vec2 title_offset{0, -200};
 constexpr Vec2 description_offset{0, 50};
 // Where every logo's plaque lies, and how far it reaches, from the centre of the view.
 constexpr Rect plaque{-168, -122, 168, 38};
+// Between the card and the horseman's head.
+constexpr double horseman_gap = 12;
 
 double seconds_per_client() {
     constexpr double usual = 4;
@@ -73,12 +75,25 @@ std::optional<Rect> opt_catast::card() const {
                                   description_.box(centre + description_offset)});
 }
 
+std::optional<Vec2> opt_catast::horseman_beside_card() const {
+    const std::optional<Rect> plate = card();
+    if (!plate || horseman_.stands_whole_under(plate->bottom + horseman_gap)) return std::nullopt;
+    const Vec2 centre = camera().centre();
+    std::vector<Rect> words{plaque.moved(centre)};
+    for (const std::optional<Rect>& text :
+         {title_.text_box(centre + title_offset), description_.text_box(centre + description_offset)})
+        if (text) words.push_back(*text);
+    return horseman_.beside(words);
+}
+
 void opt_catast::draw_card(Canvas& canvas, double alpha) {
     const Vec2 centre = camera().centre();
     if (const std::optional<Rect> plate = card()) draw_plate(canvas, *plate, alpha);
     canvas.sprite(theme_.logo.sprite, centre - Vec2{0, theme_.logo.raised}, {.alpha = alpha});
     title_.draw(canvas, centre + title_offset, alpha);
     description_.draw_on_shade(canvas, centre + description_offset, alpha);
+    if (const std::optional<Vec2> at = horseman_beside_card())
+        horseman_.draw_at(canvas, *at, horseman_alpha_);
 }
 
 void opt_catast::on_update() {
@@ -150,10 +165,11 @@ void opt_catast::on_draw(Canvas& canvas) {
     fill_screen(canvas, colors::black, darkness_);
     draw_top_bar(canvas, bars_alpha);
     draw_bottom_bar(canvas, bars_alpha);
-    // His head stays under the card, clear of its rim.
-    constexpr double gap = 12;
+    // His head stays under the card, clear of its rim; where the view is too short for that, he steps in
+    // front of the card beside its words, and is drawn with it.
+    if (horseman_beside_card()) return;
     const std::optional<Rect> plate = card();
-    horseman_.draw(canvas, horseman_alpha_, plate ? plate->bottom + gap : camera().centre().y);
+    horseman_.draw(canvas, horseman_alpha_, plate ? plate->bottom + horseman_gap : camera().centre().y);
 }
 
 void register_controllers(Registry& registry) {

@@ -37,6 +37,8 @@ public:
     // The intro's card: the title, the theme's logo and what happened, about the centre of the view.
     std::optional<Rect> card() const;
     void draw_card(Canvas& canvas, double alpha);
+    // Where the horseman stands in front of the card, on a view too short for him under it.
+    std::optional<Vec2> horseman_beside_card() const;
     std::optional<double> seconds_left() const override { return clocktimermax_ - clocktimer_; }
 
 private:

@@ -3,6 +3,7 @@
 // What a catastrophe's intro and its banner both show: black bars, and the horseman to blame.
 
 #include <optional>
+#include <span>
 
 #include "engine/canvas.h"
 #include "state/horsemen.h"
@@ -21,7 +22,14 @@ public:
     // The height of the top of his head: drawn where the walk puts him, or with a ceiling (a height in the
     // room) as near under it as he may stand.
     double head_top(std::optional<double> ceiling) const;
+    // Whether the whole of him stands under the ceiling, his feet no lower than the walk's line.
+    bool stands_whole_under(double ceiling) const;
+    // Where he stands, his origin, when he steps in front of a card rather than under it: beside its words,
+    // as far right of them as the walk or they put him, as high as he stands whole on the bottom bar or as
+    // the words over him let him. Nothing where the view is too narrow for him there.
+    std::optional<Vec2> beside(std::span<const Rect> words) const;
     void draw(Canvas& canvas, double alpha, std::optional<double> ceiling = std::nullopt) const;
+    void draw_at(Canvas& canvas, Vec2 origin, double alpha) const;
 
 private:
     Horseman horseman_;

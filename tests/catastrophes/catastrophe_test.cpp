@@ -195,48 +195,82 @@ protected:
                       .system = GetParam().system,
                       .fullscreen = GetParam().fullscreen}) {}
 
-    // How high the top of a standing horseman's head, his middle and his feet were drawn in the last frame.
+    // Where a standing horseman was drawn in the last frame: the top of his head, his middle and his feet,
+    // how far he reaches to each side, and whether he lay in front of the card's words and logo.
     struct Figure {
-        double head, middle, feet;
+        double head, middle, feet, left, right;
+        bool in_front = false;
     };
     // War's head is a sprite of its own.
-    std::optional<Figure> drawn_figure() {
+    std::optional<Figure> drawn_figure(Sprite logo) {
         std::optional<Figure> figure;
+        bool behind_words = false;
+        std::vector<Rect> logos;
         for (const auto& entry : engine().draw_list()) {
             const auto* quad = std::get_if<Quad>(&entry);
+            if (quad && std::holds_alternative<GlyphFill>(quad->fill)) behind_words = true;
             const auto* fill = quad ? std::get_if<SpriteFill>(&quad->fill) : nullptr;
-            if (!fill || !fill->sprite->sprite.name().starts_with("s_apoc_")) continue;
+            if (!fill) continue;
             const SpriteInfo& sprite = *fill->sprite;
-            const double top = quad->corners[0].y;
-            const double pixel = (quad->corners[3].y - top) / fill->part.height();
-            const auto at = [&](double row) { return top + (row - fill->part.top) * pixel; };
+            if (sprite.sprite == logo) logos.push_back(bounds_of(quad->corners));
+            if (!sprite.sprite.name().starts_with("s_apoc_")) continue;
+            const Vec2 top_left = quad->corners[0];
+            const double pixel = (quad->corners[3].y - top_left.y) / fill->part.height();
+            const auto at = [&](Vec2 point) { return top_left + (point - fill->part.top_left()) * pixel; };
+            const Vec2 head = at({sprite.mask.left, sprite.mask.top});
+            const Vec2 foot = at({sprite.mask.right, sprite.mask.bottom});
             if (sprite.sprite == "s_apoc_war_head"_sprite) {
-                if (figure) figure->head = std::min(figure->head, at(sprite.mask.top));
+                if (!figure) continue;
+                figure->head = std::min(figure->head, head.y);
+                figure->left = std::min(figure->left, head.x);
+                figure->right = std::max(figure->right, foot.x);
             } else if (sprite.sprite.name().ends_with("_stand")) {
-                figure = Figure{at(sprite.mask.top), at(sprite.origin.y), at(sprite.mask.bottom)};
+                figure = Figure{head.y, at(sprite.origin).y, foot.y, head.x, foot.x, behind_words};
             }
         }
+        if (figure)
+            for (const Rect& drawn : logos)
+                if (drawn.left < figure->right && figure->left < drawn.right && drawn.top < figure->feet &&
+                    figure->head < drawn.bottom)
+                    figure->in_front = false;
         return figure;
     }
 };
 
-TEST_P(IntroOnEveryScreen, TheHorsemanRisesUnderTheCardAsFarAsItLetsHim) {
+// Under the card he rises as far as it lets him. Where the view is too short for the whole of him there, he
+// steps in front of the card and stands whole beside its words, over the bottom bar; the scenes of covered
+// words check that he lies over none of them.
+TEST_P(IntroOnEveryScreen, TheHorsemanShowsUnderTheCardOrStandsWholeBesideIt) {
     open(6);
     for (Kind theme : {"opt_catast_1812"_kind, "opt_catast_smudgel"_kind, "opt_catast_pizza"_kind,
                        "opt_catast_halloween"_kind}) {
         SCOPED_TRACE(theme.name());
         destroy_all(opt_catast::id);
         destroy_all(hero_parent::id);
-        start_catastrophe(*std::ranges::find(catastrophe_themes(), theme, &CatastropheTheme::controller));
+        const CatastropheTheme& played =
+            *std::ranges::find(catastrophe_themes(), theme, &CatastropheTheme::controller);
+        start_catastrophe(played);
         wait(100);
         const std::optional<Rect> card = first<opt_catast>()->card();
-        const auto figure = drawn_figure();
+        const auto figure = drawn_figure(played.logo.sprite);
         ASSERT_TRUE(card && figure);
-        const auto [head, middle, feet] = *figure;
-        EXPECT_GE(head, card->bottom) << "his head lies under the card";
-        EXPECT_LE(head + (middle - head) / 2, camera().bottom) << "less than his upper half shows";
+        const auto [head, middle, feet, left, right, in_front] = *figure;
         const double standing = head - (feet - (camera().bottom + 100)); // his feet on the walk's line
-        EXPECT_LE(head, std::max(card->bottom + 16, standing) + 1) << "he stays lower than the card lets him";
+        const bool short_view = GetParam().system != System::gnu_linux;
+        if (!short_view) {
+            EXPECT_GE(head, card->bottom) << "his head lies under the card";
+            EXPECT_LE(head + (middle - head) / 2, camera().bottom) << "less than his upper half shows";
+            EXPECT_LE(head, std::max(card->bottom + 16, standing) + 1)
+                << "he stays lower than the card lets him";
+            continue;
+        }
+        EXPECT_LT(head, card->bottom) << "the card leaves him room under it";
+        EXPECT_TRUE(in_front) << "the card or the logo hides him";
+        EXPECT_GE(head, camera().top + 100) << "the top bar cuts his head";
+        EXPECT_LE(feet, camera().bottom) << "the screen's foot cuts him";
+        EXPECT_GE(feet, camera().bottom - 100 - 1) << "he floats over the bottom bar";
+        EXPECT_GE(left, card->centre().x) << "he stands in the middle of the card";
+        EXPECT_LE(right, camera().right) << "the screen's edge cuts him";
     }
 }
 
