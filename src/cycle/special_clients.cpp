@@ -101,7 +101,8 @@ private:
         DroppingCage::on_create();
         client_ = create<speciclient_client>(position);
         depth = client_->depth - 1;
-        show_help(start + caption_offset, {HelpInput::click});
+        // Where the pad's button shows in its place, beside the cage and clear of the client in it.
+        show_help(start + prompt_offset, {HelpInput::click, HelpReach::anywhere});
     }
 
     void on_update() override {
