@@ -71,7 +71,7 @@ class ShopButton : public Instance {
 public:
     // Its plate's picture, shadow and all: it stands clear of the description's third line above it, and of
     // the panel's edge and the back button below the second line.
-    static constexpr Rect press_box{-20, 0, 504, 60};
+    static constexpr Rect press_box{-20, 0, 504, 64};
 
     ShopButton(Goods goods, Pad shortcut) : goods_(goods), shortcut_(shortcut) {}
 
@@ -86,7 +86,7 @@ private:
     static constexpr double skull_tilt = 6;
 
     // From the plate's top to the label's, which holds the letters in the middle of the face.
-    static double label_drop() { return wide_script() ? 9 : 4; }
+    static double label_drop() { return wide_script() ? 9 : 8; }
 
     enum Plate { idle, highlighted, settled, too_dear };
 
