@@ -99,7 +99,7 @@ void Bubble::on_draw(Canvas& canvas) {
             return box && box->left < scenery.right && scenery.left < box->right &&
                    box->top < scenery.bottom && scenery.top < box->bottom;
         };
-        if (std::ranges::any_of(shaded_over_, crosses)) caption_.draw_shade(canvas, at, alpha);
+        if (std::ranges::any_of(shaded_over_, crosses)) caption_.draw_shade(canvas, at, alpha, Shade::deep);
     }
     shaded_over_.clear();
     caption_.draw(canvas, at, alpha);

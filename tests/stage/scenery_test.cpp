@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <ranges>
+#include <utility>
 #include <vector>
 
 #include "clients/bubbles.h"
@@ -98,7 +100,7 @@ TEST(Scenery, ACagedClientsLineIsShadedOverTheCagesChain) {
                box.centre().y < anchor.y + 20;
     };
     std::optional<Rect> words;
-    std::vector<Rect> solids;
+    std::vector<std::pair<Rect, double>> solids; // and their opacity
     for (const auto& entry : game.engine().draw_list()) {
         const auto* quad = std::get_if<Quad>(&entry);
         if (!quad) continue;
@@ -108,10 +110,17 @@ TEST(Scenery, ACagedClientsLineIsShadedOverTheCagesChain) {
                                  std::max(words->right, box.right), std::max(words->bottom, box.bottom)}
                           : box;
         else if (std::holds_alternative<SolidFill>(quad->fill) && !words)
-            solids.push_back(box);
+            solids.emplace_back(box, quad->alpha);
     }
     ASSERT_TRUE(words);
-    EXPECT_TRUE(std::ranges::any_of(solids,
+    // The chain runs up through the middle of the line: the shades there hide it, and it does not show
+    // faintly between the letters.
+    double showing = 1;
+    for (const auto& [shade, opacity] : solids)
+        if (shade.contains(words->centre()) && shade.right - shade.left < camera().width())
+            showing *= 1 - opacity;
+    EXPECT_LT(showing, 0.1) << "the chain shows through the shade behind the words";
+    EXPECT_TRUE(std::ranges::any_of(solids | std::views::keys,
                                     [&](const Rect& shade) {
                                         return shade.left <= words->left && words->right <= shade.right &&
                                                shade.top <= words->top && words->bottom <= shade.bottom &&
