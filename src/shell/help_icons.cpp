@@ -117,8 +117,17 @@ void help_button_empty::on_draw(Canvas& canvas) {
     }
 }
 
+// Each picture has a dark rim of an art pixel round it, so that it stands out from the busy scenery that it
+// may lie on, a cabin's roof or a cage's bars.
 void help_button_empty::draw_picture(Canvas& canvas, Sprite picture, double x_offset) const {
-    canvas.sprite(picture, position + Vec2{x_offset, 0}, look());
+    constexpr double rim_opacity = 0.6;
+    const Vec2 at = position + Vec2{x_offset, 0};
+    Look rim = look();
+    rim.tint = colors::black;
+    rim.alpha = alpha * rim_opacity;
+    for (const Vec2 side : {Vec2{-1, 0}, Vec2{1, 0}, Vec2{0, -1}, Vec2{0, 1}})
+        canvas.sprite(picture, at + side * scale.x, rim);
+    canvas.sprite(picture, at, look());
 }
 
 // The letter goes down with its cap: a lone key squashes it, one beside a mouse lets it sink.
