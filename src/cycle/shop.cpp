@@ -86,7 +86,7 @@ private:
     static constexpr double skull_tilt = 6;
 
     // From the plate's top to the label's, which holds the letters in the middle of the face.
-    static double label_drop() { return wide_script() ? 9 : 8; }
+    static double label_drop() { return wide_script() ? 11 : 8; }
 
     enum Plate { idle, highlighted, settled, too_dear };
 
