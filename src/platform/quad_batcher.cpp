@@ -425,9 +425,10 @@ FrameCost QuadBatcher::flush(GLuint palette, Vec2 target_size) {
     return cost;
 }
 
+// What the boxes overlap is drawn once.
 FrameCost QuadBatcher::pending_within(Vec2 target_size, std::span<const PixelBox> boxes) const {
     FrameCost cost{.draw_calls = static_cast<int>(batches_.size())};
-    for (const PixelBox& box : boxes) {
+    for (const PixelBox& box : apart(boxes)) {
         const float left = across(box.x, target_size.x), right = across(box.x + box.width, target_size.x);
         const float top = -across(box.y, target_size.y), bottom = -across(box.y + box.height, target_size.y);
         for (const Area& area : areas_) {
@@ -525,7 +526,7 @@ int QuadBatcher::draw_runs(Vec2 target_size) const {
 // unless what is drawn first hides all of it.
 FrameCost QuadBatcher::flush_within(GLuint palette, Vec2 target_size, std::span<const PixelBox> boxes) {
     const std::vector<PixelBox> parts = apart(boxes);
-    FrameCost cost = pending_within(target_size, parts);
+    FrameCost cost = pending_within(target_size, boxes);
     cost.draw_calls = 0;
     cut_vertices_.clear();
     runs_.clear();
