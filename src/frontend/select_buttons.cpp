@@ -2,6 +2,7 @@
 
 #include "engine/registry.h"
 #include "frontend/select_elevators.h"
+#include "shell/help_icons.h"
 #include "shell/prelude.h"
 #include "shell/screen_effects.h"
 #include "shell/texts.h"
@@ -13,8 +14,8 @@ namespace ossuvel {
 namespace {
 
 constexpr double picker_fade_per_second = 4;
-// The picker darkens all of game select, the first visit's input hints too, which it would otherwise leave
-// standing over its flags.
+// The picker darkens all of game select. The first visit's input hints go as it opens: under the veil they
+// would still stand, dimmed, beside its flags.
 constexpr double picker_depth = depths::help_icon - 10;
 
 Language stored_language() {
@@ -157,6 +158,7 @@ private:
     void on_create() override {
         depth = picker_depth;
         frame_clock().gamepause = Pause::modal;
+        dismiss_help_icons();
         for (Language language : every<Language>) create<gameselect_flags>(place_of(language), language);
     }
 

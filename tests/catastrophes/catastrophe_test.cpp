@@ -167,6 +167,24 @@ TEST_F(Catastrophes, OfTwoHorsemenCardsPlagueDecides) {
         EXPECT_EQ(started_by(scrCatastStarterDLC).horseman, Horseman::plague);
 }
 
+using FateDayCatastrophes = GameTest;
+
+// Quotas too high to be met before the day is half done, so that no call home comes first.
+TEST_F(FateDayCatastrophes, AHorsemansCardBringsHisOwn) {
+    for (const auto& [card, horseman] : {std::pair{Card::hunger_catastrophe, Horseman::hunger},
+                                         {Card::war_catastrophe, Horseman::war},
+                                         {Card::plague_catastrophe, Horseman::plague}}) {
+        stage(fate_stage, {card});
+        ASSERT_TRUE(active(card));
+        fate_state().fc_max = {99, 99, 99};
+        autoplay([] { return exists<opt_catast>(); }, 20000);
+        EXPECT_TRUE(stage_state().rightcount >= 30 ||
+                    stage_state().stagetimer >= stage_state().stagetimermax / 2);
+        EXPECT_EQ(first<opt_catast>()->theme().horseman, horseman)
+            << first<opt_catast>()->theme().controller.name();
+    }
+}
+
 TEST_F(Catastrophes, EveryThemeQueuesOnlyClients) {
     for (const CatastropheTheme& theme : catastrophe_themes())
         for (Kind kind : theme.draw_queue(30, rng()))

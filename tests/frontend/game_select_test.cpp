@@ -161,8 +161,11 @@ TEST_F(GameSelect, TheSlotsMiceClickInTurn) {
 
 TEST_F(GameSelect, AFlagOrThePadChangesTheLanguageAndANewButtonRidesIn) {
     enter(game_select);
+    wait(60);
+    ASSERT_GT(count("help_button_empty"_kind), 0) << "a first visit shows its hints";
     click(*first("gameselect_language"_kind));
     wait(20);
+    EXPECT_EQ(count("help_button_empty"_kind), 0) << "the first visit's hints stand dimmed beside the flags";
     const auto button_drawn = [&] {
         const auto [left, right] = drawn_span(engine(), "s_gameselect_language"_sprite);
         return left < right;
