@@ -11,9 +11,9 @@
 namespace ossuvel {
 namespace {
 
-// It hangs over the desk behind the Reaper, so that he stays whole in front of it, but before the elevators;
-// what it shakes out falls from it behind him and the desk.
-constexpr double fridge_depth = depths::reaper + 5;
+// It hangs over the desk behind the Reaper and the elevators, so that he and the heaven cabin stay whole in
+// front of it; what it shakes out falls from it behind them and the desk.
+constexpr double fridge_depth = depths::elevator + 5;
 
 class playroom_holodilnik_food : public Instance {
 public:

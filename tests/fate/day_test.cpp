@@ -110,41 +110,40 @@ TEST_F(FateShift, TheVisitAfterTheLastRationEndsTheDay) {
     EXPECT_EQ(ending(), StageEnd::nofood);
 }
 
-// Over the desk the fridge hangs just where the Reaper sits, and behind him: in every frame of its visit it,
-// and what it shakes out, are drawn before the Reaper wherever they lie across him, and he stays whole.
-TEST_F(FateShift, TheFridgeAndItsFoodStayBehindTheReaper) {
+// Over the desk the fridge hangs just where the Reaper sits, and under the heaven cabin's corner, and behind
+// both: in every frame of its visit it, and what it shakes out, are drawn before them wherever they lie
+// across them, and they stay whole.
+TEST_F(FateShift, TheFridgeAndItsFoodStayBehindTheReaperAndTheHeavenCabin) {
     open_with_food(50);
     const auto overlap = [](const Rect& a, const Rect& b) {
         return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
     };
-    std::map<std::string_view, int> frames_behind_him;
+    const auto sprite_of = [](const DrawList::value_type& entry) {
+        const auto* quad = std::get_if<Quad>(&entry);
+        const auto* fill = quad ? std::get_if<SpriteFill>(&quad->fill) : nullptr;
+        return fill ? fill->sprite->sprite : Sprite{};
+    };
+    std::map<std::pair<std::string_view, std::string_view>, int> frames_behind;
     for (int frame = 0; frame < 90 && exists("playroom_holodilnik"_kind); ++frame) {
         wait(1);
         const DrawList& list = engine().draw_list();
-        std::optional<std::size_t> reaper_drawn;
-        Rect reaper;
-        for (std::size_t entry = 0; entry < list.size() && !reaper_drawn; ++entry) {
-            const auto* quad = std::get_if<Quad>(&list[entry]);
-            const auto* fill = quad ? std::get_if<SpriteFill>(&quad->fill) : nullptr;
-            if (fill && fill->sprite->sprite == "s_hero_reaper"_sprite) {
-                reaper_drawn = entry;
-                reaper = bounds_of(quad->corners);
+        for (const Sprite front : {"s_hero_reaper"_sprite, "s_elevator_heaven"_sprite}) {
+            const auto drawn = std::ranges::find(list, front, sprite_of);
+            ASSERT_NE(drawn, list.end()) << front.name();
+            const Rect covered = bounds_of(std::get<Quad>(*drawn).corners);
+            for (auto entry = list.begin(); entry != list.end(); ++entry) {
+                const Sprite sprite = sprite_of(*entry);
+                if (sprite != "s_playroom_holodilnik"_sprite && sprite != "s_playroom_holodilnik_food"_sprite)
+                    continue;
+                if (!overlap(bounds_of(std::get<Quad>(*entry).corners), covered)) continue;
+                EXPECT_LT(entry, drawn) << sprite.name() << " over " << front.name() << " in frame " << frame;
+                ++frames_behind[{sprite.name(), front.name()}];
             }
         }
-        ASSERT_TRUE(reaper_drawn);
-        for (std::size_t entry = 0; entry < list.size(); ++entry) {
-            const auto* quad = std::get_if<Quad>(&list[entry]);
-            const auto* fill = quad ? std::get_if<SpriteFill>(&quad->fill) : nullptr;
-            const Sprite sprite = fill ? fill->sprite->sprite : Sprite{};
-            if (sprite != "s_playroom_holodilnik"_sprite && sprite != "s_playroom_holodilnik_food"_sprite)
-                continue;
-            if (!overlap(bounds_of(quad->corners), reaper)) continue;
-            EXPECT_LT(entry, *reaper_drawn) << sprite.name() << " over the Reaper in frame " << frame;
-            ++frames_behind_him[sprite.name()];
-        }
     }
-    EXPECT_GT(frames_behind_him["s_playroom_holodilnik"], 30);
-    EXPECT_GT(frames_behind_him["s_playroom_holodilnik_food"], 10);
+    EXPECT_GT((frames_behind[{"s_playroom_holodilnik", "s_hero_reaper"}]), 30);
+    EXPECT_GT((frames_behind[{"s_playroom_holodilnik_food", "s_hero_reaper"}]), 10);
+    EXPECT_GT((frames_behind[{"s_playroom_holodilnik", "s_elevator_heaven"}]), 30);
 }
 
 TEST_F(FateShift, ASmallRationIsSavedAtOnceAndLostFoodOnlyLater) {
