@@ -8,6 +8,7 @@
 #include "shell/prelude.h"
 #include "shell/screen_effects.h"
 #include "shell/texts.h"
+#include "stage/popups.h"
 #include "state/fate_cards.h"
 #include "state/hero_pools.h"
 #include "state/stage_state.h"
@@ -64,6 +65,7 @@ void opt_catast::on_create() {
     hero_pools().catastherolist = theme_.draw_queue(queue_length(), rng());
     for (const Shower& shower : theme_.particles.intro) showers_.emplace_back(shower);
     create<effect_screenshake>();
+    clear_banner();
     title_.set(tr_text_catastrophes(title_row));
     description_.set(theme_.description());
     create<opt_catast_descr>(camera().centre(), *this);

@@ -183,7 +183,7 @@ private:
 };
 
 void replace_banner(Kind kind, TextGrid grid, std::string headline, std::string second_line) {
-    for (Kind old : {praise_banner, error_banner, praise_line, error_line}) destroy_all(old);
+    clear_banner();
     Popup& banner = create_as<Banner>(kind, banner_spot(), grid.centred());
     banner.text.set(std::move(headline));
     Popup& line = create_as<SecondLine>(kind == error_banner ? error_line : praise_line,
@@ -240,6 +240,10 @@ void Popup::on_update() {
     } else if (ramp(alpha, 0, fade_step)) {
         destroy();
     }
+}
+
+void clear_banner() {
+    for (Kind kind : {praise_banner, error_banner, praise_line, error_line}) destroy_all(kind);
 }
 
 TextGrid elevator_popup_grid() {

@@ -42,6 +42,8 @@ void show_praise(std::string explanation);
 void show_praise(std::string headline, std::string explanation);
 void show_error(std::string explanation);
 void show_error(std::string headline, std::string explanation);
+// Takes the banner down at once, as a catastrophe's intro does, whose horseman walks where it stands.
+void clear_banner();
 
 // By the door: how it has taken a blow, or how far its quota has come.
 void show_door_health(Destination door, Mistake mistake = Mistake::charged);

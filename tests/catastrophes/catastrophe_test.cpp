@@ -6,6 +6,7 @@
 #include "clients/pools.h"
 #include "engine/catalog.h"
 #include "engine/engine.h"
+#include "stage/popups.h"
 #include "stage/stage_fixture.h"
 #include "state/saves.h"
 #include "support/game_test.h"
@@ -157,6 +158,16 @@ TEST_F(Catastrophes, TheRotationShowsEveryThemeOnceAndNewcomersNext) {
     const RotationTurn turn = next_in_rotation(std::array{0.9, 0.0, 0.5, 0.0}, rng());
     EXPECT_EQ(turn.chosen, 1u);
     EXPECT_NEAR(turn.new_score, 0.65, 0.05);
+}
+
+// The horseman walks along the foot of the view, where the last verdict's banner stands.
+TEST_F(Catastrophes, ItsIntroTakesTheLastVerdictsBannerDown) {
+    open(6);
+    show_error("the explanation");
+    ASSERT_TRUE(exists("error_side_dialog"_kind) && exists("error_side_dialog2"_kind));
+    begin(theme_of(medieval));
+    wait(1);
+    EXPECT_FALSE(exists("error_side_dialog"_kind) || exists("error_side_dialog2"_kind));
 }
 
 TEST_F(Catastrophes, OfTwoHorsemenCardsPlagueDecides) {
