@@ -77,10 +77,7 @@ double blackout() {
 // The rim is laid in tiles, each at an opacity that moves only in steps that change none of its pixels by
 // 1 of 255 or more, as its darkest texel sets them. As it breathes, the picture then changes only a few
 // tiles at a time, those at the edges more often than those further in, instead of everywhere in every frame.
-// The smaller a tile, the nearer its darkest texel is to its others, and the less often it steps: at the
-// title these leave a twentieth less to draw again a frame than tiles of twice their size, and a third fewer
-// frames drawn whole, and smaller ones save no more.
-constexpr int tiles_across = 16, tiles_down = 8;
+constexpr int tiles_across = 8, tiles_down = 4;
 
 // The sprite's radii, from its centre, in its own pixels: its gradient reaches beyond its bounds.
 constexpr Vec2 rim_radii{320, 196};
