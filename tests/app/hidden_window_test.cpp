@@ -55,23 +55,35 @@ std::size_t frames_in(const std::filesystem::path& file) {
     return std::filesystem::exists(file) ? std::filesystem::file_size(file) / sizeof(std::int64_t) : 0;
 }
 
+// The game in a window of its own, on a desktop with a window manager or without one, with the frame probe
+// counting the frames that it shows.
+struct ProbedGame {
+    explicit ProbedGame(bool managed)
+        : manager(desktop.run(managed ? "openbox" : "true")),
+          game(desktop.start(build_folder() / "ossuvel",
+                             fmt::format("LD_PRELOAD='{}' OSSUVEL_FRAME_PROBE_FD=9", probe().string()),
+                             fmt::format("9>'{}'", frames.string()))),
+          saves(desktop.save_folder()) {}
+    static std::filesystem::path probe() { return build_folder() / "frame-probe.so"; }
+    std::size_t shown() const { return frames_in(frames); }
+
+    const VirtualDesktop desktop{800, 600};
+    const Process manager;
+    const TemporaryFolder folder;
+    const std::filesystem::path frames = folder.path() / "frames";
+    Process game;
+    const DiskStorage saves;
+};
+
 // Hidden, the window is not drawn in, and yet the game goes on: game select, entered just before, leaves
 // its file behind half a second later. Shown again, it is drawn in again. With a window manager the window
 // is minimised; without one it can only be unmapped.
 TEST(HiddenWindow, IsNotDrawnInWhileTheGameGoesOn) {
-    const std::filesystem::path probe = build_folder() / "frame-probe.so";
-    if (!std::filesystem::exists(probe)) GTEST_SKIP() << "no frame probe beside the tests";
+    if (!std::filesystem::exists(ProbedGame::probe())) GTEST_SKIP() << "no frame probe beside the tests";
     for (const bool managed : {false, true}) {
         SCOPED_TRACE(managed ? "minimised by a window manager" : "unmapped");
-        const VirtualDesktop desktop(800, 600);
-        const Process manager = desktop.run(managed ? "openbox" : "true");
-        const TemporaryFolder folder;
-        const std::filesystem::path frames = folder.path() / "frames";
-        Process game = desktop.start(build_folder() / "ossuvel",
-                                     fmt::format("LD_PRELOAD='{}' OSSUVEL_FRAME_PROBE_FD=9", probe.string()),
-                                     fmt::format("9>'{}'", frames.string()));
-        const DiskStorage saves(desktop.save_folder());
-        ASSERT_TRUE(eventually([&] { return frames_in(frames) > 0; })) << game.output();
+        ProbedGame run(managed);
+        ASSERT_TRUE(eventually([&] { return run.shown() > 0; })) << run.game.output();
 
         // A key leaves the title once it is up, and the window is hidden at once.
         const std::string hide = managed ? "windowminimize" : "windowunmap";
@@ -79,19 +91,19 @@ TEST(HiddenWindow, IsNotDrawnInWhileTheGameGoesOn) {
         std::size_t shown = 0;
         bool left_title = false;
         for (int tries = 0; tries < 20 && !left_title; ++tries) {
-            desktop.xdotool("search --name ^Ossuvel$ " + show +
-                            " sleep 0.5 mousemove 405 300 key a search --name ^Ossuvel$ " + hide);
+            run.desktop.xdotool("search --name ^Ossuvel$ " + show +
+                                " sleep 0.5 mousemove 405 300 key a search --name ^Ossuvel$ " + hide);
             std::this_thread::sleep_for(200ms); // for a frame that was being drawn to be shown
-            shown = frames_in(frames);
-            left_title = within(3s, [&] { return saves.exists("globalhelpbuttons.ini"); });
+            shown = run.shown();
+            left_title = within(3s, [&] { return run.saves.exists("globalhelpbuttons.ini"); });
         }
-        ASSERT_TRUE(left_title) << game.output();
+        ASSERT_TRUE(left_title) << run.game.output();
         std::this_thread::sleep_for(500ms);
-        EXPECT_EQ(frames_in(frames), shown);
+        EXPECT_EQ(run.shown(), shown);
 
-        desktop.xdotool("search --name ^Ossuvel$ " + show);
-        EXPECT_TRUE(eventually([&] { return frames_in(frames) > shown + frames_per_second; }));
-        EXPECT_EQ(game.end(), 0);
+        run.desktop.xdotool("search --name ^Ossuvel$ " + show);
+        EXPECT_TRUE(eventually([&] { return run.shown() > shown + frames_per_second; }));
+        EXPECT_EQ(run.game.end(), 0);
     }
 }
 
@@ -99,47 +111,40 @@ TEST(HiddenWindow, IsNotDrawnInWhileTheGameGoesOn) {
 // half a second after it was entered, and its picture still moves, though a few times a second rather than
 // sixty. Given the focus again, it is shown sixty times a second again.
 TEST(UnfocusedWindow, GoesOnAndIsShownAFewTimesASecond) {
-    const std::filesystem::path probe = build_folder() / "frame-probe.so";
-    if (!std::filesystem::exists(probe)) GTEST_SKIP() << "no frame probe beside the tests";
+    if (!std::filesystem::exists(ProbedGame::probe())) GTEST_SKIP() << "no frame probe beside the tests";
     for (const bool managed : {false, true}) {
         SCOPED_TRACE(managed ? "with a window manager" : "without one");
-        const VirtualDesktop desktop(800, 600);
-        const Process manager = desktop.run(managed ? "openbox" : "true");
-        const TemporaryFolder folder;
-        const std::filesystem::path frames = folder.path() / "frames";
-        Process game = desktop.start(build_folder() / "ossuvel",
-                                     fmt::format("LD_PRELOAD='{}' OSSUVEL_FRAME_PROBE_FD=9", probe.string()),
-                                     fmt::format("9>'{}'", frames.string()));
-        const DiskStorage saves(desktop.save_folder());
-        ASSERT_TRUE(eventually([&] { return frames_in(frames) > 0; })) << game.output();
+        ProbedGame run(managed);
+        ASSERT_TRUE(eventually([&] { return run.shown() > 0; })) << run.game.output();
 
         // In a corner, clear of the game's window, so that nothing of the game's is uncovered or drawn again.
-        const Process other = desktop.run("xmessage -geometry 60x20+0+0 -title elsewhere .");
+        const Process other = run.desktop.run("xmessage -geometry 60x20+0+0 -title elsewhere .");
         const std::string focus = managed ? "windowactivate" : "windowfocus";
         bool left_title = false;
         for (int tries = 0; tries < 20 && !left_title; ++tries) {
-            desktop.xdotool("search --name ^Ossuvel$ " + focus +
-                            " sleep 0.5 mousemove 405 300 key a search --sync --name ^elsewhere$ " + focus);
-            left_title = within(3s, [&] { return saves.exists("globalhelpbuttons.ini"); });
+            run.desktop.xdotool("search --name ^Ossuvel$ " + focus +
+                                " sleep 0.5 mousemove 405 300 key a search --sync --name ^elsewhere$ " +
+                                focus);
+            left_title = within(3s, [&] { return run.saves.exists("globalhelpbuttons.ini"); });
         }
-        ASSERT_TRUE(left_title) << game.output();
+        ASSERT_TRUE(left_title) << run.game.output();
         // In the background it is shown ten times a second at most, and a loaded machine shows fewer.
         constexpr std::size_t most_a_second = 10;
         std::this_thread::sleep_for(200ms);
-        const std::size_t unfocused = frames_in(frames);
+        const std::size_t unfocused = run.shown();
         std::this_thread::sleep_for(2s);
-        const std::size_t shown = frames_in(frames) - unfocused;
+        const std::size_t shown = run.shown() - unfocused;
         EXPECT_GE(shown, 2U);
         EXPECT_LE(shown, 2 * most_a_second + 2);
 
         // Given the focus again, it is shown as often as the machine can, which even a loaded one keeps at
         // more than twice that: thirty a second, where it shows sixty.
-        desktop.xdotool("search --name ^Ossuvel$ " + focus);
+        run.desktop.xdotool("search --name ^Ossuvel$ " + focus);
         std::this_thread::sleep_for(200ms);
-        const std::size_t focused = frames_in(frames);
+        const std::size_t focused = run.shown();
         std::this_thread::sleep_for(1s);
-        EXPECT_GT(frames_in(frames) - focused, 2 * most_a_second);
-        EXPECT_EQ(game.end(), 0);
+        EXPECT_GT(run.shown() - focused, 2 * most_a_second);
+        EXPECT_EQ(run.game.end(), 0);
     }
 }
 
