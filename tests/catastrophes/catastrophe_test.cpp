@@ -230,14 +230,19 @@ protected:
         double head, middle, feet, left, right;
         bool in_front = false;
     };
-    // War's head is a sprite of its own.
-    std::optional<Figure> drawn_figure(Sprite logo) {
+    // War's head is a sprite of its own. The card's words are the letters drawn within its box.
+    std::optional<Figure> drawn_figure(Sprite logo, const Rect& card) {
         std::optional<Figure> figure;
         bool behind_words = false;
         std::vector<Rect> logos;
         for (const auto& entry : engine().draw_list()) {
             const auto* quad = std::get_if<Quad>(&entry);
-            if (quad && std::holds_alternative<GlyphFill>(quad->fill)) behind_words = true;
+            if (quad && std::holds_alternative<GlyphFill>(quad->fill)) {
+                const Rect letter = bounds_of(quad->corners);
+                if (card.left < letter.right && letter.left < card.right && card.top < letter.bottom &&
+                    letter.top < card.bottom)
+                    behind_words = true;
+            }
             const auto* fill = quad ? std::get_if<SpriteFill>(&quad->fill) : nullptr;
             if (!fill) continue;
             const SpriteInfo& sprite = *fill->sprite;
@@ -281,8 +286,9 @@ TEST_P(IntroOnEveryScreen, TheHorsemanShowsUnderTheCardOrStandsWholeBesideIt) {
         start_catastrophe(played);
         wait(100);
         const std::optional<Rect> card = first<opt_catast>()->card();
-        const auto figure = drawn_figure(played.logo.sprite);
-        ASSERT_TRUE(card && figure);
+        ASSERT_TRUE(card);
+        const auto figure = drawn_figure(played.logo.sprite, *card);
+        ASSERT_TRUE(figure);
         const auto [head, middle, feet, left, right, in_front] = *figure;
         const double standing = head - (feet - (camera().bottom + 100)); // his feet on the walk's line
         const bool short_view = GetParam().system != System::gnu_linux;
