@@ -83,7 +83,13 @@ bool Process::has_ended() {
 
 int Process::end() {
     if (!status_) ::kill(id_, SIGTERM);
-    return wait();
+    // A window manager has been seen to catch the signal and run on, which would hold the test up for ever.
+    for (const auto give_up = std::chrono::steady_clock::now() + 10s;
+         std::chrono::steady_clock::now() < give_up;) {
+        if (has_ended()) return wait();
+        std::this_thread::sleep_for(10ms);
+    }
+    return kill();
 }
 
 int Process::kill() {

@@ -31,7 +31,7 @@ public:
     // Both give the exit status, or -1 if it died of a signal.
     int wait();
     bool has_ended();
-    int end();  // by SIGTERM
+    int end();  // by SIGTERM, or SIGKILL if that has not ended it within ten seconds
     int kill(); // by SIGKILL, with no chance to finish anything
     // All that it has printed.
     std::string output() const;
