@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "engine/catalog.h"
@@ -75,36 +76,44 @@ struct ProbedGame {
     const DiskStorage saves;
 };
 
+// The body, once on a bare X server and once under a window manager, with the game started and showing.
+void with_and_without_a_manager(const char* bare, const char* managed,
+                                const std::function<void(bool, ProbedGame&)>& body) {
+    for (const bool manager : {false, true}) {
+        SCOPED_TRACE(manager ? managed : bare);
+        ProbedGame run(manager);
+        ASSERT_TRUE(eventually([&] { return run.shown() > 0; })) << run.game.output();
+        body(manager, run);
+    }
+}
+
 // Hidden, the window is not drawn in, and yet the game goes on: game select, entered just before, leaves
 // its file behind half a second later. Shown again, it is drawn in again. With a window manager the window
 // is minimised; without one it can only be unmapped.
 TEST(HiddenWindow, IsNotDrawnInWhileTheGameGoesOn) {
     if (!std::filesystem::exists(ProbedGame::probe())) GTEST_SKIP() << "no frame probe beside the tests";
-    for (const bool managed : {false, true}) {
-        SCOPED_TRACE(managed ? "minimised by a window manager" : "unmapped");
-        ProbedGame run(managed);
-        ASSERT_TRUE(eventually([&] { return run.shown() > 0; })) << run.game.output();
+    with_and_without_a_manager(
+        "unmapped", "minimised by a window manager", [](bool managed, ProbedGame& run) {
+            // A key leaves the title once it is up, and the window is hidden at once.
+            const std::string hide = managed ? "windowminimize" : "windowunmap";
+            const std::string show = managed ? "windowactivate" : "windowmap";
+            std::size_t shown = 0;
+            bool left_title = false;
+            for (int tries = 0; tries < 20 && !left_title; ++tries) {
+                run.desktop.xdotool("search --name ^Ossuvel$ " + show +
+                                    " sleep 0.5 mousemove 405 300 key a search --name ^Ossuvel$ " + hide);
+                std::this_thread::sleep_for(200ms); // for a frame that was being drawn to be shown
+                shown = run.shown();
+                left_title = within(3s, [&] { return run.saves.exists("globalhelpbuttons.ini"); });
+            }
+            ASSERT_TRUE(left_title) << run.game.output();
+            std::this_thread::sleep_for(500ms);
+            EXPECT_EQ(run.shown(), shown);
 
-        // A key leaves the title once it is up, and the window is hidden at once.
-        const std::string hide = managed ? "windowminimize" : "windowunmap";
-        const std::string show = managed ? "windowactivate" : "windowmap";
-        std::size_t shown = 0;
-        bool left_title = false;
-        for (int tries = 0; tries < 20 && !left_title; ++tries) {
-            run.desktop.xdotool("search --name ^Ossuvel$ " + show +
-                                " sleep 0.5 mousemove 405 300 key a search --name ^Ossuvel$ " + hide);
-            std::this_thread::sleep_for(200ms); // for a frame that was being drawn to be shown
-            shown = run.shown();
-            left_title = within(3s, [&] { return run.saves.exists("globalhelpbuttons.ini"); });
-        }
-        ASSERT_TRUE(left_title) << run.game.output();
-        std::this_thread::sleep_for(500ms);
-        EXPECT_EQ(run.shown(), shown);
-
-        run.desktop.xdotool("search --name ^Ossuvel$ " + show);
-        EXPECT_TRUE(eventually([&] { return run.shown() > shown + frames_per_second; }));
-        EXPECT_EQ(run.game.end(), 0);
-    }
+            run.desktop.xdotool("search --name ^Ossuvel$ " + show);
+            EXPECT_TRUE(eventually([&] { return run.shown() > shown + frames_per_second; }));
+            EXPECT_EQ(run.game.end(), 0);
+        });
 }
 
 // With another window given the focus, the game goes on, game select leaving its file behind as it does
@@ -112,11 +121,7 @@ TEST(HiddenWindow, IsNotDrawnInWhileTheGameGoesOn) {
 // sixty. Given the focus again, it is shown sixty times a second again.
 TEST(UnfocusedWindow, GoesOnAndIsShownAFewTimesASecond) {
     if (!std::filesystem::exists(ProbedGame::probe())) GTEST_SKIP() << "no frame probe beside the tests";
-    for (const bool managed : {false, true}) {
-        SCOPED_TRACE(managed ? "with a window manager" : "without one");
-        ProbedGame run(managed);
-        ASSERT_TRUE(eventually([&] { return run.shown() > 0; })) << run.game.output();
-
+    with_and_without_a_manager("without one", "with a window manager", [](bool managed, ProbedGame& run) {
         // In a corner, clear of the game's window, so that nothing of the game's is uncovered or drawn again.
         const Process other = run.desktop.run("xmessage -geometry 60x20+0+0 -title elsewhere .");
         const std::string focus = managed ? "windowactivate" : "windowfocus";
@@ -145,7 +150,7 @@ TEST(UnfocusedWindow, GoesOnAndIsShownAFewTimesASecond) {
         std::this_thread::sleep_for(1s);
         EXPECT_GT(run.shown() - focused, 2 * most_a_second);
         EXPECT_EQ(run.game.end(), 0);
-    }
+    });
 }
 
 } // namespace

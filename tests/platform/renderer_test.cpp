@@ -548,6 +548,16 @@ TEST_F(Rendering, DrawsAgainOnlyWhenWhatMovesOrFadesChangesItsPixels) {
     }
 }
 
+// A renderer that keeps what it can, and one that draws every frame whole, over the same sprites.
+struct KeptAndWhole {
+    KeptAndWhole(const std::filesystem::path& data, const Catalog& catalog)
+        : kept(data, catalog), whole(data, catalog) {
+        whole.keep_backdrops(false);
+    }
+    Renderer kept, whole;
+    KeepingTarget keeping;
+};
+
 // An animation that turns to its next frame where it stands is drawn again only where the two frames differ,
 // and not at all where they are the same: here one pixel of three green frames is white in the last two.
 TEST_F(Rendering, DrawsAgainOnlyWhereAnAnimationsFramesDiffer) {
@@ -556,9 +566,7 @@ TEST_F(Rendering, DrawsAgainOnlyWhereAnAnimationsFramesDiffer) {
     DiskStorage(data.path()).write("sprites/blink.png", encode_png(strip));
     Catalog blinking;
     blinking.add(SpriteInfo{.sprite = Sprite::named("blink"), .size = {8, 8}, .frames = 3});
-    Renderer kept_renderer(data.path(), blinking), whole(data.path(), blinking);
-    whole.keep_backdrops(false);
-    KeepingTarget keeping;
+    KeptAndWhole renderers(data.path(), blinking);
     const std::vector<std::vector<PixelBox>> drawn_again{
         {}, {{27, 31, 6, 6}}, {}, {{27, 31, 6, 6}}, {{27, 31, 6, 6}}};
     for (int frame = 0; frame < 5; ++frame) {
@@ -566,10 +574,10 @@ TEST_F(Rendering, DrawsAgainOnlyWhereAnAnimationsFramesDiffer) {
                          placed({0, 0, 8, 8}, {8, 8}, {4, 4}),
                          {},
                          1};
-        expect_kept_as_whole(kept_renderer, whole, keeping, blink, frame);
-        ASSERT_EQ(kept_renderer.changed().has_value(), frame > 0) << frame;
+        expect_kept_as_whole(renderers.kept, renderers.whole, renderers.keeping, blink, frame);
+        ASSERT_EQ(renderers.kept.changed().has_value(), frame > 0) << frame;
         if (frame > 0) {
-            EXPECT_EQ(*kept_renderer.changed(), drawn_again[frame]) << frame;
+            EXPECT_EQ(*renderers.kept.changed(), drawn_again[frame]) << frame;
         }
     }
 }
@@ -584,19 +592,17 @@ TEST_F(Rendering, DrawsAgainOnlyWhatAnAnimationShowsWhereItsFramesDiffer) {
     DiskStorage(data.path()).write("sprites/arms.png", encode_png(strip));
     Catalog arms;
     arms.add(SpriteInfo{.sprite = Sprite::named("arms"), .size = {112, 112}, .frames = 2});
-    Renderer kept_renderer(data.path(), arms), whole(data.path(), arms);
-    whole.keep_backdrops(false);
-    KeepingTarget keeping;
+    KeptAndWhole renderers(data.path(), arms);
     for (int frame = 0; frame < 4; ++frame) {
         const Quad waving{SpriteFill{&arms.sprites()[0], frame % 2, {0, 0, 112, 112}},
                           placed({0, 0, 112, 112}, {4, 4}, {0.5, 0.5}),
                           {},
                           1};
-        expect_kept_as_whole(kept_renderer, whole, keeping, waving, frame);
+        expect_kept_as_whole(renderers.kept, renderers.whole, renderers.keeping, waving, frame);
         if (frame == 0) continue;
-        ASSERT_TRUE(kept_renderer.changed().has_value()) << frame;
-        EXPECT_FALSE(kept_renderer.changed()->empty()) << frame;
-        for (const PixelBox& box : *kept_renderer.changed())
+        ASSERT_TRUE(renderers.kept.changed().has_value()) << frame;
+        EXPECT_FALSE(renderers.kept.changed()->empty()) << frame;
+        for (const PixelBox& box : *renderers.kept.changed())
             EXPECT_TRUE(box.x + box.width <= 24 || box.x >= 40 || box.y + box.height <= 24 || box.y >= 40)
                 << "frame " << frame << ": " << box.x << ", " << box.y << ", " << box.width << " x "
                 << box.height;
