@@ -54,44 +54,63 @@ private:
     }
 
     // A place that nobody holds yet: the empty sockets in which its plates will be screwed, framed in its
-    // medal's metal or in pewter. Its marks are cut into the floor of each socket, spread out along its
-    // middle as an engraver's ornament and in the metal's own tone, and not written where a holder's name and
-    // score stand, in the letters of a name. Its number stands on the board as a taken place's does, only
-    // dimmer.
+    // medal's metal or in pewter. Its number stands on the board as a taken place's does, only dimmer. Its
+    // marks are cut into the middle of each socket's floor, as closely set as the letters of a word, and in
+    // the long socket of the name on a line ruled along it, as an engraver rules a blank that waits for a
+    // name.
     void draw_free_place(Canvas& canvas, int row) const {
-        constexpr Vec2 board_middle{642, 0};
+        constexpr double board_middle = 642;
         constexpr int medals = 3;
-        // The sockets' middles, from the board's middle, in art pixels.
-        constexpr double name_socket = -11, score_socket = 102.5;
-        constexpr std::array<Color, medals + 1> metal{{
+        struct Socket {
+            double left, right; // from the board's middle, in art pixels, as the sprite draws them
+            std::string_view marks;
+            bool ruled;
+        };
+        constexpr std::array<Socket, 2> sockets{{{-101, 80, "??????", true}, {85, 121, "???", false}}};
+        constexpr std::array<Color, medals + 1> metals{{
             {196, 138, 34},
             {142, 155, 176},
             {196, 116, 64},
             {110, 120, 144},
         }};
         const int frame = std::min(row, medals);
+        const Color metal = metals[frame];
         const Vec2 line = line_of(row);
-        canvas.sprite("s_reaper_room6_free_place"_sprite, line + board_middle, {.frame = frame});
+        canvas.sprite("s_reaper_room6_free_place"_sprite, line + Vec2{board_middle, 0}, {.frame = frame});
         draw_rank(canvas, row + 1, line, {.font = font24, .colors = Color{170, 164, 190}, .alpha = 0.8});
-        for (const auto& [marks, socket, spacing] :
-             {std::tuple{"??????", name_socket, 2.0}, {"???", score_socket, 1.5}})
-            draw_cut(canvas, marks, line + board_middle + Vec2{socket * art_scale, 0}, spacing, metal[frame]);
+        for (const Socket& socket : sockets) {
+            const double left = line.x + board_middle + socket.left * art_scale;
+            const double right = line.x + board_middle + socket.right * art_scale;
+            const double middle = (left + right) / 2;
+            draw_cut(canvas, socket.marks, {middle, line.y}, metal);
+            if (!socket.ruled) continue;
+            // An art pixel high, through the middle of the socket, with a gap round the marks; it stops short
+            // of the hole for the plate's screw at the socket's right end.
+            constexpr double gap = 3 * art_scale, margin = 5 * art_scale, screw = 2 * art_scale;
+            const double half = text_width(decode_utf8(socket.marks), font24) / 2;
+            const double y = line.y + 4 * art_scale - 2;
+            for (const auto& [from, to] : {std::pair{left + margin, middle - half - gap},
+                                           {middle + half + gap, right - margin - screw}}) {
+                draw_cut(canvas, Rect{from, y, to, y + 2}, metal);
+            }
+        }
     }
 
-    // Each mark `cells` letters' widths from the last, around `middle`: the metal seen through a cut whose
-    // upper edge is in shadow.
-    static void draw_cut(Canvas& canvas, std::string_view marks, Vec2 middle, double cells, Color metal) {
-        constexpr Color cut{10, 10, 26};
-        const double spacing = cells * font24.cell(U'?').x;
-        const double first = middle.x - spacing * (static_cast<double>(marks.size()) - 1) / 2;
-        for (std::size_t mark = 0; mark < marks.size(); ++mark) {
-            const Vec2 at{std::round(first + spacing * static_cast<double>(mark)), middle.y};
-            TextLook look{.font = font24, .colors = cut, .alpha = 0.9, .align = Align::centre};
-            canvas.text(marks.substr(mark, 1), at - Vec2{0, 2}, look);
-            look.colors = metal;
-            look.alpha = 0.38;
-            canvas.text(marks.substr(mark, 1), at, look);
-        }
+    // The metal seen through a cut whose upper edge is in shadow.
+    static constexpr Color cut_shadow{10, 10, 26};
+    static constexpr double cut_shadow_height = 2;
+
+    static void draw_cut(Canvas& canvas, std::string_view marks, Vec2 top_middle, Color metal) {
+        TextLook look{.font = font24, .colors = cut_shadow, .alpha = 0.9, .align = Align::centre};
+        canvas.text(marks, top_middle - Vec2{0, cut_shadow_height}, look);
+        look.colors = metal;
+        look.alpha = 0.5;
+        canvas.text(marks, top_middle, look);
+    }
+
+    static void draw_cut(Canvas& canvas, Rect floor, Color metal) {
+        canvas.rectangle(floor.moved({0, -cut_shadow_height}), cut_shadow, 0.9);
+        canvas.rectangle(floor, metal, 0.45);
     }
 
     std::vector<LeaderboardEntry> entries_;

@@ -187,9 +187,8 @@ std::u32string drawn_characters(const Engine& engine) {
 }
 
 // The places that nobody holds yet keep their own numbers and question marks for a name and a score, as a
-// board with no fate day on it does in every place: cut into the middle of the empty sockets of their plates,
-// spread out along them, each mark in shadow and then lit, and not where a holder's name begins, so that they
-// read as an empty place and not as a name that could not be drawn.
+// board with no fate day on it does in every place. The marks stand in the middle of the empty sockets of
+// their plates, set as closely as the letters of a word, with the socket's floor showing either side of them.
 TEST_F(Home, TheLeaderboardMarksThePlacesNotYetTaken) {
     open_save_slot();
     for (const int score : {7, 12, 3}) store_services().upload_score(fate_leaderboard, score);
@@ -200,25 +199,31 @@ TEST_F(Home, TheLeaderboardMarksThePlacesNotYetTaken) {
         (expected += place) += std::u32string(18, U'?');
     EXPECT_EQ(drawn_characters(engine()), expected);
 
+    struct Socket {
+        double left, right; // from the board's left
+        std::vector<Rect> marks;
+    };
+    Socket name{238, 962, {}}, score{982, 1126, {}};
     const Vec2 board = first("reaper_room6_board"_kind)->position;
-    constexpr double name_socket = 598, score_socket = 1052, holders_name = 250; // from the board's left
-    std::vector<double> name_marks, score_marks;
+    const double fourth_place = board.y + 320 + 36 * 3;
     for (const auto& entry : engine().draw_list()) {
         const auto* quad = std::get_if<Quad>(&entry);
         const auto* glyph = quad ? std::get_if<GlyphFill>(&quad->fill) : nullptr;
-        const double fourth_place = board.y + 320 + 36 * 3;
         if (!glyph || glyph->character != U'?' || std::abs(quad->corners[0].y - fourth_place) > 4) continue;
-        const double middle = (quad->corners[0].x + quad->corners[1].x) / 2 - board.x;
-        (middle < 1000 ? name_marks : score_marks).push_back(middle);
+        const Rect cell = bounds_of(quad->corners).moved(Vec2{} - board);
+        (cell.left < name.right ? name : score).marks.push_back(cell);
     }
-    ASSERT_EQ(name_marks.size(), 12); // the fourth place's
-    ASSERT_EQ(score_marks.size(), 6);
-    for (const auto& [marks, socket] : {std::pair{&name_marks, name_socket}, {&score_marks, score_socket}}) {
-        const auto [least, most] = std::ranges::minmax(*marks);
-        EXPECT_NEAR((least + most) / 2, socket, 2);
-        EXPECT_GT(most - least, 24.0 * (marks->size() / 2 - 1)) << "wider than letters of a name";
+    ASSERT_EQ(name.marks.size(), 12); // the fourth place's, each mark cut and then lit
+    ASSERT_EQ(score.marks.size(), 6);
+    for (Socket* socket : {&name, &score}) {
+        std::ranges::sort(socket->marks, {}, &Rect::left);
+        const double left = socket->marks.front().left, right = socket->marks.back().right;
+        EXPECT_NEAR((left + right) / 2, (socket->left + socket->right) / 2, 2);
+        EXPECT_GT(left - socket->left, 3 * art_scale) << "not edge to edge";
+        EXPECT_GT(socket->right - right, 3 * art_scale) << "not edge to edge";
+        const double cell = socket->marks.front().width();
+        EXPECT_LE(right - left, cell * (socket->marks.size() / 2) + 1) << "as close as the letters of a word";
     }
-    EXPECT_GT(std::ranges::min(name_marks), holders_name + 48);
 }
 
 TEST(Leaderboard, NamesAreCutByCharactersAndSlightOnesReplaced) {
