@@ -85,7 +85,8 @@ private:
     static constexpr Vec2 prompt_offset{-68, 18};
     static constexpr double skull_tilt = 6;
 
-    // From the plate's top to the label's, which holds the letters in the middle of the face.
+    // From the plate's top to the label's, which holds the letters in the middle of the face. The label
+    // also stands in from the button's place, to keep as much face before its first letter as above it.
     static double label_drop() { return wide_script() ? 11 : 8; }
 
     enum Plate { idle, highlighted, settled, too_dear };
@@ -110,7 +111,7 @@ private:
         canvas.sprite(department.pictures, position + picture_offset, {.frame = goods_.number});
         canvas.sprite("s_stagebonus_button"_sprite, position, {.frame = plate});
         label_.set(tr_text_stagebonus(department.button_row + (bought() ? 1 : 0), lit ? 1 : 0));
-        label_.draw(canvas, position + Vec2{0, label_drop()});
+        label_.draw(canvas, position + Vec2{shop_label_inset, label_drop()});
         if (bought()) return;
         draw_skull_figure(canvas, price_, TextStyle::plain, goods_.price, position + price_offset,
                           skull_tilt * clock_sine(200));

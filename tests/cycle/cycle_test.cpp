@@ -267,7 +267,7 @@ bool is_shadow(const Quad& quad) {
 
 // Each state of a button's label stands on the face of its plate, in Latin, Cyrillic, Chinese and Korean
 // letters; only their shadows fall on the rim. Under the pointer the letters wave, and reach into the rim at
-// the crests of the waves, but never past it.
+// the crests of the waves, but never past it. Before the first letter the face shows as much as above it.
 TEST(Shop, TheLabelsStayOnTheirPlates) {
     const Typefaces typefaces(find_data_folder() / "fonts");
     for (const std::string_view language : {"en", "ru", "uk", "zh", "ko"}) {
@@ -301,6 +301,8 @@ TEST(Shop, TheLabelsStayOnTheirPlates) {
                             const auto ink = inked_part(typefaces, *quad);
                             if (!ink || !plate.contains(ink->centre())) continue;
                             ++letters;
+                            EXPECT_GE(ink->left, plate_face(button).left + 3 * art_scale)
+                                << language << " " << kind.name() << ": ink " << ink->left;
                             EXPECT_TRUE(room.left <= ink->left && ink->right <= room.right &&
                                         room.top <= ink->top && ink->bottom <= room.bottom)
                                 << language << " " << kind.name() << (pointed ? " pointed" : "") << ": ink "
