@@ -1,5 +1,6 @@
 #include "engine/audio.h"
 #include "engine/engine.h"
+#include "engine/utf8.h"
 #include "frontend/options/help_pages.h"
 #include "frontend/options/help_scroller.h"
 #include "frontend/options/menu.h"
@@ -393,6 +394,33 @@ TEST(OptionsHelpBook, TheContentsShowEveryPageUnderTheNames) {
             EXPECT_LT(tabs.front().corners[2].y, thumb.front().corners[0].y);
         }
     }
+}
+
+// A page still to come waits on its empty place with its picture and its name printed faintly, as an album
+// prints them before the stickers come: on a new slot's first page, the third, beside the first two.
+TEST(OptionsHelpBook, AnEmptyPlaceShowsItsPictureAndNameFaintly) {
+    TestGame game;
+    game.load_slot();
+    open_from(game, "gameselectroom"_room, help_book_room);
+    game.wait();
+    std::map<int, double> pictures; // the page's, and how opaque
+    for (const Quad& quad : drawn(game, "s_optionshelp_stuff"_sprite))
+        pictures[static_cast<int>(std::get<SpriteFill>(quad.fill).frame) + 1] = quad.alpha;
+    ASSERT_EQ(pictures.size(), 3);
+    EXPECT_EQ(pictures[1], 1);
+    EXPECT_EQ(pictures[2], 1);
+    EXPECT_GT(pictures[3], 0.1);
+    EXPECT_LT(pictures[3], 0.5);
+
+    std::u32string faint;
+    for (const auto& entry : game.engine().draw_list()) {
+        const auto* quad = std::get_if<Quad>(&entry);
+        const auto* glyph = quad ? std::get_if<GlyphFill>(&quad->fill) : nullptr;
+        const bool shadow = quad && quad->colors.top_left == colors::black;
+        if (glyph && !shadow && quad->alpha > 0.1 && quad->alpha < 0.5 && quad->corners[0].y > 1000)
+            faint += glyph->character;
+    }
+    EXPECT_EQ(encode_utf8(faint), "Purgatory");
 }
 
 TEST(OptionsHelpBook, OnATouchScreenASwipeScrollsAndATapOpens) {

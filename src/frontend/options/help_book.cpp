@@ -90,7 +90,6 @@ private:
         depth = depths::far_scenery;
         if (text && !is_dossier()) frame = rng().integer(1, 2);
         position.y += art_scale * rng().integer(-1, 1);
-        if (!text) return;
         const std::string name = tr_text_helpstickers(page, 0);
         name_.set_grid(help_sticker_name_grid(name));
         name_.set(name);
@@ -102,8 +101,15 @@ private:
         if (text) {
             draw_open(canvas, position, look());
         } else {
-            // The empty place bears its number, as an album's places do before their stickers come.
+            // The empty place bears its picture printed faintly, and its number, as an album's places do
+            // before their stickers come.
             draw_self(canvas);
+            Look print = look();
+            print.frame = page - 1;
+            print.tint = Color{150, 150, 190};
+            print.alpha = 0.3 * alpha;
+            canvas.sprite("s_optionshelp_stuff"_sprite, position, print);
+            canvas.sprite("s_optionshelp_padlock"_sprite, position, look());
             canvas.text(std::to_string(page), position + place_number,
                         {.font = figure_font(36),
                          .colors = Color{196, 138, 34},
@@ -111,7 +117,8 @@ private:
                          .align = Align::centre,
                          .vertical_align = VerticalAlign::middle});
         }
-        name_.draw(canvas, {position.x, bounds()->bottom + sticker_name_gap}, alpha);
+        // An empty place's name is printed under it as faintly as its picture is.
+        name_.draw(canvas, {position.x, bounds()->bottom + sticker_name_gap}, text ? alpha : 0.45 * alpha);
     }
     void draw_open(Canvas& canvas, Vec2 at, Look shown) const {
         if (!is_dossier()) canvas.sprite(sprite, at, shown);
