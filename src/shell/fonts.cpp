@@ -12,29 +12,27 @@ namespace {
 struct FontScales {
     int size;
     Vec2 main;
-    int wide_cell;       // the width of a Chinese or Korean cell on the grids of this size
-    double wide_row = 0; // the height of one of the sixteen rows of such a character; 0: as below
+    int wide_cell; // the width of a Chinese or Korean cell on the grids of this size
+    double wide;   // the scale of such a character, the same both ways
 };
 
-// The small sizes stand in lines 35 pixels apart: their characters are 32 pixels high, which leaves 3 pixels
+// A Chinese or Korean character stands in a whole number of pixels to each of the face's, or in runs of two
+// and three by turns, so that its strokes are all of one weight, and leaves at least six pixels of its cell
+// blank beside it: as much as the Latin letters leave between them, and twice the least gap between the
+// strokes of one character or more, so that two characters side by side never run into one ("都能"). The
+// small sizes stand in lines 35 pixels apart: their characters are 32 pixels high, which leaves 3 pixels
 // between the lines for the shadow, 4 pixels below each character, to lie in without touching the next.
 constexpr auto font_scales = std::to_array<FontScales>({
     {24, {3, 2}, 38, 2},
     {26, {3.5, 2}, 38, 2},
-    {32, {4, 3}, 46},
-    {36, {5, 3}, 54},
-    {48, {6, 4}, 60},
-    {64, {8, 6}, 80},
+    {32, {4, 3}, 46, 2.5},
+    {36, {5, 3}, 54, 3},
+    {48, {6, 4}, 60, 3},
+    {64, {8, 6}, 80, 4},
 });
 
-// A Chinese or Korean character fills its cell but for the pixel of space that the face leaves at its right
-// edge, and stands a little lower than it is wide.
-constexpr double wide_glyph = 16;
-constexpr double wide_height_share = 0.9;
-
 Vec2 wide_scale(const FontScales& scales) {
-    const double across = scales.wide_cell / wide_glyph;
-    return {across, scales.wide_row > 0 ? scales.wide_row : across * wide_height_share};
+    return {scales.wide, scales.wide};
 }
 
 Font font_of(Typeface face, int size) {
@@ -93,8 +91,11 @@ Font font_in_cell(char32_t character, int size, int cell_width) {
 GridStep step_on_grid(char32_t character, char32_t before, char32_t after, int size, int advance) {
     constexpr char32_t blank = U'#';
     constexpr std::u32string_view stops = U".,:;!?";
-    // These leave the blank of their own cell after them.
+    // These stand in the left half of their wide cell, which they take alone, so that no gap as wide as a
+    // character opens after them ("这里。有", "客户：").
     constexpr std::u32string_view wide_stops = U"、。，．：；！？";
+    if (wide_script() && wide_stops.find(character) != std::u32string_view::npos)
+        return {{}, cell_width(advance) / 2.0};
     if (Font::is_wide(character) || character == blank) return {{}, static_cast<double>(cell_width(advance))};
     if (!wide_script()) return latin_step(character, size, cell_width(advance), 0);
     // A no-break space holds two words on one line, and stands between them as a space does.

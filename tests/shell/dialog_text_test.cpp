@@ -1,3 +1,7 @@
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
 #include "engine/utf8.h"
 #include "platform/folders.h"
 #include "platform/typefaces.h"
@@ -117,10 +121,10 @@ TEST_F(DialogText, CentredLinesSitOnTheGridOfTheLanguage) {
         EXPECT_EQ(cell_width(latin), wide);
 }
 
-// Their own characters fill wide cells. Latin letters and digits keep the Latin face's width and stand on the
-// wide characters' line, a stop closes up to the character it ends, a Korean word space is half a Latin
-// cell, and a Chinese space, which only lets a line break, takes no room between characters of the script,
-// but keeps half a Latin cell before a figure.
+// Their own characters fill wide cells, and their stops half of one. Latin letters and digits keep the Latin
+// face's width and stand on the wide characters' line, a stop closes up to the character it ends, a Korean
+// word space is half a Latin cell, and a Chinese space, which only lets a line break, takes no room between
+// characters of the script, but keeps half a Latin cell before a figure.
 TEST_F(DialogText, ChineseAndKoreanAreSetAsTheirReadersWriteThem) {
     const auto lefts = [](Language language, std::string_view text) {
         settings().lang = language;
@@ -131,7 +135,7 @@ TEST_F(DialogText, ChineseAndKoreanAreSetAsTheirReadersWriteThem) {
     };
     EXPECT_EQ(lefts(Language::ko, "\\0주 메뉴"), (std::vector<double>{0, 53, 91}));
     EXPECT_EQ(lefts(Language::ko, "\\0닦임. 코"), (std::vector<double>{0, 38, 70, 103}));
-    EXPECT_EQ(lefts(Language::zh, "\\0这里。 有100"), (std::vector<double>{0, 38, 76, 114, 152, 176, 200}));
+    EXPECT_EQ(lefts(Language::zh, "\\0这里。 有100"), (std::vector<double>{0, 38, 76, 95, 133, 157, 181}));
     EXPECT_EQ(lefts(Language::zh, "\\0客户 0/30"), (std::vector<double>{0, 38, 91, 115, 139, 163}));
     EXPECT_EQ(lefts(Language::zh, "\\0周次 \\11"), (std::vector<double>{0, 38, 91}));
     EXPECT_EQ(lefts(Language::zh, "\\0Game Center"), lefts(Language::ko, "\\0Game Center"));
@@ -139,13 +143,50 @@ TEST_F(DialogText, ChineseAndKoreanAreSetAsTheirReadersWriteThem) {
 
     settings().lang = Language::zh;
     Caption centred(grids::small.centred(), "\\0这里。 有");
-    EXPECT_EQ(centred.width(), 4 * 38);
+    EXPECT_EQ(centred.width(), 3.5 * 38);
     const std::vector<Quad> glyphs = glyphs_of(centred, {1000, 500});
-    EXPECT_EQ(glyphs[0].corners[0], Vec2(924, 500));
+    EXPECT_EQ(glyphs[0].corners[0], Vec2(933.5, 500));
     Caption figure(grids::small, "\\0有1");
     EXPECT_GT(glyphs_of(figure)[1].corners[0].y, 0);
     EXPECT_EQ(centred.lines(), 1);
     EXPECT_EQ(lay_out("这里。 有一位车里塞不下了。", 12).lineWidth, (std::vector{3, 10}));
+}
+
+// The characters of every Chinese and Korean table, side by side in any order and at every size of text:
+// the ink of two of them stands at least two of the face's pixels apart, more than the least gap inside a
+// character, so that no two run into one ("都能", "都死"), and strokes are drawn in runs of whole pixels or
+// of two and three by turns, so that all are of one weight.
+TEST_F(DialogText, ChineseAndKoreanCharactersStandApartAtEverySize) {
+    const Typefaces typefaces(find_data_folder() / "fonts");
+    std::u32string characters;
+    for (const char* folder : {"ZH", "KOR", "DLC/ZH", "DLC/KOR"})
+        for (const auto& table : std::filesystem::directory_iterator(find_data_folder() / folder)) {
+            std::ifstream file(table.path(), std::ios::binary);
+            const std::string text{std::istreambuf_iterator<char>(file), {}};
+            for (const char32_t character : decode_utf8(text))
+                if (Font::is_wide(character) && characters.find(character) == std::u32string::npos)
+                    characters += character;
+        }
+    ASSERT_GT(characters.size(), 1000u);
+    // The fewest blank columns of the face at the left and at the right of any of them.
+    int least_left = 16, least_right = 16;
+    for (const char32_t character : characters) {
+        const Image cell = typefaces.draw(Typeface::cjk, character);
+        const PixelBox ink = visible_part(cell, cell.bounds());
+        if (ink.width <= 0) continue;
+        least_left = std::min(least_left, ink.x);
+        least_right = std::min(least_right, cell.width - ink.x - ink.width);
+    }
+    settings().lang = Language::zh;
+    for (const auto& [size, advance] :
+         {std::pair(24, 30), {26, 32}, {26, 34}, {32, 40}, {36, 48}, {48, 60}, {64, 80}}) {
+        const int cell = cell_width(advance);
+        const Font font = font_in_cell(U'都', size, cell);
+        const double blank = cell - 16 * font.scale.x + (least_left + least_right) * font.scale.x;
+        EXPECT_GE(blank, 2 * font.scale.x) << size << " on " << cell;
+        EXPECT_EQ(font.scale.x, font.scale.y) << size;
+        EXPECT_EQ(std::fmod(2 * font.scale.x, 1), 0) << size;
+    }
 }
 
 // Figures among Chinese or Korean characters are set narrower than Latin cells; their wave must not be
