@@ -64,8 +64,10 @@ TEST(Credits, RunTheirEightPagesInEveryLanguage) {
         std::string language;
         int small_lines, big_lines, pictures, portrait;
     };
-    for (const Case& page : {Case{"en", 5, 0, 1, 6}, Case{"zh", 3, 0, 1, 6}, Case{"fr", 7, 0, 0, 10},
-                             Case{"de", 3, 0, 0, 12}, Case{"ro", 6, 0, 0, 20}}) {
+    for (const Case& page :
+         {Case{"en", 5, 0, 1, 6}, Case{"ru", 5, 0, 1, 6}, Case{"zh", 3, 0, 1, 6}, Case{"ko", 4, 0, 0, 16},
+          Case{"fr", 7, 0, 0, 10}, Case{"pt", 7, 0, 0, 8}, Case{"es", 3, 0, 0, 18}, Case{"ro", 6, 0, 0, 20},
+          Case{"de", 3, 0, 0, 12}, Case{"uk", 2, 1, 0, 14}}) {
         SCOPED_TRACE(page.language);
         TestGame game({.language = page.language});
         game.enter("creditsroom"_room);
