@@ -1,5 +1,7 @@
 #include "catastrophes/controller.h"
 
+#include <algorithm>
+
 #include "catastrophes/banner.h"
 #include "clients/desk.h"
 #include "clients/hero_parent.h"
@@ -21,8 +23,10 @@ constexpr Vec2 title_offset{0, -200};
 constexpr Vec2 description_offset{0, 50};
 // Where every logo's plaque lies, and how far it reaches, from the centre of the view.
 constexpr Rect plaque{-168, -122, 168, 38};
-// Between the card and the horseman's head.
+// Between the card and the horseman's head, or his shoulder where he stands beside it.
 constexpr double horseman_gap = 12;
+// Between the card or the horseman and the side of the view.
+constexpr double side_margin = 24;
 
 double seconds_per_client() {
     constexpr double usual = 4;
@@ -37,8 +41,8 @@ int queue_length() {
     return usual + (active(Card::long_catastrophe) ? fate_cards().long_catastrophe.extra_clients : 0);
 }
 
-// The intro's card, on a layer of its own in front of the particles: what drifts through the intro passes
-// behind the card, and never between the words.
+// The intro's bars, horseman and card, on a layer of their own in front of the particles: what drifts
+// through the intro passes behind them, and never over the bars or between the words.
 class opt_catast_descr : public Instance {
 public:
     static constexpr Kind id = "opt_catast_descr"_kind;
@@ -50,8 +54,7 @@ private:
 
     void on_draw(Canvas& canvas) override {
         if (!parent_) return destroy();
-        alpha = parent_->title_alpha();
-        if (alpha > 0) parent_->draw_card(canvas, alpha);
+        parent_->draw_front(canvas);
     }
 
     Handle<opt_catast> parent_;
@@ -71,16 +74,39 @@ void opt_catast::on_create() {
     create<opt_catast_descr>(camera().centre(), *this);
 }
 
-std::optional<Rect> opt_catast::card() const {
-    const Vec2 centre = camera().centre();
+std::optional<Rect> opt_catast::card_at(Vec2 centre) const {
     return card_around(centre.x, {plaque.moved(centre), title_.box(centre + title_offset),
                                   description_.box(centre + description_offset)});
 }
 
-std::optional<Vec2> opt_catast::horseman_beside_card() const {
-    const std::optional<Rect> plate = card();
-    if (!plate || horseman_.stands_whole_under(plate->bottom + horseman_gap)) return std::nullopt;
+bool opt_catast::horseman_under_card() const {
+    const std::optional<Rect> plate = card_at(camera().centre());
+    return !plate || horseman_.stands_whole_under(plate->bottom + horseman_gap);
+}
+
+// Where the view is too short for the horseman under the card, the card moves aside for him to stand beside
+// its frame: the two of them side by side in the middle of the view, or the card as far aside as it may.
+Vec2 opt_catast::card_centre() const {
     const Vec2 centre = camera().centre();
+    const std::optional<Rect> plate = card_at(centre);
+    if (!plate || horseman_under_card()) return centre;
+    const double beside = horseman_gap + horseman_.width();
+    const double room = camera().right - side_margin - beside;
+    const double shift = std::clamp(std::max(beside / 2, plate->right - room), 0.0,
+                                    std::max(0.0, plate->left - camera().left - side_margin));
+    return centre - Vec2{shift, 0};
+}
+
+std::optional<Rect> opt_catast::card() const {
+    return card_at(card_centre());
+}
+
+std::optional<Vec2> opt_catast::horseman_beside_card() const {
+    if (horseman_under_card()) return std::nullopt;
+    const std::optional<Rect> plate = card();
+    if (const std::optional<Vec2> beside_frame = horseman_.beside(std::span(&*plate, 1))) return beside_frame;
+    // A view too narrow for the card and him side by side: beside its words, then, over its frame.
+    const Vec2 centre = card_centre();
     std::vector<Rect> words{plaque.moved(centre)};
     for (const std::optional<Rect>& text :
          {title_.text_box(centre + title_offset), description_.text_box(centre + description_offset)})
@@ -88,8 +114,21 @@ std::optional<Vec2> opt_catast::horseman_beside_card() const {
     return horseman_.beside(words);
 }
 
+void opt_catast::draw_front(Canvas& canvas) {
+    const double bars_alpha = intro_time_over() ? title_alpha_ : 1;
+    draw_top_bar(canvas, bars_alpha);
+    draw_bottom_bar(canvas, bars_alpha);
+    // His head stays under the card, clear of its rim; where the view is too short for that, he steps in
+    // front of the card beside it, and is drawn with it.
+    if (!horseman_beside_card()) {
+        const std::optional<Rect> plate = card();
+        horseman_.draw(canvas, horseman_alpha_, plate ? plate->bottom + horseman_gap : camera().centre().y);
+    }
+    if (title_alpha_ > 0) draw_card(canvas, title_alpha_);
+}
+
 void opt_catast::draw_card(Canvas& canvas, double alpha) {
-    const Vec2 centre = camera().centre();
+    const Vec2 centre = card_centre();
     if (const std::optional<Rect> plate = card()) draw_plate(canvas, *plate, alpha);
     canvas.sprite(theme_.logo.sprite, centre - Vec2{0, theme_.logo.raised}, {.alpha = alpha});
     title_.draw(canvas, centre + title_offset, alpha);
@@ -162,16 +201,7 @@ void opt_catast::finish() {
 }
 
 void opt_catast::on_draw(Canvas& canvas) {
-    if (serving_) return;
-    const double bars_alpha = intro_time_over() ? title_alpha_ : 1;
-    fill_screen(canvas, colors::black, darkness_);
-    draw_top_bar(canvas, bars_alpha);
-    draw_bottom_bar(canvas, bars_alpha);
-    // His head stays under the card, clear of its rim; where the view is too short for that, he steps in
-    // front of the card beside its words, and is drawn with it.
-    if (horseman_beside_card()) return;
-    const std::optional<Rect> plate = card();
-    horseman_.draw(canvas, horseman_alpha_, plate ? plate->bottom + horseman_gap : camera().centre().y);
+    if (!serving_) fill_screen(canvas, colors::black, darkness_);
 }
 
 void register_controllers(Registry& registry) {

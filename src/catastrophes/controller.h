@@ -36,7 +36,8 @@ public:
     double title_alpha() const { return title_alpha_; }
     // The intro's card: the title, the theme's logo and what happened, about the centre of the view.
     std::optional<Rect> card() const;
-    void draw_card(Canvas& canvas, double alpha);
+    // The bars, the horseman and the card, which lie in front of what drifts through the intro.
+    void draw_front(Canvas& canvas);
     // Where the horseman stands in front of the card, on a view too short for him under it.
     std::optional<Vec2> horseman_beside_card() const;
     std::optional<double> seconds_left() const override { return clocktimermax_ - clocktimer_; }
@@ -47,6 +48,10 @@ private:
     void on_notify(int notice) override;
     void on_draw(Canvas& canvas) override;
 
+    std::optional<Rect> card_at(Vec2 centre) const;
+    Vec2 card_centre() const;
+    bool horseman_under_card() const;
+    void draw_card(Canvas& canvas, double alpha);
     void play_intro();
     void run_clock_of_client();
     void serve_next_client();

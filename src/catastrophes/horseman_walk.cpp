@@ -93,7 +93,8 @@ bool HorsemanWalk::stands_whole_under(double ceiling) const {
 std::optional<Vec2> HorsemanWalk::beside(std::span<const Rect> words) const {
     constexpr double gap = 12;
     const Reach reach = reach_of(horseman_);
-    const double walked = camera().right - 400 + steps_;
+    // He walks on until he reaches the side of the view, and stands there.
+    const double walked = std::min(camera().right - 400 + steps_, camera().right - reach.right);
     // Standing whole on the bar first; then lower, under each line of words in turn, until the words
     // beside him leave room for him within the view.
     const double standing = camera().bottom - bar_height - reach.height();
@@ -111,6 +112,11 @@ std::optional<Vec2> HorsemanWalk::beside(std::span<const Rect> words) const {
         if (x + reach.right <= camera().right) return Vec2{x, head + reach.above};
     }
     return std::nullopt;
+}
+
+double HorsemanWalk::width() const {
+    const Reach reach = reach_of(horseman_);
+    return reach.left + reach.right;
 }
 
 void HorsemanWalk::draw(Canvas& canvas, double alpha, std::optional<double> ceiling) const {

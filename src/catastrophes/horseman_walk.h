@@ -28,6 +28,8 @@ public:
     // as far right of them as the walk or they put him, as high as he stands whole on the bottom bar or as
     // the words over him let him. Nothing where the view is too narrow for him there.
     std::optional<Vec2> beside(std::span<const Rect> words) const;
+    // From the farthest he reaches on the left to the farthest on the right.
+    double width() const;
     void draw(Canvas& canvas, double alpha, std::optional<double> ceiling = std::nullopt) const;
     void draw_at(Canvas& canvas, Vec2 origin, double alpha) const;
 

@@ -269,6 +269,27 @@ protected:
                     figure->in_front = false;
         return figure;
     }
+
+    // The omens, the theme's particles, drawn in the last frame after the top bar and over it.
+    std::string over_the_top_bar() {
+        std::string found;
+        bool bar_drawn = false;
+        const double bar_foot = camera().top + 100;
+        for (const auto& entry : engine().draw_list()) {
+            const auto* quad = std::get_if<Quad>(&entry);
+            if (!quad) continue;
+            const Rect box = bounds_of(quad->corners);
+            if (std::holds_alternative<SolidFill>(quad->fill) && box.left <= camera().left &&
+                box.right >= camera().right && std::abs(box.bottom - bar_foot) < 1)
+                bar_drawn = true;
+            const auto* fill = std::get_if<SpriteFill>(&quad->fill);
+            if (bar_drawn && fill && fill->sprite->sprite.name().starts_with("s_catast_") &&
+                box.top < bar_foot - 1 && box.bottom > camera().top && box.right > camera().left &&
+                box.left < camera().right)
+                found += std::string(fill->sprite->sprite.name()) + ' ';
+        }
+        return found;
+    }
 };
 
 // Under the card he rises as far as it lets him. Where the view is too short for the whole of him there, he
@@ -284,28 +305,32 @@ TEST_P(IntroOnEveryScreen, TheHorsemanShowsUnderTheCardOrStandsWholeBesideIt) {
         const CatastropheTheme& played =
             *std::ranges::find(catastrophe_themes(), theme, &CatastropheTheme::controller);
         start_catastrophe(played);
-        wait(100);
-        const std::optional<Rect> card = first<opt_catast>()->card();
-        ASSERT_TRUE(card);
-        const auto figure = drawn_figure(played.logo.sprite, *card);
-        ASSERT_TRUE(figure);
-        const auto [head, middle, feet, left, right, in_front] = *figure;
-        const double standing = head - (feet - (camera().bottom + 100)); // his feet on the walk's line
-        const bool short_view = GetParam().system != System::gnu_linux;
-        if (!short_view) {
-            EXPECT_GE(head, card->bottom) << "his head lies under the card";
-            EXPECT_LE(head + (middle - head) / 2, camera().bottom) << "less than his upper half shows";
-            EXPECT_LE(head, std::max(card->bottom + 16, standing) + 1)
-                << "he stays lower than the card lets him";
-            continue;
+        // As the intro's omens come in, at its middle, and as he fades at its end.
+        for (const int frames : {30, 70, 120, 15}) {
+            wait(frames);
+            const std::optional<Rect> card = first<opt_catast>()->card();
+            ASSERT_TRUE(card);
+            EXPECT_EQ(over_the_top_bar(), "") << "what flies in lies over the top bar";
+            const auto figure = drawn_figure(played.logo.sprite, *card);
+            ASSERT_TRUE(figure);
+            const auto [head, middle, feet, left, right, in_front] = *figure;
+            const double standing = head - (feet - (camera().bottom + 100)); // his feet on the walk's line
+            const bool short_view = GetParam().system != System::gnu_linux;
+            if (!short_view) {
+                EXPECT_GE(head, card->bottom) << "his head lies under the card";
+                EXPECT_LE(head + (middle - head) / 2, camera().bottom) << "less than his upper half shows";
+                EXPECT_LE(head, std::max(card->bottom + 16, standing) + 1)
+                    << "he stays lower than the card lets him";
+                continue;
+            }
+            EXPECT_LT(head, card->bottom) << "the card leaves him room under it";
+            EXPECT_TRUE(in_front) << "the card or the logo hides him";
+            EXPECT_GE(head, camera().top + 100) << "the top bar cuts his head";
+            EXPECT_LE(feet, camera().bottom) << "the screen's foot cuts him";
+            EXPECT_GE(feet, camera().bottom - 100 - 1) << "he floats over the bottom bar";
+            EXPECT_GE(left, card->right) << "he stands over the card's frame";
+            EXPECT_LE(right, camera().right) << "the screen's edge cuts him";
         }
-        EXPECT_LT(head, card->bottom) << "the card leaves him room under it";
-        EXPECT_TRUE(in_front) << "the card or the logo hides him";
-        EXPECT_GE(head, camera().top + 100) << "the top bar cuts his head";
-        EXPECT_LE(feet, camera().bottom) << "the screen's foot cuts him";
-        EXPECT_GE(feet, camera().bottom - 100 - 1) << "he floats over the bottom bar";
-        EXPECT_GE(left, card->centre().x) << "he stands in the middle of the card";
-        EXPECT_LE(right, camera().right) << "the screen's edge cuts him";
     }
 }
 

@@ -106,7 +106,9 @@ void startlevel_death::on_create() {
 
 void startlevel_death::leave() {
     leaving_ = true;
+    // The hints at paging go with the pages, the pad's glyph too, whichever way the last one was turned.
     dismiss_help_icons();
+    destroy_all<help_gamepad_button>();
     fog_.puff<magicfog_death>(position + puff_offset).depth = depth - 1;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/objects.h"
+#include "shell/pad_prompts.h"
 #include "shell/texts.h"
 #include "stage/stage_fixture.h"
 #include "state/frame_clock.h"
@@ -33,6 +34,19 @@ TEST_F(Briefing, HoldsTheStageUntilItsLastPageIsPressedAway) {
     until(ready_for_verdict, 200);
     EXPECT_FALSE(exists<startlevel_death>());
     EXPECT_FALSE(frame_clock().paused());
+}
+
+// Paged by the keyboard, it leaves no pad glyph behind to stand over the stage that it opens.
+TEST_F(Briefing, TakesItsPadGlyphAlongWhenItEnds) {
+    use_pad();
+    stage(2);
+    wait(30);
+    ASSERT_TRUE(exists<help_gamepad_button>());
+    while (exists<opt_dialog1>()) {
+        key('w');
+        wait(5);
+    }
+    EXPECT_FALSE(exists<help_gamepad_button>());
 }
 
 TEST_F(Briefing, AddsTutorialPagesOnlyWhileTheyAreNews) {
