@@ -1,6 +1,7 @@
 #include "clients/bubbles.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "shell/fonts.h"
 #include "shell/prelude.h"
@@ -82,6 +83,9 @@ void Bubble::on_update() {
 }
 
 void Bubble::on_draw(Canvas& canvas) {
+    // What to keep off and shade over is told afresh every frame.
+    const std::vector<Rect> kept_off = std::exchange(kept_off_, {});
+    const std::vector<Rect> shaded_over = std::exchange(shaded_over_, {});
     if (!speaker_is_seen()) return;
     // The speech ends at the anchor and grows upwards, clear of hats and help icons, as far as the view
     // allows.
@@ -93,15 +97,14 @@ void Bubble::on_draw(Canvas& canvas) {
         at = place_beside(*clear_of_);
         caption_.draw_shade(canvas, at, alpha);
     } else {
-        for (const Rect& scenery : kept_off_) at += clearing(scenery, at);
+        for (const Rect& scenery : kept_off) at += clearing(scenery, at);
         const std::optional<Rect> box = caption_.text_box(at);
         const auto crosses = [&](const Rect& scenery) {
             return box && box->left < scenery.right && scenery.left < box->right &&
                    box->top < scenery.bottom && scenery.top < box->bottom;
         };
-        if (std::ranges::any_of(shaded_over_, crosses)) caption_.draw_shade(canvas, at, alpha, Shade::deep);
+        if (std::ranges::any_of(shaded_over, crosses)) caption_.draw_shade(canvas, at, alpha, Shade::deep);
     }
-    shaded_over_.clear();
     caption_.draw(canvas, at, alpha);
 }
 

@@ -23,8 +23,9 @@ public:
     // stand at its left, in lines as long as the room there allows.
     void keep_clear_of(const Rect& row) { clear_of_ = row; }
     // Keeps the words off pieces of scenery that they would hide or be crossed by, such as a cabin's
-    // ornament and the rope it hangs from, by moving them above each in turn or aside.
-    void keep_off(std::initializer_list<Rect> scenery) { kept_off_.assign(scenery); }
+    // ornament and the rope it hangs from, by moving them above each in turn or aside. Called every frame
+    // that the scenery stands there.
+    void keep_off(std::initializer_list<Rect> scenery) { kept_off_.insert(kept_off_.end(), scenery); }
     // Shades the words where they lie over `scenery`, such as the chain of a cage let down over the
     // speaker, which nothing can move them off. Called every frame that it hangs there.
     void shade_over(const Rect& scenery) { shaded_over_.push_back(scenery); }
@@ -43,7 +44,7 @@ private:
 
     Handle<Speaker> parent_;
     std::optional<Rect> clear_of_;
-    std::vector<Rect> kept_off_;
+    std::vector<Rect> kept_off_;    // for this frame
     std::vector<Rect> shaded_over_; // for this frame
     bool beside_ =
         false; // once it has had to, for good, or its lines would change length from frame to frame

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/catalog.h"
 #include "shell/fonts.h"
 #include "shell/prelude.h"
 #include "state/platform_flags.h"
@@ -47,6 +48,29 @@ const Tap& tap_of(const Hint& hint) {
 
 } // namespace
 
+// The key cap, Esc and mouse of one size, and where the letter lies on the cap.
+struct HelpPictures {
+    Sprite key, escape, left, right;
+    Vec2 letter; // from the cap's point, when a mouse stands beside it
+    double letter_size;
+};
+
+namespace {
+
+constexpr HelpPictures full_size{key_cap, escape_cap, left_button, right_button, {2, 2}, 1};
+constexpr HelpPictures small_size{"s_help_small_key"_sprite,
+                                  "s_help_small_esc"_sprite,
+                                  "s_help_small_mouseleft"_sprite,
+                                  "s_help_small_mouseright"_sprite,
+                                  {0, -7},
+                                  0.7};
+
+// The Reaper's thought stands this far above the icon's point, its trail of puffs ending on his hood.
+constexpr Vec2 thought_lift{0, -252};
+constexpr Sprite thought_cloud = "s_help_thought"_sprite;
+
+} // namespace
+
 void help_button_empty::on_create() {
     alpha = 0;
     depth = depths::pad_prompt;
@@ -72,6 +96,18 @@ void help_button_empty::take_turn(int turn, int turns) {
     const double share = static_cast<double>(turn) / turns;
     age_ += share * tap_of(hint_).beat_seconds();
     frame += share * frame_count(hint_.status == HelpInput::key ? key_cap : left_button);
+}
+
+std::optional<Rect> help_button_empty::thought() const {
+    if (hint_.look != HelpLook::thought || !visible || alpha <= 0 || platform_flags().isdevice)
+        return std::nullopt;
+    const SpriteInfo* info = sprite_info(thought_cloud);
+    if (!info) return std::nullopt;
+    const Vec2 at = position + thought_lift;
+    return Rect{at.x - (info->origin.x - info->mask.left) * art_scale,
+                at.y - (info->origin.y - info->mask.top) * art_scale,
+                at.x + (info->mask.right - info->origin.x) * art_scale,
+                at.y + (info->mask.bottom - info->origin.y) * art_scale};
 }
 
 bool help_button_empty::answered() const {
@@ -102,26 +138,37 @@ bool help_button_empty::clicked() const {
 
 void help_button_empty::on_draw(Canvas& canvas) {
     if (platform_flags().isdevice) return draw_tap(canvas);
+    switch (hint_.look) {
+        case HelpLook::loose: return draw_pictures(canvas, full_size, position);
+        case HelpLook::small: return draw_pictures(canvas, small_size, position);
+        case HelpLook::thought:
+            canvas.sprite(thought_cloud, position + thought_lift, look());
+            return draw_pictures(canvas, small_size, position + thought_lift);
+    }
+}
+
+void help_button_empty::draw_pictures(Canvas& canvas, const HelpPictures& pictures, Vec2 at) const {
+    const Vec2 left = at - Vec2{side_by_side, 0};
+    const Vec2 right = at + Vec2{side_by_side, 0};
     switch (hint_.status) {
-        case HelpInput::key: return draw_key(canvas, 0);
-        case HelpInput::click: return draw_picture(canvas, left_button, 0);
+        case HelpInput::key: return draw_key(canvas, pictures, at);
+        case HelpInput::click: return draw_picture(canvas, pictures.left, at);
         case HelpInput::key_or_click:
-            draw_key(canvas, -side_by_side);
-            return draw_picture(canvas, left_button, side_by_side);
+            draw_key(canvas, pictures, left);
+            return draw_picture(canvas, pictures.left, right);
         case HelpInput::escape_or_click:
-            draw_picture(canvas, escape_cap, -side_by_side);
-            return draw_picture(canvas, left_button, side_by_side);
+            draw_picture(canvas, pictures.escape, left);
+            return draw_picture(canvas, pictures.left, right);
         case HelpInput::escape_or_right_click:
-            draw_picture(canvas, escape_cap, -side_by_side);
-            return draw_picture(canvas, right_button, side_by_side);
+            draw_picture(canvas, pictures.escape, left);
+            return draw_picture(canvas, pictures.right, right);
     }
 }
 
 // Each picture has a dark rim of an art pixel round it, so that it stands out from the busy scenery that it
 // may lie on, a cabin's roof or a cage's bars.
-void help_button_empty::draw_picture(Canvas& canvas, Sprite picture, double x_offset) const {
+void help_button_empty::draw_picture(Canvas& canvas, Sprite picture, Vec2 at) const {
     constexpr double rim_opacity = 0.6;
-    const Vec2 at = position + Vec2{x_offset, 0};
     Look rim = look();
     rim.tint = colors::black;
     rim.alpha = alpha * rim_opacity;
@@ -131,14 +178,13 @@ void help_button_empty::draw_picture(Canvas& canvas, Sprite picture, double x_of
 }
 
 // The letter goes down with its cap: a lone key squashes it, one beside a mouse lets it sink.
-void help_button_empty::draw_key(Canvas& canvas, double x_offset) const {
-    draw_picture(canvas, key_cap, x_offset);
-    const int down = whole(frame) % frame_count(key_cap);
+void help_button_empty::draw_key(Canvas& canvas, const HelpPictures& pictures, Vec2 at) const {
+    draw_picture(canvas, pictures.key, at);
+    const int down = whole(frame) % frame_count(pictures.key);
     const bool alone = hint_.status == HelpInput::key;
-    const double size = scale.x / art_scale;
+    const double size = scale.x / art_scale * pictures.letter_size;
     const char letter = settings().button_key[hint_.status_button];
-    canvas.text(std::string(1, letter),
-                position + (alone ? Vec2{} : Vec2{x_offset + 2, 2 + art_scale * down}),
+    canvas.text(std::string(1, letter), at + (alone ? Vec2{} : pictures.letter + Vec2{0, art_scale * down}),
                 {.font = font_in_cell(letter, 32, 40),
                  .colors = colors::black,
                  .alpha = alpha,

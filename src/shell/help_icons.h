@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/instance.h"
 #include "state/settings.h"
 
@@ -18,10 +20,20 @@ enum class HelpReach {
     nearby,   // 2: within 150 pixels in both directions
 };
 
+// How an icon is drawn about its point.
+enum class HelpLook {
+    loose,   // the pictures at full size, on whatever lies behind
+    small,   // small pictures, to stand within a piece of the office's art and leave it whole
+    thought, // small pictures in a thought of the Reaper's, over his hood, when the point is at his chest
+};
+
+struct HelpPictures;
+
 struct Hint {
     HelpInput status = HelpInput::click;
     HelpReach destroy_type = HelpReach::column;
     Binding status_button = Binding::action; // the key on the key cap
+    HelpLook look = HelpLook::loose;
 };
 
 // An animated key, mouse or finger. It goes when the player does what it shows, or after six seconds.
@@ -36,6 +48,8 @@ public:
     void dismiss() { vanishing_ = true; }
     // Starts its picture that share of a beat further on, so that a row of icons alike takes turns.
     void take_turn(int turn, int turns);
+    // Where the Reaper's thought stands, while it is shown.
+    std::optional<Rect> thought() const;
 
 private:
     void on_create() override;
@@ -45,8 +59,9 @@ private:
 
     bool answered() const;
     bool clicked() const;
-    void draw_picture(Canvas& canvas, Sprite picture, double x_offset) const;
-    void draw_key(Canvas& canvas, double x_offset) const;
+    void draw_pictures(Canvas& canvas, const HelpPictures& pictures, Vec2 at) const;
+    void draw_picture(Canvas& canvas, Sprite picture, Vec2 at) const;
+    void draw_key(Canvas& canvas, const HelpPictures& pictures, Vec2 at) const;
     void draw_tap(Canvas& canvas) const;
 
     Hint hint_;

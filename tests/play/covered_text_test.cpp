@@ -25,6 +25,7 @@
 #include "hub/horsemen.h"
 #include "platform/folders.h"
 #include "platform/pictures.h"
+#include "stage/desk/briefing.h"
 #include "stage/elevators.h"
 #include "stage/end_conditions.h"
 #include "stage/plate.h"
@@ -140,6 +141,8 @@ public:
                            overlap(under.box, *seen) && !is_counter(fill->sprite->sprite);
                 });
                 pictures.push_back({quad, *seen});
+            } else if (in_stage && is_at_the_desk(fill->sprite->sprite) && quad->alpha >= 0.5) {
+                pictures.push_back({quad, box, false, true});
             }
             for (const Letter& letter : letters) {
                 if (!letter.hidden() && overlap(letter.ink, box) &&
@@ -180,12 +183,21 @@ private:
     }
 
     // What is drawn over a picture while it lies wholly inside it is its own: the agent's silhouette on the
-    // note, the name of the door. From the first thing drawn beyond it on, nothing may cross it.
+    // note, the name of the door. From the first thing drawn beyond it on, nothing may cross it. What sits at
+    // the desk, the Reaper, the desk with its clock and a client with the signs, is only kept from hints:
+    // the stage's pop-ups and cards may pass over it.
     struct Picture {
         const Quad* quad;
         Rect box;
         bool own_drawn = false;
+        bool kept_from_hints = false;
     };
+
+    static bool is_at_the_desk(Sprite sprite) { return sprite.name().starts_with("s_hero_"); }
+    // A finger on a phone touches what it shows where to tap.
+    static bool is_hint(Sprite sprite) {
+        return sprite.name().starts_with("s_help_") && !sprite.name().starts_with("s_help_button_tap");
+    }
 
     static void note_cover_of_pictures(const Quad& quad, std::vector<Picture>& pictures, const Rect& view,
                                        bool in_stage, std::map<std::string, std::string>& found) {
@@ -198,6 +210,7 @@ private:
         for (const Picture& picture : pictures) {
             if (!picture.own_drawn) continue;
             const auto& seen = std::get<SpriteFill>(picture.quad->fill);
+            if (picture.kept_from_hints && !(fill && is_hint(fill->sprite->sprite))) continue;
             const Rect shared = intersection(inner, picture.box);
             if (shared.width() <= 0 || shared.height() <= 0 ||
                 covered_points(*picture.quad, seen, shared) < 4)
@@ -495,6 +508,23 @@ void game_select_slots(TestGame& game, Watch& watch) {
     watch.shot("glyphs");
 }
 
+// The first day's hints at the keys and the mouse, and those of the first day with purgatory, with the first
+// client at the desk: over the Reaper's hood, on the cabins and on the door under the desk.
+void stage_hints(TestGame& game, Watch& watch) {
+    for (const int number : {1, first_purgatory_stage}) {
+        game.stage(number);
+        stage_state().chance_catastrofa = 0;
+        game.until([] { return exists(opt_dialog1::id); }, 60);
+        while (exists(opt_dialog1::id)) {
+            game.wait(30);
+            game.key(settings().button_key[Binding::action]);
+        }
+        watch.frames(60);
+        watch.shot(fmt::format("stage{}", number));
+        watch.frames(60);
+    }
+}
+
 // A theme day won with a promotion: the results, then the promotion over them.
 void promotion(TestGame& game, Watch& watch) {
     store(saves::reaper_exp, 180);
@@ -610,6 +640,7 @@ constexpr Scene scenes[] = {
     {"FateTalk", fate_talk},
     {"LanguagePicker", language_picker},
     {"GameSelectSlots", game_select_slots},
+    {"StageHints", stage_hints},
     {"Promotion", promotion},
     {"HellStage", hell_stage},
     {"Shop", shop},

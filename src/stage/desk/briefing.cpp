@@ -64,18 +64,19 @@ void hint_at_paging() {
 
 void hint_at_options() {
     const Vec2 offset{0, platform_flags().isdevice ? -40.0 : 40.0};
-    show_help(office::reaper + offset, {HelpInput::escape_or_right_click, HelpReach::anywhere});
+    show_help(office::reaper + offset,
+              {HelpInput::escape_or_right_click, HelpReach::anywhere, Binding::action, HelpLook::thought});
 }
 
 void hint_at_elevator(Vec2 elevator, Binding key, Pad button) {
     const Vec2 above = elevator - Vec2{0, 120};
-    show_help(above, {HelpInput::key_or_click, HelpReach::column, key});
+    show_help(above, {HelpInput::key_or_click, HelpReach::column, key, HelpLook::small});
     if (gamepad_mode()) scrCreateGamepadButton(above, button, prompt_seconds);
 }
 
 void hint_at_hatch() {
     const Vec2 hatch = office::plate + Vec2{20, platform_flags().isdevice ? 120.0 : 200.0};
-    show_help(hatch, {HelpInput::key_or_click, HelpReach::nearby, Binding::down});
+    show_help(hatch, {HelpInput::key_or_click, HelpReach::nearby, Binding::down, HelpLook::small});
     if (gamepad_mode()) scrCreateGamepadButton(hatch - Vec2{0, 60}, Pad::down, prompt_seconds);
 }
 

@@ -1,5 +1,7 @@
 #include "stage/desk/reaper.h"
 
+#include "clients/bubbles.h"
+#include "shell/help_icons.h"
 #include "shell/options_access.h"
 #include "shell/prelude.h"
 #include "stage/desk/desk_look.h"
@@ -76,6 +78,7 @@ bool hero_reaper::asked_for_options() const {
 
 void hero_reaper::on_update() {
     if (asked_for_options() && options_allowed() && open_options()) return;
+    keep_words_off_the_thought();
     keep_pace();
     fidget();
     if (sprite == pose::base && frightened_by_rats()) take_pose(pose::panic2);
@@ -123,6 +126,14 @@ void hero_reaper::watch_for_rats() {
         status = ReaperMood::rats;
     } else if (status == ReaperMood::rats) {
         status = ReaperMood::normal;
+    }
+}
+
+// What the client at the desk says moves off the thought in which the Reaper shows how to reach the options.
+void hero_reaper::keep_words_off_the_thought() const {
+    for (const help_button_empty& hint : each<help_button_empty>()) {
+        if (const std::optional<Rect> thought = hint.thought())
+            for (hero_dialog1& words : each<hero_dialog1>()) words.keep_off({*thought});
     }
 }
 

@@ -46,6 +46,7 @@ private:
     void on_press_anywhere() override;
     void on_update() override;
     void on_animation_end() override;
+    void keep_words_off_the_thought() const;
     void on_draw(Canvas& canvas) override;
 
     bool asked_for_options() const;
