@@ -143,20 +143,28 @@ private:
     void on_timer(int) override {
         if (gase_reapernum() || !first_time(saves::game_select_help_shown)) return;
         constexpr Vec2 above{0, -150};
-        show_help(settings_cabin + above, {HelpInput::escape_or_click});
-        // Each hint stands on its coffin's lid and leaves the coffin whole: a mouse, drawn about its point,
-        // with its foot just above the lid's peak, and a finger, which hangs below the point that it taps,
-        // with its tip on the lid.
-        // The three click in turn, from left to right, as a row of choices.
-        const Vec2 lift{0, platform_flags().isdevice ? 48.0 : 56.0};
+        // The row is drawn small, and its pictures are pressed in turn from left to right, one at a time, as
+        // a slow wave along a row of choices.
         std::vector<const gameselect_reaper_parent*> slots;
         for (const gameselect_reaper_parent& slot : each<gameselect_reaper_parent>()) slots.push_back(&slot);
         std::ranges::sort(slots, {}, [](const auto* slot) { return slot->position.x; });
-        for (std::size_t turn = 0; turn < slots.size(); ++turn) {
-            show_help(slots[turn]->prompt_place() - lift, {HelpInput::click, HelpReach::anywhere})
-                .take_turn(static_cast<int>(turn), static_cast<int>(slots.size()));
+        const int turns = static_cast<int>(slots.size()) + 2;
+        int turn = 0;
+        show_help(settings_cabin + above, {.status = HelpInput::escape_or_click, .look = HelpLook::small})
+            .take_turn(turn++, turns);
+        // Each hint stands on its coffin's lid and leaves the coffin whole: a mouse, drawn about its point,
+        // with its foot just above the lid's peak, and a finger, which hangs below the point that it taps,
+        // with its tip on the lid.
+        const Vec2 lift{0, platform_flags().isdevice ? 48.0 : 40.0};
+        for (const gameselect_reaper_parent* slot : slots) {
+            show_help(
+                slot->prompt_place() - lift,
+                {.status = HelpInput::click, .destroy_type = HelpReach::anywhere, .look = HelpLook::small})
+                .take_turn(turn++, turns);
         }
-        show_help({language_cabin.x, settings_cabin.y + above.y}, {HelpInput::click});
+        show_help({language_cabin.x, settings_cabin.y + above.y},
+                  {.status = HelpInput::click, .look = HelpLook::small})
+            .take_turn(turn++, turns);
     }
 
     void on_draw(Canvas& canvas) override {

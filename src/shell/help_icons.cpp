@@ -69,18 +69,28 @@ constexpr HelpPictures small_size{"s_help_small_key"_sprite,
 constexpr Vec2 thought_lift{0, -252};
 constexpr Sprite thought_cloud = "s_help_thought"_sprite;
 
+// The small pictures are pressed once a beat, briefly, and rest between: a row of them takes its turns as a
+// slow wave, one press at a time.
+constexpr double calm_beat_seconds = 2.5;
+constexpr double press_seconds = 0.3;
+
 } // namespace
+
+bool help_button_empty::calm() const {
+    return hint_.look != HelpLook::loose && !platform_flags().isdevice;
+}
 
 void help_button_empty::on_create() {
     alpha = 0;
     depth = depths::pad_prompt;
-    frame_speed = picture_speed;
+    frame_speed = calm() ? 0 : picture_speed;
     start_timer(0, life_frames);
 }
 
 void help_button_empty::on_early_update() {
     visible = !shows_pad_prompts();
     age_ += dt();
+    if (calm() && !vanishing_) frame = wrapped(age_, calm_beat_seconds) < press_seconds ? 1 : 0;
     if (vanishing_) {
         frame_speed = 0;
         // A finger swells by room pixels; a key or a mouse by its own size.
@@ -94,6 +104,8 @@ void help_button_empty::on_early_update() {
 
 void help_button_empty::take_turn(int turn, int turns) {
     const double share = static_cast<double>(turn) / turns;
+    // Later turns come later: the beat has gone on less far for them.
+    if (calm()) return void(age_ -= share * calm_beat_seconds);
     age_ += share * tap_of(hint_).beat_seconds();
     frame += share * frame_count(hint_.status == HelpInput::key ? key_cap : left_button);
 }

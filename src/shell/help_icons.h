@@ -57,6 +57,7 @@ private:
     void on_timer(int) override { dismiss(); }
     void on_draw(Canvas& canvas) override;
 
+    bool calm() const;
     bool answered() const;
     bool clicked() const;
     void draw_pictures(Canvas& canvas, const HelpPictures& pictures, Vec2 at) const;

@@ -141,22 +141,28 @@ TEST_F(GameSelect, TheFirstVisitsHintsMakeWayForAChosenSlotsRow) {
     EXPECT_EQ(hints_standing(), 0) << "taken while they show";
 }
 
-// The slots' three mice click in turn from left to right, a third of a beat apart, and never all at once.
-TEST_F(GameSelect, TheSlotsMiceClickInTurn) {
+// The row of hints, the settings', the slots' and the language's, is pressed in turn from left to right, one
+// press at a time.
+TEST_F(GameSelect, TheRowOfHintsIsPressedInTurnOneAtATime) {
     enter(game_select);
     wait(40);
-    std::vector<const help_button_empty*> mice;
-    for (const help_button_empty& hint : each<help_button_empty>())
-        if (hint.hint().destroy_type == HelpReach::anywhere) mice.push_back(&hint);
-    ASSERT_EQ(mice.size(), 3u);
-    std::ranges::sort(mice, {}, [](const auto* mouse) { return mouse->position.x; });
-    for (int frame = 0; frame < 40; ++frame) {
+    std::vector<const help_button_empty*> row;
+    for (const help_button_empty& hint : each<help_button_empty>()) row.push_back(&hint);
+    ASSERT_EQ(row.size(), 5u);
+    std::ranges::sort(row, {}, [](const auto* hint) { return hint->position.x; });
+    std::vector<std::size_t> presses;
+    for (int frame = 0; frame < 300; ++frame) {
         wait(1);
-        const auto pressed = [&](std::size_t mouse) { return whole(mice[mouse]->frame) % 2 == 1; };
-        EXPECT_FALSE(pressed(0) && pressed(1) && pressed(2)) << "all at once in frame " << frame;
-        EXPECT_NEAR(wrapped(mice[1]->frame - mice[0]->frame, 2), 2.0 / 3, 1e-9);
-        EXPECT_NEAR(wrapped(mice[2]->frame - mice[1]->frame, 2), 2.0 / 3, 1e-9);
+        std::vector<std::size_t> pressed;
+        for (std::size_t hint = 0; hint < row.size(); ++hint)
+            if (whole(row[hint]->frame) % 2 == 1) pressed.push_back(hint);
+        ASSERT_LE(pressed.size(), 1u) << "two at once in frame " << frame;
+        if (!pressed.empty() && (presses.empty() || presses.back() != pressed.front()))
+            presses.push_back(pressed.front());
     }
+    ASSERT_GE(presses.size(), row.size()) << "some are never pressed";
+    for (std::size_t press = 1; press < presses.size(); ++press)
+        EXPECT_EQ(presses[press], (presses[press - 1] + 1) % row.size()) << "out of turn";
 }
 
 TEST_F(GameSelect, AFlagOrThePadChangesTheLanguageAndANewButtonRidesIn) {
