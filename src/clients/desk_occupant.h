@@ -44,6 +44,9 @@ public:
     std::optional<Destination> p_wherego;      // where it was sent
     std::string p_fail_text;                   // why it belongs there, shown after the verdict
     PerDestination<bool> p_noto;               // the doors it refuses
+    // A refused sign that its ghost is shaking: meanwhile the ghost alone shows it, so that the sign itself
+    // is seen to shake, not a copy of it beside it.
+    Sprite shaken_sign;
 
     // The way down: 0 standing, 1 to 2 led off by the guards, 3 to 5 sinking through the trapdoor.
     double purgatory_status = 0;

@@ -93,7 +93,8 @@ void hero_parent::draw_worn_signs(Canvas& canvas) const {
     using Layers = std::span<const Sign>;
     for (Sign sign : on_trapdoor() ? Layers(sign_layers::sinking) : Layers(sign_layers::standing)) {
         const Vec2 origin = sign == Sign::floorblood ? position : position + sway();
-        if (draws(sign)) draw_sign(canvas, signs, sign, sex, origin, {.angle = angle, .alpha = alpha});
+        if (draws(sign) && signs[sign].sprite != shaken_sign)
+            draw_sign(canvas, signs, sign, sex, origin, {.angle = angle, .alpha = alpha});
     }
 }
 

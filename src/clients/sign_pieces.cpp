@@ -1,7 +1,5 @@
 #include "clients/sign_pieces.h"
 
-#include <cmath>
-
 #include "engine/registry.h"
 #include "shell/prelude.h"
 
@@ -34,7 +32,7 @@ public:
 private:
     void on_update() override {
         constexpr double degrees_per_frame = 6;
-        if (!owner_ || owner_->hp <= 0) return destroy();
+        if (!owner_ || owner_->hp <= 0) return leave();
 
         const bool arrived = ramp(phase_, 90, degrees_per_frame);
         position = start + departure_.travel * sin_degrees(phase_);
@@ -43,15 +41,23 @@ private:
         if (arrived && count_down(departure_.hold_seconds)) destroy();
     }
 
-    // Three quick swings to either side, each smaller than the last, while the ghost is still nearly
-    // whole, so that the sign plainly shakes its head at the press; it fades only as it comes to rest.
+    // The sign shakes its head at the press: for two thirds of the refusal the ghost, whole and flashing,
+    // stands in for the sign and swings to one side, the other and back, each swing smaller than the last;
+    // then it rests on the sign and fades off it.
     void shake(bool arrived) {
-        constexpr double reach = 24;  // six art pixels
-        constexpr double swings = 12; // degrees of the swing a degree of the phase
-        const double left = 1 - phase_ / 90;
-        position.x += reach * sin_degrees(phase_ * swings) * left;
-        alpha = 1 - std::pow(sin_degrees(phase_), 3);
-        if (arrived) destroy();
+        constexpr double reach = 32;    // eight art pixels
+        constexpr double swinging = 60; // degrees of the phase
+        constexpr double swings = 9;    // degrees of the swing a degree of the phase: one and a half
+        const bool swings_on = phase_ < swinging;
+        if (swings_on) position.x += reach * sin_degrees(phase_ * swings) * (1 - phase_ / swinging);
+        alpha = swings_on ? 1 : (90 - phase_) / (90 - swinging);
+        if (owner_) owner_->shaken_sign = swings_on ? sprite : Sprite{};
+        if (arrived) leave();
+    }
+
+    void leave() {
+        if (departure_.shakes && owner_ && owner_->shaken_sign == sprite) owner_->shaken_sign = {};
+        destroy();
     }
 
     Handle<DeskOccupant> owner_;

@@ -66,6 +66,16 @@ bool is_drawn(const Playtest& game, Sprite sprite) {
     });
 }
 
+std::vector<int> frames_drawn(const Playtest& game, Sprite sprite) {
+    std::vector<int> frames;
+    for (const auto& item : game.engine().draw_list()) {
+        const auto* quad = std::get_if<Quad>(&item);
+        const auto* fill = quad ? std::get_if<SpriteFill>(&quad->fill) : nullptr;
+        if (fill && fill->sprite->sprite == sprite) frames.push_back(fill->frame);
+    }
+    return frames;
+}
+
 void win_everything() {
     constexpr int last_catastrophe = 46;
     const SaveBatch batch;

@@ -30,6 +30,8 @@ protected:
 
 // Whether the game's last frame shows the sprite.
 bool is_drawn(const Playtest& game, Sprite sprite);
+// The frames at which the game's last frame draws the sprite, once for each time it is drawn.
+std::vector<int> frames_drawn(const Playtest& game, Sprite sprite);
 
 // Marks every catastrophe and theme day as won in the open slot.
 void win_everything();

@@ -55,24 +55,40 @@ TEST_F(Inspection, AFixedCrownIsRefusedWhileTheSamePressTakesTheGlasses) {
     EXPECT_FALSE(exists(piece::glasses));
 }
 
-// The ghost of a refused sign swings to and fro over the sign, plain to see at the desk: the swings come
-// while it is still nearly whole, and it fades as it comes to rest, within the quarter second of a refusal.
+// A refused sign shakes its head, plain to see at the desk: while its ghost swings to either side the ghost
+// alone shows it, whole, so that no still copy stands under it; then the ghost rests on the sign and fades,
+// all within the quarter second of a refusal.
 TEST_F(Inspection, ARefusedSignShakesBeforeItFades) {
-    bring("hero_n1", {{crown, fixed}});
-    press_at(-100);
-    double left = 0, right = 0;
-    int frames = 0;
-    for (; frames < 20 && exists(piece::on_head); ++frames) {
-        const Instance& ghost = *first(piece::on_head);
-        if (ghost.alpha >= 0.6) {
-            left = std::min(left, ghost.position.x - ghost.start.x);
-            right = std::max(right, ghost.position.x - ghost.start.x);
+    for (const auto& [sign, y] : {std::pair{crown, -100.0}, {krest, 210.0}}) {
+        SCOPED_TRACE(sign == crown ? "crown" : "cross");
+        hero_parent& client = bring("hero_n1", {{sign, fixed}});
+        const Sprite sprite = client.signs[sign].sprite;
+        ASSERT_TRUE(sprite);
+        press_at(y);
+        const Kind ghost_kind = sign == crown ? piece::on_head : piece::in_hands;
+        double left = 0, right = 0;
+        int frames = 0, swinging = 0;
+        for (; frames < 20 && exists(ghost_kind); ++frames) {
+            wait();
+            if (!exists(ghost_kind)) break;
+            const Instance& ghost = *first(ghost_kind);
+            const double offset = ghost.position.x - ghost.start.x;
+            if (offset != 0) {
+                ++swinging;
+                EXPECT_EQ(ghost.alpha, 1);
+                EXPECT_EQ(frames_drawn(*this, sprite).size(), 1);
+            }
+            left = std::min(left, offset);
+            right = std::max(right, offset);
         }
+        EXPECT_LE(frames, 16);
+        EXPECT_GE(swinging, 8);
+        EXPECT_GT(right, 20);
+        EXPECT_LT(left, -12);
         wait();
+        EXPECT_EQ(frames_drawn(*this, sprite), std::vector<int>{0});
+        client.destroy();
     }
-    EXPECT_LE(frames, 16);
-    EXPECT_GT(right, 16);
-    EXPECT_LT(left, -12);
 }
 
 TEST_F(Inspection, EscortsTakeTheFirstPressAndLingerInTheirFog) {
