@@ -305,13 +305,17 @@ public:
         alpha_ = quad.alpha + alpha_ * (1 - quad.alpha);
     }
 
+    // In bytes, multiplied by its opacity, as it is drawn.
+    Rgba color() const {
+        const auto byte = [](double value) { return static_cast<std::uint8_t>(value + 0.5); };
+        return {byte(color_[0]), byte(color_[1]), byte(color_[2]), byte(alpha_ * 255)};
+    }
+
     // Adds what it holds, but for what lies within the boxes of pixels given, and lets it begin again.
     void add_to(QuadBatcher& batcher, Grade grade, const AtlasPicture& white, const Projection& projection,
                 std::span<const PixelBox> hidden = {}) {
         if (!first_) return;
-        const auto byte = [](double value) { return static_cast<std::uint8_t>(value + 0.5); };
-        const Rgba color{byte(color_[0]), byte(color_[1]), byte(color_[2]), byte(alpha_ * 255)};
-        ProjectedQuad(*first_, white, projection, color).add_to(batcher, grade, hidden);
+        ProjectedQuad(*first_, white, projection, color()).add_to(batcher, grade, hidden);
         *this = {};
     }
     const Quad* first() const { return first_; }
@@ -351,12 +355,6 @@ EntryForm form_of(const DrawList::value_type& entry, const Projection& projectio
     }
     std::ranges::transform(quad.corners, form.pixels.begin(),
                            [&](Vec2 point) { return projection.pixel_of(point); });
-    if (Wash::suits(quad)) {
-        form.colors.fill(
-            {quad.colors.top_left.red, quad.colors.top_left.green, quad.colors.top_left.blue, 0});
-        form.alpha = quad.alpha;
-        return form;
-    }
     form.on_grid = std::holds_alternative<SolidFill>(quad.fill) || fits_pixel_grid(form.pixels, texels);
     if (form.on_grid) std::ranges::transform(form.pixels, form.pixels.begin(), rounded);
     const Gradient& colors = quad.colors;
@@ -724,6 +722,17 @@ void Renderer::follow_layers(std::span<const Entry> seen, Grade grade, const Pro
     std::vector<EntryForm> forms(seen.size());
     std::ranges::transform(seen, forms.begin(),
                            [&](const Entry& entry) { return form_of(entry, projection, pictures_); });
+    // Tints that a wash blends as one are drawn in the bytes of the colour that it blends them to.
+    for (std::size_t first = 0; first < seen.size();) {
+        std::size_t end = first + 1;
+        while (end < seen.size() && washed_together(seen, end)) ++end;
+        if (end - first > 1) {
+            Wash wash;
+            for (std::size_t entry = first; entry < end; ++entry) wash.add(std::get<Quad>(seen[entry]));
+            for (std::size_t entry = first; entry < end; ++entry) forms[entry].colors.fill(wash.color());
+        }
+        first = end;
+    }
     std::vector<std::uint64_t> digests(seen.size());
     std::ranges::transform(forms, digests.begin(), digest_of);
     const std::vector<std::ptrdiff_t> places = match_previous(forms, digests);

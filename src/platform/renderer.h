@@ -17,8 +17,8 @@ class Projection;
 // What an entry's pixels depend on, as it is drawn, so that entries of the same form draw the same pixels.
 // A quad whose texels cover whole pixels is drawn at its corners rounded: one that moves by less than a
 // pixel, as slow fog does, draws the same until they move. A quad of one colour is drawn in bytes of it:
-// one that fades by less than a step of them draws the same. Plain tints keep their exact opacity, as
-// a wash blends them with each other before it rounds.
+// one that fades by less than a step of them draws the same. Plain tints over the same corners, which a wash
+// blends as one before it rounds, each hold the bytes of what they are blended to: one fades, all do.
 struct EntryForm {
     std::size_t entry = 0, fill = 0; // which alternative each holds
     const SpriteInfo* sprite = nullptr;

@@ -498,52 +498,62 @@ TEST_F(Rendering, DrawsAgainBoxesThatOverlapAsTheyWouldBeDrawnWhole) {
 }
 
 // What moves or fades by less than its pixels show is not drawn again until they do: a sprite whose texels
-// cover whole pixels moves by whole pixels, and a sprite's opacity by steps of a byte. A sprite off the pixel
-// grid and a plain tint, which a wash blends before it rounds, are drawn again at every change.
+// cover whole pixels moves by whole pixels, and a sprite's or a tint's opacity by steps of a byte. Tints over
+// the same corners are blended before they are rounded, so they change when what they come to does, however
+// each of them fades. A sprite off the pixel grid is drawn again at every change.
 TEST_F(Rendering, DrawsAgainOnlyWhenWhatMovesOrFadesChangesItsPixels) {
     Renderer whole(data.path(), catalog);
     whole.keep_backdrops(false);
     KeepingTarget keeping;
     struct Case {
         const char* name;
-        std::function<Quad(int frame)> quad;
+        std::function<std::vector<Quad>(int frame)> quads;
         std::vector<int> drawn_again; // of the frames after the first
     };
+    const Rect tinted{8, 8, 40, 40};
     const std::vector<Case> cases{
         {"drifting on the grid",
          [&](int frame) {
-             return sprite(0, {10 + frame / 8.0, 20}, {2, 2});
+             return std::vector{sprite(0, {10 + frame / 8.0, 20}, {2, 2})};
          },
          {4, 12}},
         {"fading",
          [&](int frame) {
              Quad fading = sprite(0, {10, 20}, {2, 2});
              fading.alpha = 1 - frame / 2048.0;
-             return fading;
+             return std::vector{fading};
          },
          {5, 13}},
         {"drifting off the grid",
          [&](int frame) {
-             return sprite(0, {10 + frame / 8.0, 20}, {1.5, 1.5});
+             return std::vector{sprite(0, {10 + frame / 8.0, 20}, {1.5, 1.5})};
          },
          {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
+        // 127.5 less an eighth a frame, rounded.
         {"a fading tint",
+         [&](int frame) { return std::vector{box(tinted, colors::white, 0.5 - frame / 2048.0)}; },
+         {1, 9}},
+        // One fades in as the other fades out, and what they come to moves by less than a step at first.
+        {"two tints, one fading into the other",
          [&](int frame) {
-             return box({8, 8, 40, 40}, colors::white, 0.5 - frame / 2048.0);
+             return std::vector{box(tinted, colors::white, 0.5 - frame / 2048.0),
+                                box(tinted, colors::red, 0.2 + frame / 4096.0)};
          },
-         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
+         {4, 8, 12}},
     };
     for (const Case& tried : cases) {
+        std::vector<int> drawn_again;
         for (int frame = 0; frame < 16; ++frame) {
-            const DrawList list{box({0, 0, 64, 64}, Color{0, 0, 255}), tried.quad(frame)};
+            DrawList list{box({0, 0, 64, 64}, Color{0, 0, 255})};
+            for (const Quad& quad : tried.quads(frame)) list.emplace_back(quad);
             const Image kept = keeping.draw(*renderer, list, view);
             const Image drawn = whole.capture(list, view, {64, 64});
             ASSERT_EQ(difference(kept, drawn), "") << tried.name << ", frame " << frame;
             if (frame == 0) continue;
             ASSERT_TRUE(renderer->changed().has_value()) << tried.name << ", frame " << frame;
-            EXPECT_EQ(!renderer->changed()->empty(), std::ranges::count(tried.drawn_again, frame) == 1)
-                << tried.name << ", frame " << frame;
+            if (!renderer->changed()->empty()) drawn_again.push_back(frame);
         }
+        EXPECT_EQ(drawn_again, tried.drawn_again) << tried.name;
         std::ignore = renderer->capture({}, view, {64, 64}); // the next case begins anew
     }
 }
