@@ -7,6 +7,8 @@
 #include "engine/catalog.h"
 #include "engine/engine.h"
 #include "frontend/prologue.h"
+#include "platform/folders.h"
+#include "platform/image.h"
 #include "shell/vignette.h"
 #include "state/onstage.h"
 #include "state/saves.h"
@@ -212,6 +214,43 @@ TEST(WidePictures, FillTheWidestScreen) {
             EXPECT_GE(drawn_span(game.engine(), "s_apoc_calendar"_sprite).second, camera().right - 20)
                 << "the way on to the calendar, in its corner";
         }
+    }
+}
+
+// The wall behind the shop, the calendar and the day's results is furnished where only the widest screens
+// show it, beyond the view of a 16:9 screen: no square of bare plaster there is as large as a sheet of paper
+// pinned beside the board, between the rail along its top and the shelf along its foot.
+TEST(WidePictures, FurnishTheWallOfTheBoardsOutToTheEdges) {
+    const auto view_on_wall = [](Vec2 display) {
+        TestGame game({.display = display, .fullscreen = true});
+        game.enter("stagebonusroom"_room);
+        game.wait(2);
+        const double wall_left = drawn_span(game.engine(), "s_board_wall"_sprite).first;
+        return std::pair{(camera().left - wall_left) / art_scale, (camera().right - wall_left) / art_scale};
+    };
+    const auto [narrow_left, narrow_right] = view_on_wall({1920, 1080});
+    const auto [wide_left, wide_right] = view_on_wall({2560, 1080});
+    ASSERT_LT(wide_left + 40, narrow_left);
+    const std::optional<Image> wall = read_png(find_data_folder() / "sprites" / "s_board_wall.png");
+    ASSERT_TRUE(wall);
+    // Plaster, bricks and their shading are all dark; everything on the wall has a lighter colour in it.
+    const auto bare = [&](int x, int y) {
+        const Rgba pixel = wall->at(x, y);
+        return std::max({pixel.r, pixel.g, pixel.b}) < 0x60;
+    };
+    constexpr int rail = 18, shelf = 226, sheet = 44;
+    for (const auto& [from, to] : {std::pair{wide_left, narrow_left}, std::pair{narrow_right, wide_right}}) {
+        SCOPED_TRACE(fmt::format("the wall from {:.0f} to {:.0f}", from, to));
+        // The side of the largest bare square whose lower right corner is each pixel.
+        std::vector<std::vector<int>> side(shelf, std::vector<int>(wall->width, 0));
+        int largest = 0;
+        for (int y = rail; y < shelf; ++y)
+            for (int x = std::max(1, int(std::ceil(from))); x < std::min(wall->width, int(to)); ++x)
+                if (bare(x, y)) {
+                    side[y][x] = 1 + std::min({side[y - 1][x], side[y][x - 1], side[y - 1][x - 1]});
+                    largest = std::max(largest, side[y][x]);
+                }
+        EXPECT_LT(largest, sheet);
     }
 }
 
