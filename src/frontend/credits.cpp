@@ -55,6 +55,9 @@ constexpr Manner big_line{"credits_text2"_kind, 600, 8, 0.1, credits_name_grid};
 constexpr Manner picture{"credits_pic1"_kind, 600, 8, 0.1, {}, "s_credits_pic1"_sprite};
 // The title's emblem, over the game's name on the first page.
 constexpr Manner emblem{"credits_emblem"_kind, 600, 8, 0.1, {}, "s_logo_emblem"_sprite};
+// The office's seal in its wreath, under the thanks on the last page, which would hang in a frame no higher
+// than a line otherwise.
+constexpr Manner seal{"credits_farewell"_kind, 600, 8, 0.1, {}, "s_credits_farewell"_sprite};
 
 // A line or a picture that drops to the place at which it was created, and fades when its page is over.
 class PageObject : public Instance {
@@ -137,6 +140,13 @@ void show_thanks_as_a_role(int row) {
     drop_in(small_line, -200, tr_text_credits(row, 0));
     drop_in(small_line, -130, tr_text_credits(row, 1));
     drop_in(small_line, -60, last);
+}
+
+// The thanks for playing, and the seal under them, that far below the middle of the wreath from the line.
+void show_farewell(std::string_view thanks) {
+    constexpr double line = -100, seal_below_line = 178;
+    drop_in(big_line, line, thanks);
+    drop_in(seal, line + seal_below_line);
 }
 
 void show_thanks(const ThanksPage& page) {
@@ -341,7 +351,7 @@ private:
         switch (page_num_) {
             case title: return show_title();
             case thanks: return show_thanks(thanks_page());
-            case farewell: return drop_in(big_line, -100, tr_text_credits(farewell_row));
+            case farewell: return show_farewell(tr_text_credits(farewell_row));
             default: return show_role(page_num_ - 1);
         }
     }
@@ -359,7 +369,7 @@ private:
 void register_credits(Registry& registry) {
     registry.add<opt_credits, credits_board, credits_heroes, credits_magicfog, credits_divan, credits_svet>();
     registry.add_kind(page_object);
-    for (const Manner* manner : {&small_line, &big_line, &picture, &emblem})
+    for (const Manner* manner : {&small_line, &big_line, &picture, &emblem, &seal})
         registry.add_kind(manner->kind, page_object);
     registry.add_room("creditsroom"_room, {
                                               {opt_credits::id, {120, 520}},

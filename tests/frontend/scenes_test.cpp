@@ -87,7 +87,8 @@ TEST(Credits, RunTheirEightPagesInEveryLanguage) {
 
 // Every page after the title hangs in a gilt frame: on the narrowest screen, in every language, each of its
 // letters and its picture lie on the frame's velvet, and the frame lies within the view. The title's page
-// keeps its emblem alone.
+// keeps its emblem alone, and the last page's line of thanks, with its seal, hangs in a frame as high as a
+// page of roles.
 TEST(Credits, HangEachPageAfterTheTitleInAFrameThatHoldsItWithinTheView) {
     constexpr double ring = 8 * art_scale; // the frame's width, round its velvet
     for (const char* language : {"ru", "en", "pt", "fr", "de", "uk", "zh", "ko", "es", "ro"}) {
@@ -95,6 +96,7 @@ TEST(Credits, HangEachPageAfterTheTitleInAFrameThatHoldsItWithinTheView) {
         TestGame game({.display = {1024, 768}, .fullscreen = true, .language = language});
         game.enter("creditsroom"_room);
         game.wait(180);
+        double roles_height = 0;
         for (int page = 1; page <= 8; ++page) {
             SCOPED_TRACE(page);
             std::optional<Rect> frame;
@@ -106,7 +108,9 @@ TEST(Credits, HangEachPageAfterTheTitleInAFrameThatHoldsItWithinTheView) {
                 if (std::holds_alternative<GlyphFill>(quad->fill)) held.push_back(ink_of(*quad));
                 const auto* art = std::get_if<SpriteFill>(&quad->fill);
                 if (!art) continue;
-                if (art->sprite->sprite == "s_credits_pic1"_sprite) held.push_back(box);
+                if (art->sprite->sprite == "s_credits_pic1"_sprite ||
+                    art->sprite->sprite == "s_credits_farewell"_sprite)
+                    held.push_back(box);
                 if (art->sprite->sprite != "s_credits_frame"_sprite) continue;
                 frame = !frame ? box
                                : Rect{std::min(frame->left, box.left), std::min(frame->top, box.top),
@@ -125,6 +129,10 @@ TEST(Credits, HangEachPageAfterTheTitleInAFrameThatHoldsItWithinTheView) {
                     EXPECT_TRUE(part.left >= velvet.left && part.right <= velvet.right &&
                                 part.top >= velvet.top && part.bottom <= velvet.bottom)
                         << part.left << "," << part.top << " " << part.right << "," << part.bottom;
+                if (page == 2) roles_height = frame->height();
+                if (page == 8) {
+                    EXPECT_GE(frame->height(), roles_height);
+                }
             }
             game.wait(180);
         }
