@@ -5,6 +5,8 @@
 #include "engine/utf8.h"
 #include "frontend/slot_card.h"
 #include "frontend/slots.h"
+#include "platform/folders.h"
+#include "platform/image.h"
 #include "shell/help_icons.h"
 #include "shell/local_store.h"
 #include "shell/texts.h"
@@ -232,6 +234,26 @@ bool shows(const Engine& engine, std::string_view text) {
 
 // A player leaves the hub for the main menu, picks Romanian and plays on: the options, the calendar and the
 // stage's briefing speak it, and none of them English.
+// Every flag of the picker hangs in one gilt frame: the rim of its picture, three pixels deep, is the same
+// in all ten, so that no flag runs out to the edge bare or over its frame.
+TEST(LanguagePicker, HangsEveryFlagInOneFrame) {
+    const std::optional<Image> strip = read_png(find_data_folder() / "sprites" / "s_gameselect_flags.png");
+    ASSERT_TRUE(strip);
+    constexpr int flags = 10, depth = 3;
+    ASSERT_EQ(strip->width % flags, 0);
+    const int width = strip->width / flags;
+    const auto on_rim = [&](int x, int y) {
+        return std::min({x, y, width - 1 - x, strip->height - 1 - y}) < depth;
+    };
+    for (int flag = 1; flag < flags; ++flag) {
+        int unlike = 0;
+        for (int y = 0; y < strip->height; ++y)
+            for (int x = 0; x < width; ++x)
+                if (on_rim(x, y) && !(strip->at(flag * width + x, y) == strip->at(x, y))) ++unlike;
+        EXPECT_EQ(unlike, 0) << "pixels of the rim of flag " << flag << " unlike the first's";
+    }
+}
+
 TEST_F(GameSelect, ANewLanguageReachesEveryScreenAtOnce) {
     load_slot();
     store(saves::prologue_seen, true);
