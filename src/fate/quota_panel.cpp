@@ -1,5 +1,7 @@
 #include "fate/quota_panel.h"
 
+#include <cmath>
+
 #include "engine/registry.h"
 #include "fate/card_look.h"
 #include "shell/achievements.h"
@@ -19,7 +21,11 @@ namespace {
 constexpr double chain_speed = 25;
 constexpr double corner_pitch = 64;
 constexpr double full_lift = 150;
-constexpr double half_lift = 80;
+constexpr double half_lift = 100;
+// Fanned out, the cards stand side by side, so that each shows its picture whole, the first a little further
+// left than in the stack, to keep the row clear of the agents' note at the narrowest view.
+constexpr double fanned_pitch = 2 * card_half_size.x + 8;
+constexpr double stack_left = 150, fanned_left = 112;
 constexpr Vec2 figure_shadow{2, 4};
 
 struct QuotaLook {
@@ -150,7 +156,7 @@ void opt_fatecards_mainquest::on_create() {
 
 void opt_fatecards_mainquest::add_goal(std::optional<Destination> door, double x) {
     const Vec2 at{x, above_view()};
-    const Vec2 corner{camera().left + 150 + corner_pitch * std::ssize(goals_), camera().bottom + 40};
+    const Vec2 corner{camera().left + stack_left + corner_pitch * std::ssize(goals_), camera().bottom + 40};
     goals_.push_back({.door = door, .at = at, .corner = corner, .holder = at});
 }
 
@@ -158,6 +164,7 @@ void opt_fatecards_mainquest::on_update() {
     if (status_ == Status::coming_down) return come_down();
     if (status_ == Status::to_corner) return move_to_corner();
     for (Goal& goal : goals_) throw_if_met(goal);
+    ramp(settling_, 0, 4 * dt());
     fan_out();
 }
 
@@ -173,7 +180,10 @@ void opt_fatecards_mainquest::come_down() {
 }
 
 void opt_fatecards_mainquest::move_to_corner() {
-    if (ramp(card_xx_yy_lerp_, 1, 0.5 * dt())) status_ = Status::in_play;
+    if (ramp(card_xx_yy_lerp_, 1, 0.5 * dt())) {
+        status_ = Status::in_play;
+        settling_ = 1;
+    }
     for (Goal& goal : goals_) {
         ramp(goal.holder.y, above_view(), chain_speed);
         goal.at = lerp(goal.at, goal.corner, card_xx_yy_lerp_);
@@ -196,20 +206,46 @@ void opt_fatecards_mainquest::throw_if_met(Goal& goal) {
     }
 }
 
+// The cards fly to the corner side by side, as a row that closes up into the stack once it is there. Out of
+// it, they move apart as the first of them rises, and together only once all have come down as far, so that
+// none is ever lifted clear of the stack over another.
+double opt_fatecards_mainquest::spread() const {
+    if (status_ == Status::coming_down) return 0;
+    const Goal& first = goals_.front();
+    if (status_ == Status::to_corner) return (first.at.y - hanging_y()) / (first.corner.y - hanging_y());
+    double highest = 0;
+    for (const Goal& goal : goals_)
+        if (!goal.gone) highest = std::max(highest, goal.lift);
+    return std::max(settling_, std::min(1.0, highest / half_lift));
+}
+
+double opt_fatecards_mainquest::pitch() const {
+    return std::lerp(corner_pitch, fanned_pitch, spread());
+}
+
+Vec2 opt_fatecards_mainquest::place(const Goal& goal) const {
+    const auto index = static_cast<double>(&goal - goals_.data());
+    const double row_shift = (fanned_left - stack_left) * spread();
+    return goal.at + Vec2{row_shift + index * (pitch() - corner_pitch), -goal.lift};
+}
+
 bool opt_fatecards_mainquest::may_stay_open() const {
-    const double last_right = corner_pitch * (std::ssize(goals_) - 1) + card_half_size.x;
-    const Rect band = Rect(-120, -150, last_right + 24, 0).moved(goals_.front().corner);
+    const double last_right = pitch() * static_cast<double>(std::ssize(goals_) - 1) + card_half_size.x;
+    const Rect band =
+        Rect(-120, -150, last_right + 24, 0).moved({place(goals_.front()).x, goals_.front().corner.y});
     return band.contains(input().pointer) && !frame_clock().paused() && !hands_busy();
 }
 
 const opt_fatecards_mainquest::Goal& opt_fatecards_mainquest::pointed_goal() const {
-    // A little past where each card's successor covers it, and spread a little more than the cards.
-    constexpr double first_border = corner_pitch - card_half_size.x + 16;
-    constexpr double borders[] = {first_border, first_border + corner_pitch + 30,
-                                  first_border + 2 * (corner_pitch + 30)};
-    const double x = input().pointer.x - goals_.front().corner.x;
-    const std::size_t index = std::ranges::count_if(borders, [x](double border) { return x > border; });
-    return goals_[std::min(index, goals_.size() - 1)];
+    // Stacked, a little past where each card's successor covers it, and spread a little more than the cards;
+    // fanned out, halfway between two cards.
+    constexpr double stacked_border = corner_pitch - card_half_size.x + 16, stacked_step = corner_pitch + 30;
+    const double first_border = std::lerp(stacked_border, fanned_pitch / 2, spread());
+    const double step = std::lerp(stacked_step, fanned_pitch, spread());
+    const double x = input().pointer.x - place(goals_.front()).x;
+    std::size_t index = 0;
+    while (index + 1 < goals_.size() && x > first_border + static_cast<double>(index) * step) ++index;
+    return goals_[index];
 }
 
 void opt_fatecards_mainquest::fan_out() {
@@ -229,8 +265,9 @@ void opt_fatecards_mainquest::fan_out() {
 std::optional<Rect> opt_fatecards_mainquest::bounds() const {
     std::optional<Rect> area;
     for (const Goal& goal : goals_) {
-        if (goal.gone || goal.lift <= 0) continue;
-        const Rect card = Rect::around(goal.at - Vec2{0, goal.lift}, card_half_size);
+        const bool in_the_stack = status_ == Status::in_play && goal.lift <= 0 && spread() <= 0;
+        if (goal.gone || in_the_stack || status_ == Status::coming_down) continue;
+        const Rect card = Rect::around(place(goal), card_half_size);
         area = area ? Rect{std::min(area->left, card.left), std::min(area->top, card.top),
                            std::max(area->right, card.right), std::max(area->bottom, card.bottom)}
                     : card;
@@ -238,32 +275,41 @@ std::optional<Rect> opt_fatecards_mainquest::bounds() const {
     return area;
 }
 
-// The faces first and the figures after them, so that no card hides a figure; the card under the pointer is
-// drawn over its neighbours, and a figure that it hides is left out.
+// While the cards overlap, the faces first and the figures after them, so that no card hides a figure; the
+// card under the pointer is drawn over its neighbours, and a figure that it hides is left out. Side by side,
+// each card is drawn whole in turn.
 void opt_fatecards_mainquest::on_draw(Canvas& canvas) {
     if (status_ != Status::in_play) {
         for (const Goal& goal : goals_) draw_card_holder(canvas, goal.holder);
     }
-    const auto place = [](const Goal& goal) { return goal.at - Vec2{0, goal.lift}; };
+    const auto place = [this](const Goal& goal) { return this->place(goal); };
     const auto draw_face = [&](const Goal& goal) {
         if (goal.gone) return;
         goal.door ? draw_quota_face(canvas, *goal.door, place(goal))
                   : canvas.sprite(card_face(*card_q_), place(goal));
     };
-    std::ranges::for_each(goals_, draw_face);
     const Goal* on_top = open_ ? &pointed_goal() : nullptr;
-    if (on_top) draw_face(*on_top);
-
     const bool stacked = status_ != Status::coming_down;
-    for (const Goal& goal : goals_) {
-        if (goal.gone) continue;
+    const auto draw_figure = [&](const Goal& goal) {
+        if (goal.gone) return;
         const Vec2 at = place(goal);
         const Rect figure = (goal.door ? corner_plate : quest_figure).moved(at);
         if (on_top && on_top != &goal && Rect::around(place(*on_top), card_half_size).overlaps(figure))
-            continue;
+            return;
         goal.door ? draw_quota_figure(canvas, *goal.door, at, stacked && &goal != on_top)
                   : draw_quest_figure(canvas, quest_remaining(), at);
+    };
+    const bool apart = status_ != Status::in_play || pitch() >= 2 * card_half_size.x;
+    if (apart) {
+        for (const Goal& goal : goals_) {
+            draw_face(goal);
+            draw_figure(goal);
+        }
+        return;
     }
+    std::ranges::for_each(goals_, draw_face);
+    if (on_top) draw_face(*on_top);
+    std::ranges::for_each(goals_, draw_figure);
 }
 
 void register_quota_panel(Registry& registry) {

@@ -29,10 +29,17 @@ public:
     };
 
     Status status() const { return status_; }
-    // While the cards are fanned out, the place that they rise into, which the pop-ups give way to.
+    // While the cards are fanned out, or fly to the corner or close up into their stack there side by side,
+    // the place that they take, which the pop-ups give way to.
     std::optional<Rect> bounds() const override;
     // Hell, purgatory, heaven and, if there is one, the side quest.
     const std::vector<Goal>& goals() const { return goals_; }
+    // Where a card's middle stands now, fanned out or not.
+    Vec2 place(const Goal& goal) const;
+    // How far the cards have fanned out from their stack in the corner, from 0 to 1.
+    double spread() const;
+    // From the middle of one card to the next's, along the row.
+    double pitch() const;
 
 private:
     void on_create() override;
@@ -53,6 +60,7 @@ private:
     Status status_ = Status::coming_down;
     double seconds_to_hang_ = 2.5;
     double card_xx_yy_lerp_ = 0;
+    double settling_ = 0; // the row closing up into the stack, from 1 to 0, once in the corner
     bool open_ = false;
 };
 

@@ -222,13 +222,18 @@ bool Popup::time_is_up() const {
 // A pop-up gives way to the agents' note while it is lifted: it fades as the note starts to rise behind it,
 // and one that comes while the note is up already stays unseen. It gives way at once to the quota cards
 // fanned out behind it, whose figures it would cross, and comes back when they are down.
-void Popup::on_update() {
-    const agents_sticker* note = first<agents_sticker>();
-    const std::optional<Rect> note_area = note ? note->lifted_area() : std::nullopt;
+bool Popup::under_fanned_cards() const {
     const Instance* cards = first(quota_cards);
     const std::optional<Rect> fanned_cards = cards ? cards->bounds() : std::nullopt;
     const std::optional<Rect> box = text.caption().box(position);
-    if (fanned_cards && box && fanned_cards->overlaps(*box)) {
+    return fanned_cards && box && fanned_cards->overlaps(*box);
+}
+
+void Popup::on_update() {
+    const agents_sticker* note = first<agents_sticker>();
+    const std::optional<Rect> note_area = note ? note->lifted_area() : std::nullopt;
+    const std::optional<Rect> box = text.caption().box(position);
+    if (under_fanned_cards()) {
         alpha = 0;
         if (time_is_up()) destroy();
     } else if (note_area && box && note_area->overlaps(*box)) {

@@ -26,8 +26,11 @@ protected:
     void on_update() override;
     // Not at all once faded: a style that ignores the opacity would outlast it.
     void on_draw(Canvas& canvas) override {
-        if (alpha > 0) text.draw_on_shade(canvas, position, alpha, shade);
+        if (alpha > 0 && !under_fanned_cards()) text.draw_on_shade(canvas, position, alpha, shade);
     }
+    // Whether the quota cards, fanned out, reach over it: so from the frame in which they rise, whichever of
+    // the two moves first, and from the frame in which it comes.
+    bool under_fanned_cards() const;
 
     Shade shade = Shade::light;
 };

@@ -1,6 +1,7 @@
 #include <map>
 
 #include "engine/engine.h"
+#include "fate/card_look.h"
 #include "fate/going_home.h"
 #include "fate/quota_panel.h"
 #include "stage/stage_fixture.h"
@@ -59,16 +60,26 @@ TEST_F(FateShift, ADayGivenUpWhileTheCardsHangStaysPaused) {
     EXPECT_TRUE(frame_clock().paused());
 }
 
+// Out of their stack the cards stand side by side, the one under the pointer higher than the others, and go
+// back into it once the pointer leaves them.
 TEST_F(FateShift, TheCardsFanOutUnderThePointer) {
     open(fate_stage);
     wait(120);
     point_at({510, 1450});
     wait(10);
-    EXPECT_EQ(panel().goals()[0].lift, 80);
-    EXPECT_EQ(panel().goals()[1].lift, 150);
+    const auto& goals = panel().goals();
+    EXPECT_EQ(goals[0].lift, 150);
+    EXPECT_EQ(goals[1].lift, 100);
+    for (std::size_t card = 1; card < goals.size(); ++card)
+        EXPECT_GE(panel().place(goals[card]).x - panel().place(goals[card - 1]).x, 2 * card_half_size.x);
     point_at({800, 1450});
     wait(10);
-    EXPECT_EQ(panel().goals()[1].lift, 0);
+    EXPECT_EQ(goals[1].lift, 100);
+    EXPECT_EQ(goals[2].lift, 150);
+    point_at({1100, 1450});
+    wait(10);
+    EXPECT_EQ(goals[2].lift, 0);
+    EXPECT_EQ(panel().place(goals[2]).x, goals[2].corner.x);
 }
 
 TEST_F(FateShift, WorkingOnResumesTheClockAndFateRingsNoMore) {

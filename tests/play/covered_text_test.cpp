@@ -6,6 +6,7 @@
 // may darken the scene, but not what is read at the camera's edges.
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -134,6 +135,7 @@ public:
             if (!fill || quad->alpha < 0.35) continue;
             if (is_vignette(fill->sprite->sprite) ? !in_stage : covers(box, view)) continue;
             if (const auto seen = part_to_be_seen(*fill, box, view); seen && quad->alpha >= 0.5) {
+                note_card_over_card(*fill, *seen, pictures, found);
                 // A sheet laid on another of the same pile takes its place; the counter's cells, which
                 // touch, stay each in its own.
                 std::erase_if(pictures, [&](const Picture& under) {
@@ -157,9 +159,11 @@ private:
     // Pictures that are read as words are: the agents' note with the feet and the pools of the agent, the
     // flags of the language picker, the pad's glyphs, the cells of the desk's counter, the horsemen's
     // reputation boards, and the horsemen's heads, by which a player tells who offers what, and the Reaper in
-    // a slot at game select, by whose robe a player tells the fate mode's slot. Neither a text, nor its
-    // shade, nor a sprite may lie over them. The note counts once it has risen far enough to show the agent;
-    // down, it shows only its tab.
+    // a slot at game select, by whose robe a player tells the fate mode's slot, and on a fate day the quota
+    // and side-quest cards, whose pictures tell the doors and the quest, while they hang over the elevators
+    // or are fanned out of their corner. Neither a text, nor its shade, nor a sprite, nor another of those
+    // cards may lie over them. The note counts once it has risen far enough to show the agent; down, it shows
+    // only its tab, and the cards stacked in their corner show only their figures.
     static std::optional<Rect> part_to_be_seen(const SpriteFill& fill, const Rect& box, const Rect& view) {
         constexpr double shows_the_agent = 300;
         constexpr double head_height = 30 * art_scale;
@@ -172,6 +176,17 @@ private:
             return Rect{box.left, box.top + above_the_hood, box.right, box.bottom};
         if (sprite == "s_agents_sticker"_sprite)
             return box.top < view.bottom - shows_the_agent ? std::optional(box) : std::nullopt;
+        constexpr double fanned_out = 224; // the stacked cards' tops stand 110 above the view's foot
+        if (is_fate_day_card(sprite) && current_room() == "playroom"_room) {
+            // Not those flying to the corner, nor one that rises from it as its quota is met.
+            const auto* panel = first<opt_fatecards_mainquest>();
+            if (!panel || panel->status() == opt_fatecards_mainquest::Status::to_corner) return std::nullopt;
+            constexpr double off_its_place = 8;
+            const bool in_the_panel = std::ranges::any_of(panel->goals(), [&](const auto& goal) {
+                return !goal.gone && distance(panel->place(goal), box.centre()) < off_its_place;
+            });
+            return in_the_panel && box.top < view.bottom - fanned_out ? std::optional(box) : std::nullopt;
+        }
         // The horsemen are the hub's; a catastrophe's card may borrow them to be crossed by its omens.
         if (current_room() != "apocalypseroom"_room) return std::nullopt;
         if (sprite == "s_apoc_kolonna_board"_sprite || sprite == "s_apoc_war_head"_sprite) return box;
@@ -201,12 +216,14 @@ private:
 
     static void note_cover_of_pictures(const Quad& quad, std::vector<Picture>& pictures, const Rect& view,
                                        bool in_stage, std::map<std::string, std::string>& found) {
+        // Of a letter, only its ink is drawn.
         const Rect box = bounds_of(quad.corners);
-        for (Picture& picture : pictures) picture.own_drawn = picture.own_drawn || !covers(picture.box, box);
+        const Rect inner = std::holds_alternative<GlyphFill>(quad.fill) ? ink_of(quad) : box;
+        for (Picture& picture : pictures)
+            picture.own_drawn = picture.own_drawn || !covers(picture.box, inner);
         if (quad.alpha < 0.35) return;
         const auto* fill = std::get_if<SpriteFill>(&quad.fill);
         if ((fill && is_vignette(fill->sprite->sprite)) ? !in_stage : covers(box, view)) return;
-        const Rect inner = std::holds_alternative<GlyphFill>(quad.fill) ? ink_of(quad) : box;
         for (const Picture& picture : pictures) {
             if (!picture.own_drawn) continue;
             const auto& seen = std::get<SpriteFill>(picture.quad->fill);
@@ -224,9 +241,30 @@ private:
         }
     }
 
+    // Of the fate day's cards, none may lie over another where both are to be seen, of one sprite or not.
+    static void note_card_over_card(const SpriteFill& fill, const Rect& box,
+                                    const std::vector<Picture>& pictures,
+                                    std::map<std::string, std::string>& found) {
+        constexpr double least_overlap = 2 * art_scale;
+        if (!is_fate_day_card(fill.sprite->sprite)) return;
+        for (const Picture& under : pictures) {
+            const Sprite card = std::get<SpriteFill>(under.quad->fill).sprite->sprite;
+            const Rect shared = intersection(box, under.box);
+            if (is_fate_day_card(card) && shared.width() >= least_overlap &&
+                shared.height() >= least_overlap && under.box != box)
+                found[fmt::format("{} under {}", card.name(), fill.sprite->sprite.name())];
+        }
+    }
+
     // The desk's counter is read through the stage, behind the briefings and intros that cross it on their
     // way, but never behind a client or those who come with one.
     static bool is_counter(Sprite sprite) { return sprite.name().starts_with("s_hero_table_counter"); }
+    static bool is_fate_day_card(Sprite sprite) {
+        constexpr std::string_view face = "s_fatecard_";
+        const std::string_view name = sprite.name();
+        return sprite == "s_fatecards_mainquest"_sprite ||
+               (name.starts_with(face) && name.size() > face.size() && std::isdigit(name[face.size()]));
+    }
     static bool is_client(Sprite sprite) {
         return sprite.name().starts_with("s_hero_") || sprite.name().starts_with("s_sluts");
     }
@@ -429,13 +467,15 @@ void golden_cages(TestGame& game, Watch& watch) {
     watch.during([&] { game.autoplay(ready_for_verdict, 3000); });
     const auto& panel = *first<opt_fatecards_mainquest>();
     const auto fan_over = [&](std::size_t card) {
-        game.point_at(panel.goals()[card].corner - Vec2{0, 100});
+        const auto& goal = panel.goals()[card];
+        game.point_at({panel.place(goal).x, goal.corner.y - 100});
         watch.frames(20);
     };
     for (const Destination door : {Destination::hell, Destination::purgatory, Destination::heaven}) {
         for (int verdict = 0; verdict < 2; ++verdict) {
             watch.during([&] { game.autoplay(ready_for_verdict, 3000); });
             for (std::size_t card = 0; card < panel.goals().size(); ++card) fan_over(card);
+            watch.shot(fmt::format("fanned{}{}", static_cast<int>(door), verdict));
             judge(game, door, true);
             game.point_at(camera().centre());
             watch.frames(30);
@@ -662,8 +702,13 @@ std::vector<Case> cases() {
         for (const Screen& shape : screens) all.push_back({&scene, &shape, "en"});
         for (std::string_view language : {"ru", "zh", "ko"}) all.push_back({&scene, &screens[1], language});
     }
-    // A tall screen in Russian too, where a banner comes down nearest the cards.
-    all.push_back({&*std::ranges::find(scenes, "GoldenCages", &Scene::name), &screens[2], "ru"});
+    // The fate day's cards and banners in the wide scripts and in Russian on every shape, as their words and
+    // the banners' lines run longest there.
+    for (std::string_view fate_day : {"FateQuotas", "GoldenCages"})
+        for (const Screen& shape : screens)
+            for (std::string_view language : {"ru", "zh", "ko"})
+                if (&shape != &screens[1])
+                    all.push_back({&*std::ranges::find(scenes, fate_day, &Scene::name), &shape, language});
     return all;
 }
 
