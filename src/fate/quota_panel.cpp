@@ -199,10 +199,10 @@ void opt_fatecards_mainquest::throw_if_met(Goal& goal) {
     goal.gone = goal.door ? fate_state().quota_met(*goal.door) : quest_remaining() <= 0;
     if (!goal.gone) return;
     if (goal.door) {
-        create<fatecards_mainquest_dead>(goal.at, *goal.door);
+        create<fatecards_mainquest_dead>(place(goal), *goal.door);
     } else {
         reward_quest(*card_q_);
-        create<fatecards_sidequest_dead>(goal.at, *card_q_);
+        create<fatecards_sidequest_dead>(place(goal), *card_q_);
     }
 }
 
@@ -282,7 +282,6 @@ void opt_fatecards_mainquest::on_draw(Canvas& canvas) {
     if (status_ != Status::in_play) {
         for (const Goal& goal : goals_) draw_card_holder(canvas, goal.holder);
     }
-    const auto place = [this](const Goal& goal) { return this->place(goal); };
     const auto draw_face = [&](const Goal& goal) {
         if (goal.gone) return;
         goal.door ? draw_quota_face(canvas, *goal.door, place(goal))
