@@ -84,7 +84,22 @@ void MenuBoard::on_create() {
 
 void MenuBoard::on_draw(Canvas& canvas) {
     canvas.sprite("s_board_wall"_sprite, position);
+    draw_wall_edges(canvas);
     draw_self(canvas);
+}
+
+// What hangs at the ends of the wall stands at the view's own edges, whole, wherever a wide view leaves
+// room for it beside what hangs round the board, and not at all on a view too narrow for it: a phone or a
+// monitor of any shape shows none of it cut in half.
+void MenuBoard::draw_wall_edges(Canvas& canvas) const {
+    const auto at = [&](double art_x) { return position.x + art_x * art_scale; };
+    const Rect view = camera();
+    const double left = std::max(view.left, at(wall_edges::wall_left));
+    if (left + wall_edges::left_width * art_scale <= at(wall_edges::props_left))
+        canvas.sprite("s_board_wall_left"_sprite, {left, position.y});
+    const double right = std::min(view.right, at(wall_edges::wall_right));
+    if (right - wall_edges::right_width * art_scale >= at(wall_edges::props_right))
+        canvas.sprite("s_board_wall_right"_sprite, {right, position.y});
 }
 
 BoardText& MenuBoard::add_text(Kind kind, Vec2 offset, TextGrid grid, std::string text) {

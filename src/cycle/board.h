@@ -73,6 +73,15 @@ private:
     Button button_;
 };
 
+// The office wall behind the boards, in art pixels from its picture's origin: the picture's ends, the
+// outer ends of what hangs round the board in the views of a phone, and the widths of what hangs at the
+// wall's ends, from the view's edge.
+namespace wall_edges {
+inline constexpr double wall_left = -130, wall_right = 450;
+inline constexpr double props_left = -77, props_right = 372;
+inline constexpr double left_width = 38, right_width = 50;
+} // namespace wall_edges
+
 // A room's controller that is also its board. Register it as a child of `menu_board`.
 class MenuBoard : public Instance {
 public:
@@ -87,6 +96,7 @@ protected:
     void on_create() override;
     void on_update() override { gate_.update(); }
     void on_draw(Canvas& canvas) override;
+    void draw_wall_edges(Canvas& canvas) const;
 
     BoardText& add_text(Kind kind, Vec2 offset, TextGrid grid, std::string text);
     // The same for a text that changes: it is asked for in every frame.

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "clients/desk.h"
+#include "cycle/board.h"
 #include "engine/audio.h"
 #include "engine/catalog.h"
 #include "engine/engine.h"
@@ -225,40 +226,90 @@ TEST(WidePictures, FillTheWidestScreen) {
     }
 }
 
-// The wall behind the shop, the calendar and the day's results is furnished where only the widest screens
-// show it, beyond the view of a 16:9 screen: no square of bare plaster there is as large as a sheet of paper
-// pinned beside the board, between the rail along its top and the shelf along its foot.
+// What hangs at the ends of the wall behind the shop, the calendar and the day's results stands whole in the
+// view on every shape from 16:9 to the widest, clear of what hangs round the board, and the widest screens
+// show both ends of it. There the wall is furnished out to the view's edges: beyond the view of a 16:9
+// screen, no square of bare plaster is as large as a sheet of paper pinned beside the board.
 TEST(WidePictures, FurnishTheWallOfTheBoardsOutToTheEdges) {
-    const auto view_on_wall = [](Vec2 display) {
-        TestGame game({.display = display, .fullscreen = true});
-        game.enter("stagebonusroom"_room);
-        game.wait(2);
-        const double wall_left = drawn_span(game.engine(), "s_board_wall"_sprite).first;
-        return std::pair{(camera().left - wall_left) / art_scale, (camera().right - wall_left) / art_scale};
+    struct Shape {
+        Vec2 display;
+        System system;
+        bool widest;
     };
-    const auto [narrow_left, narrow_right] = view_on_wall({1920, 1080});
-    const auto [wide_left, wide_right] = view_on_wall({2560, 1080});
-    ASSERT_LT(wide_left + 40, narrow_left);
+    const Shape shapes[] = {
+        {{1920, 1080}, System::gnu_linux, false}, {{2160, 1080}, System::android, false},
+        {{2340, 1080}, System::android, false},   {{2400, 1080}, System::android, false},
+        {{2560, 1080}, System::gnu_linux, true},  {{3440, 1440}, System::gnu_linux, true}};
+    const Sprite ends[] = {"s_board_wall_left"_sprite, "s_board_wall_right"_sprite};
     const std::optional<Image> wall = read_png(find_data_folder() / "sprites" / "s_board_wall.png");
     ASSERT_TRUE(wall);
-    // Plaster, bricks and their shading are all dark; everything on the wall has a lighter colour in it.
-    const auto bare = [&](int x, int y) {
-        const Rgba pixel = wall->at(x, y);
-        return std::max({pixel.r, pixel.g, pixel.b}) < 0x60;
-    };
-    constexpr int rail = 18, shelf = 226, sheet = 44;
-    for (const auto& [from, to] : {std::pair{wide_left, narrow_left}, std::pair{narrow_right, wide_right}}) {
-        SCOPED_TRACE(fmt::format("the wall from {:.0f} to {:.0f}", from, to));
-        // The side of the largest bare square whose lower right corner is each pixel.
-        std::vector<std::vector<int>> side(shelf, std::vector<int>(wall->width, 0));
-        int largest = 0;
-        for (int y = rail; y < shelf; ++y)
-            for (int x = std::max(1, int(std::ceil(from))); x < std::min(wall->width, int(to)); ++x)
-                if (bare(x, y)) {
-                    side[y][x] = 1 + std::min({side[y - 1][x], side[y][x - 1], side[y - 1][x - 1]});
-                    largest = std::max(largest, side[y][x]);
-                }
-        EXPECT_LT(largest, sheet);
+    double narrow_left = 0, narrow_right = 0; // of the 16:9 view, on the wall's picture
+    for (const Shape& shape : shapes) {
+        SCOPED_TRACE(fmt::format("{}x{}", shape.display.x, shape.display.y));
+        TestGame game({.display = shape.display, .system = shape.system, .fullscreen = true});
+        game.enter("stagebonusroom"_room);
+        game.wait(2);
+        const auto box_of = [&](Sprite sprite) -> std::optional<Rect> {
+            for (const auto& entry : game.engine().draw_list()) {
+                const auto* quad = std::get_if<Quad>(&entry);
+                const auto* art = quad ? std::get_if<SpriteFill>(&quad->fill) : nullptr;
+                if (art && art->sprite->sprite == sprite) return bounds_of(quad->corners);
+            }
+            return std::nullopt;
+        };
+        const std::optional<Rect> backdrop = box_of("s_board_wall"_sprite);
+        ASSERT_TRUE(backdrop);
+        const auto on_wall = [&](double x) { return (x - backdrop->left) / art_scale - 130; };
+        if (shape.display == Vec2{1920, 1080}) {
+            narrow_left = on_wall(camera().left) + 130;
+            narrow_right = on_wall(camera().right) + 130;
+        }
+        // Where it lies on the wall's picture, a pixel to a pixel.
+        std::vector<std::vector<bool>> furnished(wall->height, std::vector<bool>(wall->width, false));
+        for (const Sprite end : ends) {
+            const std::optional<Rect> box = box_of(end);
+            if (shape.widest) {
+                ASSERT_TRUE(box) << end.name();
+            }
+            if (!box) continue;
+            EXPECT_TRUE(box->left >= camera().left && box->right <= camera().right) << end.name();
+            const bool at_left = end == ends[0];
+            EXPECT_TRUE(at_left ? on_wall(box->right) <= wall_edges::props_left
+                                : on_wall(box->left) >= wall_edges::props_right)
+                << end.name() << " over what hangs round the board";
+            const std::optional<Image> picture =
+                read_png(find_data_folder() / "sprites" / fmt::format("{}.png", end.name()));
+            ASSERT_TRUE(picture);
+            const int left = int(std::lround((box->left - backdrop->left) / art_scale));
+            const int top = int(std::lround((box->top - backdrop->top) / art_scale));
+            for (int y = 0; y < picture->height; ++y)
+                for (int x = 0; x < picture->width; ++x)
+                    if (picture->at(x, y).a == 255 && left + x >= 0 && left + x < wall->width &&
+                        top + y >= 0 && top + y < wall->height)
+                        furnished[top + y][left + x] = true;
+        }
+        if (!shape.widest) continue;
+        // Plaster, bricks and their shading are all dark; everything on the wall has a lighter colour in it.
+        const auto bare = [&](int x, int y) {
+            const Rgba pixel = wall->at(x, y);
+            return !furnished[y][x] && std::max({pixel.r, pixel.g, pixel.b}) < 0x60;
+        };
+        constexpr int rail = 18, shelf = 226, sheet = 44;
+        const double view_left = on_wall(camera().left) + 130, view_right = on_wall(camera().right) + 130;
+        for (const auto& [from, to] :
+             {std::pair{view_left, narrow_left}, std::pair{narrow_right, view_right}}) {
+            SCOPED_TRACE(fmt::format("the wall's picture from {:.0f} to {:.0f}", from, to));
+            // The side of the largest bare square whose lower right corner is each pixel.
+            std::vector<std::vector<int>> side(shelf, std::vector<int>(wall->width, 0));
+            int largest = 0;
+            for (int y = rail; y < shelf; ++y)
+                for (int x = std::max(1, int(std::ceil(from))); x < std::min(wall->width, int(to)); ++x)
+                    if (bare(x, y)) {
+                        side[y][x] = 1 + std::min({side[y - 1][x], side[y][x - 1], side[y - 1][x - 1]});
+                        largest = std::max(largest, side[y][x]);
+                    }
+            EXPECT_LT(largest, sheet);
+        }
     }
 }
 
