@@ -123,6 +123,7 @@ void opt_catast::draw_front(Canvas& canvas) {
     if (!horseman_beside_card()) {
         const std::optional<Rect> plate = card();
         horseman_.draw(canvas, horseman_alpha_, plate ? plate->bottom + horseman_gap : camera().centre().y);
+        draw_stage_edge(canvas, bars_alpha);
     }
     if (title_alpha_ > 0) draw_card(canvas, title_alpha_);
 }

@@ -70,6 +70,13 @@ void draw_bottom_bar(Canvas& canvas, double alpha) {
                      colors::black, alpha);
 }
 
+void draw_stage_edge(Canvas& canvas, double alpha) {
+    constexpr Color rim{122, 92, 44};
+    const double top = camera().bottom - stage_edge_height;
+    canvas.rectangle({bars_left(), top, bars_right(), room_area.bottom}, colors::black, alpha);
+    canvas.rectangle({bars_left(), top, bars_right(), top + art_scale}, rim, alpha);
+}
+
 void HorsemanWalk::step(double frame_step) {
     ++steps_;
     frame_ += frame_step;

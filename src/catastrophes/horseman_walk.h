@@ -12,6 +12,10 @@ namespace ossuvel {
 
 void draw_top_bar(Canvas& canvas, double alpha);
 void draw_bottom_bar(Canvas& canvas, double alpha);
+// The bottom bar's front edge, a low black lip with a dim gilt rim, drawn in front of the horseman where he
+// walks with his feet under the picture: he is cut by it as by the front of a stage, not by the screen.
+void draw_stage_edge(Canvas& canvas, double alpha);
+inline constexpr double stage_edge_height = 6 * art_scale;
 
 // Passes slowly along the bottom of the view.
 class HorsemanWalk {

@@ -290,11 +290,34 @@ protected:
         }
         return found;
     }
+
+    // Whether, after the last horseman drawn, something solid across the whole view covers the view's foot
+    // from above his feet: an edge that he stands behind, rather than the screen's end cutting him.
+    bool stands_behind_an_edge() {
+        bool after_him = false, edge = false;
+        double feet = 0;
+        for (const auto& entry : engine().draw_list()) {
+            const auto* quad = std::get_if<Quad>(&entry);
+            if (!quad) continue;
+            const Rect box = bounds_of(quad->corners);
+            if (const auto* fill = std::get_if<SpriteFill>(&quad->fill);
+                fill && fill->sprite->sprite.name().ends_with("_stand")) {
+                after_him = true;
+                edge = false;
+                feet = box.bottom;
+            } else if (after_him && std::holds_alternative<SolidFill>(quad->fill) &&
+                       box.left <= camera().left && box.right >= camera().right &&
+                       box.top < camera().bottom && box.top < feet && box.bottom >= camera().bottom) {
+                edge = true;
+            }
+        }
+        return edge;
+    }
 };
 
-// Under the card he rises as far as it lets him. Where the view is too short for the whole of him there, he
-// steps in front of the card and stands whole beside its words, over the bottom bar; the scenes of covered
-// words check that he lies over none of them.
+// Under the card he rises as far as it lets him, behind the bottom bar's front edge. Where the view is too
+// short for the whole of him there, he steps in front of the card and stands whole beside its words, over the
+// bottom bar; the scenes of covered words check that he lies over none of them.
 TEST_P(IntroOnEveryScreen, TheHorsemanShowsUnderTheCardOrStandsWholeBesideIt) {
     open(6);
     for (Kind theme : {"opt_catast_1812"_kind, "opt_catast_smudgel"_kind, "opt_catast_pizza"_kind,
@@ -321,6 +344,10 @@ TEST_P(IntroOnEveryScreen, TheHorsemanShowsUnderTheCardOrStandsWholeBesideIt) {
                 EXPECT_LE(head + (middle - head) / 2, camera().bottom) << "less than his upper half shows";
                 EXPECT_LE(head, std::max(card->bottom + 16, standing) + 1)
                     << "he stays lower than the card lets him";
+                if (feet > camera().bottom) {
+                    EXPECT_TRUE(stands_behind_an_edge())
+                        << "the screen's foot cuts him, not the stage's edge";
+                }
                 continue;
             }
             EXPECT_LT(head, card->bottom) << "the card leaves him room under it";
