@@ -5,7 +5,6 @@
 #include <bit>
 #include <cstring>
 #include <iterator>
-#include <limits>
 #include <unordered_set>
 
 #include <fmt/core.h>
@@ -19,8 +18,7 @@ namespace {
 // its every row is memory that the driver holds.
 constexpr int first_page_width = 4096, first_page_height = 3200;
 constexpr int later_page_size = 1024;
-// The tiles of the pictures of many colours fill some 1,150 rows of a page of their own by the title.
-constexpr int many_colors_page_width = 4096, many_colors_page_height = 1280;
+constexpr int wide_page_width = 4096;
 // A copy of its edge surrounds each picture, so that sampling never reaches a neighbour.
 constexpr int border = 1;
 constexpr int large_area = 96 * 96;
@@ -127,19 +125,12 @@ bool few_enough_colors(const Image& image, PixelBox box, PixelBox within, std::s
     return true;
 }
 
-// A picture of more colours than a byte tells apart is cut into tiles of no more where that takes no more
-// tiles than this, which halves what its texels take, and else lies on pages of two bytes a texel. The
-// rooms' backdrops take a few tiles each, some 40 at most.
-constexpr std::size_t most_narrow_tiles = 64;
-
-// Boxes that cover the box, each of which has no more colours, border and all, than given: halves of it, and
-// halves of those, as far as need be, or until there are more tiles than `most_tiles`, which is then told.
-bool cut_into_tiles(const Image& image, PixelBox box, PixelBox visible, std::vector<PixelBox>& tiles,
-                    std::size_t most_colors = most_colors_wide,
-                    std::size_t most_tiles = std::numeric_limits<std::size_t>::max()) {
-    if (few_enough_colors(image, box, visible, most_colors)) {
+// Boxes that cover the box, each of which has no more colours, border and all, than two bytes tell apart:
+// halves of it, and halves of those, as far as need be.
+void cut_into_tiles(const Image& image, PixelBox box, PixelBox visible, std::vector<PixelBox>& tiles) {
+    if (few_enough_colors(image, box, visible, most_colors_wide)) {
         tiles.push_back(box);
-        return tiles.size() <= most_tiles;
+        return;
     }
     PixelBox first = box, second = box;
     if (box.width >= box.height) {
@@ -151,8 +142,8 @@ bool cut_into_tiles(const Image& image, PixelBox box, PixelBox visible, std::vec
         second.y += first.height;
         second.height -= first.height;
     }
-    return cut_into_tiles(image, first, visible, tiles, most_colors, most_tiles) &&
-           cut_into_tiles(image, second, visible, tiles, most_colors, most_tiles);
+    cut_into_tiles(image, first, visible, tiles);
+    cut_into_tiles(image, second, visible, tiles);
 }
 
 } // namespace
@@ -205,9 +196,8 @@ void Palette::upload() {
     }
 }
 
-Atlas::Page::Page(int page_width, int page_height, Kind page_kind)
-    : width(page_width), height(page_height), kind(page_kind) {
-    const bool wide = kind == Kind::two_bytes;
+Atlas::Page::Page(int page_width, int page_height, bool two_bytes)
+    : width(page_width), height(page_height), wide(two_bytes) {
     glBindTexture(GL_TEXTURE_RECTANGLE, texture.name());
     glTexImage2D(GL_TEXTURE_RECTANGLE, 0, wide ? GL_R16UI : GL_R8UI, width, height, 0, GL_RED_INTEGER,
                  wide ? GL_UNSIGNED_SHORT : GL_UNSIGNED_BYTE, nullptr);
@@ -250,47 +240,43 @@ std::optional<PixelBox> Atlas::Page::reserve(int box_width, int box_height) {
     return best;
 }
 
-std::pair<const Atlas::Page&, PixelBox> Atlas::reserve(int width, int height, Kind kind) {
+std::pair<const Atlas::Page&, PixelBox> Atlas::reserve(int width, int height, bool wide) {
     for (Page& page : pages_)
-        if (page.kind == kind)
+        if (page.wide == wide)
             if (const auto place = page.reserve(width, height)) return {page, *place};
-    Page& page = add_page(width, height, kind);
+    Page& page = add_page(width, height, wide);
     return {page, *page.reserve(width, height)};
 }
 
 // The first page of a byte a texel is made before any other.
-Atlas::Page& Atlas::add_page(int width_at_least, int height_at_least, Kind kind) {
-    if (pages_.empty() && kind != Kind::few_colors) add_page(1, 1, Kind::few_colors);
+Atlas::Page& Atlas::add_page(int width_at_least, int height_at_least, bool wide) {
+    if (pages_.empty() && wide) add_page(1, 1, false);
     GLint most = 0;
     glGetIntegerv(GL_MAX_RECTANGLE_TEXTURE_SIZE, &most);
-    if (kind == Kind::many_colors)
-        return pages_.emplace_back(
-            std::max(std::min(many_colors_page_width, static_cast<int>(most)), width_at_least),
-            std::max(std::min(many_colors_page_height, static_cast<int>(most)), height_at_least), kind);
-    if (kind == Kind::two_bytes) {
+    if (wide) {
         // The pictures come the tallest first, so it is made as high as the one that opens it, which those
         // that come later fill side by side and one under another.
         return pages_.emplace_back(
-            std::max(std::min(many_colors_page_width, static_cast<int>(most)), width_at_least),
-            height_at_least, kind);
+            std::max(std::min(wide_page_width, static_cast<int>(most)), width_at_least), height_at_least,
+            true);
     }
     if (pages_.empty()) {
         Page& first = pages_.emplace_back(std::min(first_page_width, static_cast<int>(most)),
-                                          std::min(first_page_height, static_cast<int>(most)), kind);
+                                          std::min(first_page_height, static_cast<int>(most)), false);
         if (width_at_least <= first.width && height_at_least <= first.height) return first;
     }
     const int side = std::max(
         std::min(later_page_size, static_cast<int>(most)),
         static_cast<int>(std::bit_ceil(static_cast<unsigned>(std::max(width_at_least, height_at_least)))));
-    return pages_.emplace_back(side, side, kind);
+    return pages_.emplace_back(side, side, false);
 }
 
 GLuint Atlas::first_page() {
-    return (pages_.empty() ? add_page(1, 1, Kind::few_colors) : pages_.front()).texture.name();
+    return (pages_.empty() ? add_page(1, 1, false) : pages_.front()).texture.name();
 }
 
 GLuint Atlas::first_wide_page() const {
-    const auto page = std::ranges::find(pages_, Kind::two_bytes, &Page::kind);
+    const auto page = std::ranges::find(pages_, true, &Page::wide);
     return page == pages_.end() ? 0 : page->texture.name();
 }
 
@@ -320,19 +306,10 @@ std::vector<PreparedPicture> Atlas::prepare(const Image& image, std::span<const 
         const PixelBox& visible = visible_parts[part];
         if (visible.empty()) continue;
         std::vector<PixelBox> boxes;
-        const std::size_t count = colors[part].size();
-        const bool narrow =
-            count > most_colors_narrow &&
-            cut_into_tiles(image, visible, visible, boxes, most_colors_narrow, most_narrow_tiles);
-        // The tallest first, as the pages are filled.
-        if (narrow) std::ranges::stable_sort(boxes, std::ranges::greater{}, &PixelBox::height);
-        if (!narrow) {
-            boxes.clear();
-            if (count <= most_colors_wide)
-                boxes.push_back(visible);
-            else
-                cut_into_tiles(image, visible, visible, boxes);
-        }
+        if (colors[part].size() <= most_colors_wide)
+            boxes.push_back(visible);
+        else
+            cut_into_tiles(image, visible, visible, boxes);
         for (const PixelBox& box : boxes) {
             const Image block = bordered(image, box, visible);
             const std::vector<std::uint32_t> own = shared              ? all
@@ -340,8 +317,7 @@ std::vector<PreparedPicture> Atlas::prepare(const Image& image, std::span<const 
                                                                        : colors_of(block);
             PreparedPicture::Tile& tile = pictures[part].tiles.emplace_back(PreparedPicture::Tile{
                 .box = {box.x - parts[part].x, box.y - parts[part].y, box.width, box.height},
-                .block = block.bounds(),
-                .many_colored = count > most_colors_narrow});
+                .block = block.bounds()});
             const bool wide = own.size() > most_colors_narrow;
             const auto base = palette_.place_of(own);
             if (base) tile.palette_base = *base;
@@ -367,8 +343,7 @@ AtlasPicture Atlas::add(const PreparedPicture& picture) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     for (const PreparedPicture::Tile& tile : picture.tiles) {
         const bool wide = !tile.wide_texels.empty();
-        const Kind kind = wide ? Kind::two_bytes : tile.many_colored ? Kind::many_colors : Kind::few_colors;
-        const auto [page, place] = reserve(tile.block.width, tile.block.height, kind);
+        const auto [page, place] = reserve(tile.block.width, tile.block.height, wide);
         glBindTexture(GL_TEXTURE_RECTANGLE, page.texture.name());
         if (wide)
             glTexSubImage2D(GL_TEXTURE_RECTANGLE, 0, place.x, place.y, place.width, place.height,
@@ -388,7 +363,7 @@ AtlasPicture Atlas::add(const PreparedPicture& picture) {
 std::size_t Atlas::texture_bytes() const {
     std::size_t bytes = palette_.texture_bytes();
     for (const Page& page : pages_)
-        bytes += static_cast<std::size_t>(page.width) * page.height * (page.kind == Kind::two_bytes ? 2 : 1);
+        bytes += static_cast<std::size_t>(page.width) * page.height * (page.wide ? 2 : 1);
     return bytes;
 }
 

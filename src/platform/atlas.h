@@ -74,8 +74,6 @@ struct PreparedPicture {
         // Of the block, each colour's place from the base: in a byte, or in two where it has more colours.
         std::vector<std::uint8_t> texels;
         std::vector<std::uint16_t> wide_texels;
-        // Whether it is of a picture of more colours than a byte tells apart, which lies on pages of its own.
-        bool many_colored = false;
         std::size_t bytes() const { return texels.size() + 2 * wide_texels.size(); }
     };
     int width = 0, height = 0;
@@ -87,8 +85,7 @@ struct PreparedPicture {
 
 // Packs pictures onto a few large textures, so that most of a frame is drawn in one batch.
 // Colours are stored multiplied by their alpha, on the palette. Pictures of more colours than a byte tells
-// apart, such as the rooms' backdrops, lie in tiles of fewer, each with colours of its own, or, where that
-// would take too many tiles, whole on pages of two bytes a texel, made as large as they need.
+// apart, such as the rooms' backdrops, lie whole on pages of two bytes a texel, made as large as they need.
 class Atlas {
 public:
     // The parts of one picture, such as the frames of a sprite, which share their colours where they can.
@@ -114,21 +111,18 @@ private:
     struct Step {
         int x, width, top; // the first row that is free under all of the run
     };
-    // The tiles of pictures of many colours lie on pages apart from the rest, so that the sprites lie where
-    // they would without them, and in rows near the top of a page, where texture points are the most exact.
-    enum class Kind { few_colors, many_colors, two_bytes };
     struct Page {
-        Page(int width, int height, Kind kind);
+        Page(int width, int height, bool wide);
         std::optional<PixelBox> reserve(int width, int height);
 
         GlTexture texture;
         int width, height;
-        Kind kind;
+        bool wide; // two bytes a texel
         std::vector<Step> skyline;
     };
 
-    std::pair<const Page&, PixelBox> reserve(int width, int height, Kind kind);
-    Page& add_page(int width_at_least, int height_at_least, Kind kind);
+    std::pair<const Page&, PixelBox> reserve(int width, int height, bool wide);
+    Page& add_page(int width_at_least, int height_at_least, bool wide);
 
     Palette palette_;
     std::vector<Page> pages_;

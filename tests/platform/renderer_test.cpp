@@ -221,46 +221,36 @@ TEST_F(Rendering, KeepsEachOfAThousandColours) {
     EXPECT_NEAR(image.at(20, 31).b, 102, 1);
 }
 
-// A picture of more colours than a byte tells apart lies in the atlas in tiles of no more, and one of more
-// than two bytes tell apart in tiles of no more than that. Turned and scaled, they still join without a
-// crack: no pixel inside either shows the white under it.
+// A picture of more colours than two bytes tell apart lies in the atlas in tiles, each of no more. Turned and
+// scaled, they still join without a crack: no pixel inside it shows the white under it.
 TEST_F(Rendering, JoinsTheTilesOfAPictureOfTooManyColoursHoweverItIsTurned) {
-    constexpr int side = 264;
-    const auto crowded = [](int x, int y) { // 69,696 colours, none of them white
-        return Rgba{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
-                    static_cast<std::uint8_t>(x >> 8 | (y >> 8) << 1), 255};
-    };
-    const auto patched = [](int x, int y) { // 1,089 colours in patches of 8 x 8, none of them white
-        return Rgba{static_cast<std::uint8_t>(x / 8 * 7), static_cast<std::uint8_t>(y / 8 * 7), 0, 255};
-    };
-    for (const auto& color_at :
-         {std::function<Rgba(int, int)>(crowded), std::function<Rgba(int, int)>(patched)}) {
-        Image image(side, side);
-        for (int y = 0; y < side; ++y)
-            for (int x = 0; x < side; ++x) image.at(x, y) = color_at(x, y);
-        DiskStorage(data.path()).write("sprites/crowded.png", encode_png(image));
-        Catalog catalog;
-        catalog.add(SpriteInfo{.sprite = Sprite::named("crowded"), .size = {side, side}});
-        Renderer drawing(data.path(), catalog);
-        const View large{.camera = {0, 0, 512, 512}};
-        for (const double turn : {0.3, 1.1}) {
-            const Vec2 centre{256, 256};
-            const auto turned = [&](Vec2 texel) {
-                const Vec2 from_centre = (texel - Vec2{side / 2.0, side / 2.0}) * 1.3;
-                return centre + Vec2{from_centre.x * std::cos(turn) - from_centre.y * std::sin(turn),
-                                     from_centre.x * std::sin(turn) + from_centre.y * std::cos(turn)};
-            };
-            Quad quad{SpriteFill{&catalog.sprites()[0], 0, {0, 0, side, side}}, {}, {}, 1};
-            quad.corners = {turned({0, 0}), turned({side, 0}), turned({side, side}), turned({0, side})};
-            const Image drawn =
-                drawing.capture({box({0, 0, 512, 512}, colors::white), quad}, large, {512, 512});
-            for (double u = 1; u < side - 1; u += 0.25)
-                for (double v = 1; v < side - 1; v += 0.25) {
-                    const Vec2 at = turned({u, v});
-                    ASSERT_NE(drawn.at(static_cast<int>(at.x), static_cast<int>(at.y)), white)
-                        << "turned " << turn << ", texel " << u << ", " << v;
-                }
-        }
+    constexpr int side = 264; // 69,696 colours, none of them white
+    Image image(side, side);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            image.at(x, y) = {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
+                              static_cast<std::uint8_t>(x >> 8 | (y >> 8) << 1), 255};
+    DiskStorage(data.path()).write("sprites/crowded.png", encode_png(image));
+    Catalog crowded;
+    crowded.add(SpriteInfo{.sprite = Sprite::named("crowded"), .size = {side, side}});
+    Renderer drawing(data.path(), crowded);
+    const View large{.camera = {0, 0, 512, 512}};
+    for (const double turn : {0.3, 1.1}) {
+        const Vec2 centre{256, 256};
+        const auto turned = [&](Vec2 texel) {
+            const Vec2 from_centre = (texel - Vec2{side / 2.0, side / 2.0}) * 1.3;
+            return centre + Vec2{from_centre.x * std::cos(turn) - from_centre.y * std::sin(turn),
+                                 from_centre.x * std::sin(turn) + from_centre.y * std::cos(turn)};
+        };
+        Quad quad{SpriteFill{&crowded.sprites()[0], 0, {0, 0, side, side}}, {}, {}, 1};
+        quad.corners = {turned({0, 0}), turned({side, 0}), turned({side, side}), turned({0, side})};
+        const Image drawn = drawing.capture({box({0, 0, 512, 512}, colors::white), quad}, large, {512, 512});
+        for (double u = 1; u < side - 1; u += 0.25)
+            for (double v = 1; v < side - 1; v += 0.25) {
+                const Vec2 at = turned({u, v});
+                ASSERT_NE(drawn.at(static_cast<int>(at.x), static_cast<int>(at.y)), white)
+                    << "turned " << turn << ", texel " << u << ", " << v;
+            }
     }
 }
 
