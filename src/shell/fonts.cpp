@@ -92,8 +92,10 @@ GridStep step_on_grid(char32_t character, char32_t before, char32_t after, int s
     constexpr char32_t blank = U'#';
     constexpr std::u32string_view stops = U".,:;!?";
     // These stand in the left half of their wide cell, which they take alone, so that no gap as wide as a
-    // character opens after them ("这里。有", "客户：").
-    constexpr std::u32string_view wide_stops = U"、。，．：；！？";
+    // character opens after them ("这里。有", "客户："). A question or exclamation mark, which the face
+    // draws in the middle of its cell, keeps the whole cell, as a reader of the script expects, or it would
+    // run into the next character ("单？档").
+    constexpr std::u32string_view wide_stops = U"、。，．：；";
     if (wide_script() && wide_stops.find(character) != std::u32string_view::npos)
         return {{}, cell_width(advance) / 2.0};
     if (Font::is_wide(character) || character == blank) return {{}, static_cast<double>(cell_width(advance))};

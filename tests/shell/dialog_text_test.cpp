@@ -189,6 +189,33 @@ TEST_F(DialogText, ChineseAndKoreanCharactersStandApartAtEverySize) {
     }
 }
 
+// A Chinese stop between two characters stands clear of both, however little of a cell it takes: the ink
+// of each character ends before the next one's begins.
+TEST_F(DialogText, ChineseStopsStandClearOfTheCharactersBesideThem) {
+    const Typefaces typefaces(find_data_folder() / "fonts");
+    settings().lang = Language::zh;
+    for (const char32_t stop : std::u32string_view(U"、。，．：；！？")) {
+        const std::u32string text{U'单', stop, U'档'};
+        Caption caption(grids::small.wrapped_at(30), encode_utf8(text));
+        const std::vector<Quad> glyphs = glyphs_of(caption);
+        ASSERT_EQ(glyphs.size(), 3u);
+        std::vector<std::pair<double, double>> inks;
+        for (std::size_t i = 0; i < glyphs.size(); ++i) {
+            const Image cell = typefaces.draw(Typeface::cjk, text[i]);
+            const PixelBox ink = visible_part(cell, cell.bounds());
+            double left = glyphs[i].corners[0].x, right = left;
+            for (const Vec2& corner : glyphs[i].corners) {
+                left = std::min(left, corner.x);
+                right = std::max(right, corner.x);
+            }
+            const double scale = (right - left) / cell.width;
+            inks.emplace_back(left + ink.x * scale, left + (ink.x + ink.width) * scale);
+        }
+        EXPECT_LT(inks[0].second, inks[1].first) << encode_utf8(text);
+        EXPECT_LT(inks[1].second, inks[2].first) << encode_utf8(text);
+    }
+}
+
 // Figures among Chinese or Korean characters are set narrower than Latin cells; their wave must not be
 // steeper for it, or "1.24" reads as a 1 with an exponent.
 TEST_F(DialogText, FiguresRippleAsGentlyInEveryScript) {
