@@ -65,19 +65,39 @@ constexpr HelpPictures small_size{"s_help_small_key"_sprite,
                                   {0, -7},
                                   0.7};
 
-// The Reaper's thought stands this far above the icon's point, its trail of puffs ending on his hood.
+// The Reaper's thought stands this far above the icon's point, its trail of puffs ending on his hood. A
+// phone's point is 80 pixels higher, at his face, and its short view leaves no room above the hood: the
+// thought stands up to his right, past the scythe's blade, its trail ending at the blade's tip.
 constexpr Vec2 thought_lift{0, -252};
+constexpr Vec2 device_thought_lift{200, -172};
 constexpr Sprite thought_cloud = "s_help_thought"_sprite;
+
+// A small finger is the finger at three quarters of its size, as tall as the desktop's small mouse. In the
+// thought it taps the cloud's face; beside a cabin's arrow it stands where the desktop's mouse does, clear of
+// the arrow.
+constexpr double small_finger_scale = 0.75;
+constexpr Vec2 finger_in_thought{2, -9};
 
 // The small pictures are pressed once a beat, briefly, and rest between: a row of them takes its turns as a
 // slow wave, one press at a time.
 constexpr double calm_beat_seconds = 2.5;
 constexpr double press_seconds = 0.3;
+// A small finger's tap runs through its frames within one turn of such a wave, and rests lifted between.
+constexpr double calm_tap_seconds = 0.5;
+
+// Where the thought stands for an icon at `point`: on a short view it comes down, to be seen whole.
+Vec2 thought_at(Vec2 point) {
+    constexpr double margin = 24;
+    const Vec2 at = point + (platform_flags().isdevice ? device_thought_lift : thought_lift);
+    const SpriteInfo* info = sprite_info(thought_cloud);
+    if (!info) return at;
+    return {at.x, std::max(at.y, camera().top + margin + (info->origin.y - info->mask.top) * art_scale)};
+}
 
 } // namespace
 
 bool help_button_empty::calm() const {
-    return hint_.look != HelpLook::loose && !platform_flags().isdevice;
+    return hint_.look != HelpLook::loose;
 }
 
 void help_button_empty::on_create() {
@@ -90,7 +110,8 @@ void help_button_empty::on_create() {
 void help_button_empty::on_early_update() {
     visible = !shows_pad_prompts();
     age_ += dt();
-    if (calm() && !vanishing_) frame = wrapped(age_, calm_beat_seconds) < press_seconds ? 1 : 0;
+    if (calm() && !vanishing_ && !platform_flags().isdevice)
+        frame = wrapped(age_, calm_beat_seconds) < press_seconds ? 1 : 0;
     if (vanishing_) {
         frame_speed = 0;
         // A finger swells by room pixels; a key or a mouse by its own size.
@@ -111,11 +132,10 @@ void help_button_empty::take_turn(int turn, int turns) {
 }
 
 std::optional<Rect> help_button_empty::thought() const {
-    if (hint_.look != HelpLook::thought || !visible || alpha <= 0 || platform_flags().isdevice)
-        return std::nullopt;
+    if (hint_.look != HelpLook::thought || !visible || alpha <= 0) return std::nullopt;
     const SpriteInfo* info = sprite_info(thought_cloud);
     if (!info) return std::nullopt;
-    const Vec2 at = position + thought_lift;
+    const Vec2 at = thought_at(position);
     return Rect{at.x - (info->origin.x - info->mask.left) * art_scale,
                 at.y - (info->origin.y - info->mask.top) * art_scale,
                 at.x + (info->mask.right - info->origin.x) * art_scale,
@@ -149,13 +169,16 @@ bool help_button_empty::clicked() const {
 }
 
 void help_button_empty::on_draw(Canvas& canvas) {
-    if (platform_flags().isdevice) return draw_tap(canvas);
+    if (platform_flags().isdevice) {
+        if (hint_.look == HelpLook::thought) canvas.sprite(thought_cloud, thought_at(position), look());
+        return draw_tap(canvas);
+    }
     switch (hint_.look) {
         case HelpLook::loose: return draw_pictures(canvas, full_size, position);
         case HelpLook::small: return draw_pictures(canvas, small_size, position);
         case HelpLook::thought:
-            canvas.sprite(thought_cloud, position + thought_lift, look());
-            return draw_pictures(canvas, small_size, position + thought_lift);
+            canvas.sprite(thought_cloud, thought_at(position), look());
+            return draw_pictures(canvas, small_size, thought_at(position));
     }
 }
 
@@ -205,9 +228,19 @@ void help_button_empty::draw_key(Canvas& canvas, const HelpPictures& pictures, V
                  .scale = {size, size - (alone ? 0.1 * down : 0)}});
 }
 
+// A loose finger taps its point at full size. A small one taps in its turn of a slow wave, one tap a turn: in
+// the Reaper's thought, or beside what it points at, as the desktop's mouse stands.
 void help_button_empty::draw_tap(Canvas& canvas) const {
     const Tap& tap = tap_of(hint_);
-    canvas.sprite(tap.sprite, position, {.frame = tap.frame_at(age_), .scale = scale, .alpha = alpha});
+    if (hint_.look == HelpLook::loose)
+        return canvas.sprite(tap.sprite, position,
+                             {.frame = tap.frame_at(age_), .scale = scale, .alpha = alpha});
+    const double tap_speed = (tap.last_frame + 1) / calm_tap_seconds;
+    const double frame_now = std::min(wrapped(age_, calm_beat_seconds) * tap_speed, tap.last_frame);
+    const Vec2 at = hint_.look == HelpLook::thought
+                        ? thought_at(position) + finger_in_thought * art_scale
+                        : position + Vec2{hint_.status == HelpInput::click ? 0.0 : side_by_side, 0};
+    canvas.sprite(tap.sprite, at, {.frame = frame_now, .scale = scale * small_finger_scale, .alpha = alpha});
 }
 
 help_button_empty& show_help(Vec2 at, Hint hint) {

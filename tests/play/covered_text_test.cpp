@@ -33,6 +33,7 @@
 #include "state/frame_clock.h"
 #include "state/hero_pools.h"
 #include "state/onstage.h"
+#include "state/platform_flags.h"
 #include "state/room_return.h"
 #include "state/saves.h"
 #include "state/settings.h"
@@ -209,10 +210,8 @@ private:
     };
 
     static bool is_at_the_desk(Sprite sprite) { return sprite.name().starts_with("s_hero_"); }
-    // A finger on a phone touches what it shows where to tap.
-    static bool is_hint(Sprite sprite) {
-        return sprite.name().starts_with("s_help_") && !sprite.name().starts_with("s_help_button_tap");
-    }
+    // A finger on a phone as well: what it shows where to tap is the Reaper as a whole, not his face.
+    static bool is_hint(Sprite sprite) { return sprite.name().starts_with("s_help_"); }
 
     static void note_cover_of_pictures(const Quad& quad, std::vector<Picture>& pictures, const Rect& view,
                                        bool in_stage, std::map<std::string, std::string>& found) {
@@ -228,6 +227,10 @@ private:
             if (!picture.own_drawn) continue;
             const auto& seen = std::get<SpriteFill>(picture.quad->fill);
             if (picture.kept_from_hints && !(fill && is_hint(fill->sprite->sprite))) continue;
+            // On a phone's short view the Reaper's thought comes down beside his hood, its puffs on it.
+            if (picture.kept_from_hints && fill && fill->sprite->sprite == "s_help_thought"_sprite &&
+                platform_flags().isdevice)
+                continue;
             const Rect shared = intersection(inner, picture.box);
             if (shared.width() <= 0 || shared.height() <= 0 ||
                 covered_points(*picture.quad, seen, shared) < 4)

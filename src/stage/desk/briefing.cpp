@@ -71,7 +71,9 @@ void hint_at_options() {
 void hint_at_elevator(Vec2 elevator, Binding key, Pad button) {
     const Vec2 above = elevator - Vec2{0, 120};
     show_help(above, {HelpInput::key_or_click, HelpReach::column, key, HelpLook::small});
-    if (gamepad_mode()) scrCreateGamepadButton(above, button, prompt_seconds);
+    // The pad's glyph stands where the key does, beside the top of the cabin's arrow and clear of it.
+    constexpr Vec2 beside_the_arrow{-58, -6};
+    if (gamepad_mode()) scrCreateGamepadButton(above + beside_the_arrow, button, prompt_seconds);
 }
 
 void hint_at_hatch() {
