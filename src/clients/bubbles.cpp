@@ -97,13 +97,17 @@ void Bubble::on_draw(Canvas& canvas) {
         at = place_beside(*clear_of_);
         caption_.draw_shade(canvas, at, alpha);
     } else {
+        // Held down from the view's top edge, or moved along the line, the words lie over the office's
+        // roof, its pipes and the puffs of clients arriving: a deep shade keeps those from showing through.
+        const bool moved = at.y > position.y - height;
         for (const Rect& scenery : kept_off) at += clearing(scenery, at);
         const std::optional<Rect> box = caption_.text_box(at);
         const auto crosses = [&](const Rect& scenery) {
             return box && box->left < scenery.right && scenery.left < box->right &&
                    box->top < scenery.bottom && scenery.top < box->bottom;
         };
-        if (std::ranges::any_of(shaded_over, crosses)) caption_.draw_shade(canvas, at, alpha, Shade::deep);
+        if (moved || at.x != position.x || std::ranges::any_of(shaded_over, crosses))
+            caption_.draw_shade(canvas, at, alpha, Shade::deep);
     }
     caption_.draw(canvas, at, alpha);
 }

@@ -79,21 +79,9 @@ Rect box_of(const Quad& quad) {
     return {left, top, right, bottom};
 }
 
-// The chain of the cage let down over a client runs up through the middle of the client's line, where
-// nothing can move the words off it: a shade behind the words keeps it from showing between the letters.
-TEST(Scenery, ACagedClientsLineIsShadedOverTheCagesChain) {
-    TestGame game;
-    game.load_slot();
-    store(saves::penalty1, Penalty::cages);
-    store(saves::penalty1bought, false);
-    game.stage(12);
-    stage_state().chance_catastrofa = 0;
-    game.autoplay(
-        [] { return exists("penalty_cage"_kind) && client_at_desk() && client_at_desk()->fully_shown(); },
-        6000);
-    ASSERT_TRUE(exists("penalty_cage"_kind));
-    client_at_desk()->say("\\0Let me out, I have a train to catch!");
-    game.wait(30);
+// How much of what lies behind a client's line still shows through the shades laid under its middle, or
+// none when no shade narrower than the view lies under the whole line.
+std::optional<double> showing_behind_the_line(TestGame& game) {
     const Vec2 anchor = first<hero_dialog1>()->position;
     const auto of_the_line = [&](const Rect& box) {
         return std::abs(box.centre().x - anchor.x) < 400 && box.centre().y > anchor.y - 200 &&
@@ -112,21 +100,51 @@ TEST(Scenery, ACagedClientsLineIsShadedOverTheCagesChain) {
         else if (std::holds_alternative<SolidFill>(quad->fill) && !words)
             solids.emplace_back(box, quad->alpha);
     }
-    ASSERT_TRUE(words);
-    // The chain runs up through the middle of the line: the shades there hide it, and it does not show
-    // faintly between the letters.
+    if (!words) return std::nullopt;
+    const bool under_the_whole_line = std::ranges::any_of(solids | std::views::keys, [&](const Rect& shade) {
+        return shade.left <= words->left && words->right <= shade.right && shade.top <= words->top &&
+               words->bottom <= shade.bottom && shade.right - shade.left < camera().width() / 2;
+    });
+    if (!under_the_whole_line) return std::nullopt;
     double showing = 1;
     for (const auto& [shade, opacity] : solids)
         if (shade.contains(words->centre()) && shade.right - shade.left < camera().width())
             showing *= 1 - opacity;
-    EXPECT_LT(showing, 0.1) << "the chain shows through the shade behind the words";
-    EXPECT_TRUE(std::ranges::any_of(solids | std::views::keys,
-                                    [&](const Rect& shade) {
-                                        return shade.left <= words->left && words->right <= shade.right &&
-                                               shade.top <= words->top && words->bottom <= shade.bottom &&
-                                               shade.right - shade.left < camera().width() / 2;
-                                    }))
-        << "no shade behind the words at " << words->left << ", " << words->top;
+    return showing;
+}
+
+// The chain of the cage let down over a client runs up through the middle of the client's line, where
+// nothing can move the words off it: a shade behind the words keeps it from showing between the letters.
+TEST(Scenery, ACagedClientsLineIsShadedOverTheCagesChain) {
+    TestGame game;
+    game.load_slot();
+    store(saves::penalty1, Penalty::cages);
+    store(saves::penalty1bought, false);
+    game.stage(12);
+    stage_state().chance_catastrofa = 0;
+    game.autoplay(
+        [] { return exists("penalty_cage"_kind) && client_at_desk() && client_at_desk()->fully_shown(); },
+        6000);
+    ASSERT_TRUE(exists("penalty_cage"_kind));
+    client_at_desk()->say("\\0Let me out, I have a train to catch!");
+    game.wait(30);
+    const std::optional<double> showing = showing_behind_the_line(game);
+    ASSERT_TRUE(showing) << "no shade behind the words";
+    EXPECT_LT(*showing, 0.1) << "the chain shows through the shade behind the words";
+}
+
+// A phone's short view holds a client's line down from its top edge, over the roof's pipes and the puffs
+// of clients arriving, which a deep shade keeps from showing between the letters.
+TEST(Scenery, AClientsLineHeldDownFromThePhonesTopEdgeIsShaded) {
+    TestGame game({.display = {2160, 1080}, .system = System::android});
+    game.stage(3);
+    stage_state().chance_catastrofa = 0;
+    game.autoplay([] { return client_at_desk() && client_at_desk()->fully_shown(); }, 3000);
+    client_at_desk()->say("\\0I ate the Friday stew. On a Monday.");
+    game.wait(30);
+    const std::optional<double> showing = showing_behind_the_line(game);
+    ASSERT_TRUE(showing) << "no shade behind the words";
+    EXPECT_LT(*showing, 0.1) << "the roof shows through the shade behind the words";
 }
 
 } // namespace
