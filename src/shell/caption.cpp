@@ -184,6 +184,15 @@ void draw_plate(Canvas& canvas, const Rect& inside, double alpha) {
         canvas.rectangle(edge, rim_color, alpha);
 }
 
+void draw_plate_round(Canvas& canvas, const Rect& words, Vec2 margin, double alpha) {
+    draw_plate(canvas,
+               {std::floor((words.left - margin.x) / art_scale) * art_scale,
+                std::floor((words.top - margin.y) / art_scale) * art_scale,
+                std::ceil((words.right + margin.x) / art_scale) * art_scale,
+                std::ceil((words.bottom + margin.y) / art_scale) * art_scale},
+               alpha);
+}
+
 std::optional<Rect> card_around(double centre_x, std::initializer_list<std::optional<Rect>> contents) {
     constexpr double margin = 24;
     std::optional<Rect> card;

@@ -98,6 +98,8 @@ private:
 
 // A dark plate with a gilt rim, whole art pixels wide, round the box that it holds.
 void draw_plate(Canvas& canvas, const Rect& inside, double alpha = 1);
+// The same round a box of words, `margin` from them and out to whole art pixels.
+void draw_plate_round(Canvas& canvas, const Rect& words, Vec2 margin, double alpha = 1);
 // A plate centred on `centre_x` that holds all of `contents` with a margin, on whole art pixels: a card under
 // a title and its picture. `card_around` is its place.
 std::optional<Rect> card_around(double centre_x, std::initializer_list<std::optional<Rect>> contents);

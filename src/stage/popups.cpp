@@ -160,24 +160,40 @@ private:
     }
 };
 
-// A banner under the desk, on a deep shade: a cabin falling down the hell shaft passes behind its left end,
-// and should not be seen through the words.
+// A banner under the desk, on a plate of its own with its second line: a cabin falling down the hell shaft
+// passes behind its left end, and a client in it, and neither should be seen through the words.
 class Banner : public Popup {
 public:
-    explicit Banner(TextGrid grid) : Popup(grid) { shade = Shade::deep; }
+    explicit Banner(TextGrid grid) : Popup(grid) {}
+
+private:
+    void on_draw(Canvas& canvas) override {
+        if (alpha > 0) text.draw(canvas, position, alpha);
+    }
 };
 
-// A banner's second line, which fades once the banner has gone.
+// A banner's second line, which fades once the banner has gone. It is drawn first, and lays the plate
+// under both lines.
 class SecondLine : public Popup {
 public:
     SecondLine(Instance& banner, std::string line) : Popup(banner_second_line_grid), banner_(banner) {
-        depth += 1; // its shade must not fall on the guards' line below
-        shade = Shade::deep;
+        depth += 1; // its plate must not fall on the guards' line below
         text.set(std::move(line));
     }
 
 private:
     bool time_is_up() const override { return !banner_; }
+
+    void on_draw(Canvas& canvas) override {
+        if (alpha <= 0) return;
+        std::optional<Rect> words = text.caption().text_box(position);
+        if (const auto* headline = dynamic_cast<const Popup*>(banner_.get()); headline && words)
+            if (const std::optional<Rect> above = headline->text.caption().text_box(headline->position))
+                words = Rect{std::min(words->left, above->left), std::min(words->top, above->top),
+                             std::max(words->right, above->right), std::max(words->bottom, above->bottom)};
+        if (words) draw_plate_round(canvas, *words, {20, 0}, alpha);
+        text.draw(canvas, position, alpha);
+    }
 
     Handle<Instance> banner_;
 };
