@@ -210,10 +210,14 @@ void HubDialog::on_update() {
     if (text_.done()) on_read();
 }
 
+// The words stand on a plate with a gilt rim, as the catastrophes' cards do, and not on the bare wall.
 void HubDialog::on_draw(Canvas& canvas) {
     text_.advance_on_press();
-    const double left = unshaded_camera().centre().x - text_.caption().width() / 2;
-    text_.draw_on_shade(canvas, {left, camera().top + 24});
+    const double centre = unshaded_camera().centre().x;
+    const Vec2 at{centre - text_.caption().width() / 2, camera().top + 24};
+    if (const std::optional<Rect> words = text_.caption().text_box(at))
+        draw_plate_round(canvas, *words, {24, 8});
+    text_.draw(canvas, at);
 }
 
 void greet_reaper() {
