@@ -85,7 +85,8 @@ bool opt_catast::horseman_under_card() const {
 }
 
 // Where the view is too short for the horseman under the card, the card moves aside for him to stand beside
-// its frame: the two of them side by side in the middle of the view, or the card as far aside as it may.
+// its frame: the two of them side by side in the middle of the view, or the card as far aside as it may. It
+// also comes down, as far as the bottom bar lets it, until its frame clears the top bar.
 Vec2 opt_catast::card_centre() const {
     const Vec2 centre = camera().centre();
     const std::optional<Rect> plate = card_at(centre);
@@ -94,7 +95,11 @@ Vec2 opt_catast::card_centre() const {
     const double room = camera().right - side_margin - beside;
     const double shift = std::clamp(std::max(beside / 2, plate->right - room), 0.0,
                                     std::max(0.0, plate->left - camera().left - side_margin));
-    return centre - Vec2{shift, 0};
+    constexpr double off_the_bar = 2 * art_scale; // its rim and a gap
+    const double below_top_bar = camera().top + bar_height + off_the_bar - plate->top;
+    const double above_bottom_bar = camera().bottom - bar_height - off_the_bar - plate->bottom;
+    const double drop = std::clamp(below_top_bar, 0.0, std::max(0.0, above_bottom_bar));
+    return centre + Vec2{-shift, drop};
 }
 
 std::optional<Rect> opt_catast::card() const {

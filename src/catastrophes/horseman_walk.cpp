@@ -10,7 +10,6 @@
 namespace ossuvel {
 namespace {
 
-constexpr double bar_height = 100;
 constexpr double war_head_step = 0.2;
 
 constexpr PerHorseman<Sprite> standing{"s_apoc_death_stand"_sprite, "s_apoc_hunger_stand"_sprite,

@@ -10,6 +10,9 @@
 
 namespace ossuvel {
 
+// How far each bar reaches into the view.
+inline constexpr double bar_height = 100;
+
 void draw_top_bar(Canvas& canvas, double alpha);
 void draw_bottom_bar(Canvas& canvas, double alpha);
 // The bottom bar's front edge, a low black lip with a dim gilt rim, drawn in front of the horseman where he

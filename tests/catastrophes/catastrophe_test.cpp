@@ -351,6 +351,7 @@ TEST_P(IntroOnEveryScreen, TheHorsemanShowsUnderTheCardOrStandsWholeBesideIt) {
                 continue;
             }
             EXPECT_LT(head, card->bottom) << "the card leaves him room under it";
+            EXPECT_GE(card->top - art_scale, camera().top + 100) << "the card's frame lies over the top bar";
             EXPECT_TRUE(in_front) << "the card or the logo hides him";
             EXPECT_GE(head, camera().top + 100) << "the top bar cuts his head";
             EXPECT_LE(feet, camera().bottom) << "the screen's foot cuts him";
