@@ -24,6 +24,9 @@ SdlSubsystem video_for(GlWindow::Place place) {
     // and its drawable's agree.
     SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
     SDL_SetHint(SDL_HINT_WINDOWS_DPI_SCALING, "0");
+    // A click that brings the window forward is meant for what lies under it, as in the desktop's other
+    // windows: SDL would drop it, and a player coming back to the game would click each button twice.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (place == GlWindow::Place::offscreen) {
         // SDL draws offscreen through EGL, which Windows lacks; there a window of its own, never shown,
         // serves instead.

@@ -131,6 +131,34 @@ private:
     const DiskStorage& saves_;
 };
 
+// A window manager that brings a window forward at a click passes the click on: a player who comes back to
+// the game by clicking one of its buttons has pressed it, as in any other window on the desktop.
+TEST(Desktop, TheClickThatBringsTheWindowBackCounts) {
+    const VirtualDesktop desktop(800, 600);
+    const Process manager = desktop.run("openbox");
+    Process game = desktop.start(build_folder() / "ossuvel");
+    const DiskStorage saves(desktop.save_folder());
+    // The window lies as it does without one, framed above.
+    constexpr PixelBox play_button{276, 148, 24, 24};
+    const auto shows_play_button = [&] { return share_of(desktop.picture(), play_button, is_green) > 0.25; };
+    ASSERT_TRUE(eventually([&] {
+        desktop.xdotool("mousemove 405 300 key a sleep 0.2");
+        return saves.exists("globalhelpbuttons.ini");
+    })) << game.output();
+
+    // Another window takes the focus, beside the game's.
+    const Process other = desktop.run("xmessage -geometry +0+0 note");
+    ASSERT_TRUE(eventually([&] {
+        Process tool = desktop.run("xdotool getwindowfocus getwindowname");
+        tool.wait();
+        return tool.output().starts_with("xmessage");
+    }));
+    EXPECT_FALSE(shows_play_button());
+    desktop.xdotool("mousemove 405 300 sleep 0.3 mousedown 1 sleep 0.1 mouseup 1");
+    EXPECT_TRUE(eventually(shows_play_button));
+    EXPECT_EQ(game.end(), 0);
+}
+
 // A display of its own, on which the game starts in full screen as its settings ask, and the pictures that
 // it takes there.
 struct FullScreenStart {
