@@ -69,6 +69,9 @@ void EventReader::handle(const SDL_Event& event, Input& input, const View& view)
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.has_focus = false;
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) input.has_focus = true;
+            if (event.window.event == SDL_WINDOWEVENT_MOVED ||
+                event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                follow_still_pointer(event.window.windowID);
             for (const SDL_WindowEventID disturbance :
                  {SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_EXPOSED, SDL_WINDOWEVENT_MOVED,
                   SDL_WINDOWEVENT_RESIZED, SDL_WINDOWEVENT_SIZE_CHANGED, SDL_WINDOWEVENT_MAXIMIZED,
@@ -80,6 +83,17 @@ void EventReader::handle(const SDL_Event& event, Input& input, const View& view)
         case SDL_APP_WILLENTERBACKGROUND: in_background_ = true; break;
         case SDL_APP_DIDENTERFOREGROUND: in_background_ = false; break;
     }
+}
+
+// A window that moves or grows under a pointer that stays where it was, as it goes into full screen, has it
+// elsewhere in the window, though no motion says so: the room would go on hovering where it last was.
+void EventReader::follow_still_pointer(unsigned window_id) {
+    SDL_Window* window = SDL_GetWindowFromID(window_id);
+    if (!window || SDL_GetMouseFocus() != window) return;
+    int x = 0, y = 0, left = 0, top = 0;
+    SDL_GetGlobalMouseState(&x, &y);
+    SDL_GetWindowPosition(window, &left, &top);
+    pointer_ = Vec2(x - left, y - top);
 }
 
 void EventReader::handle_mouse_button(const SDL_Event& event, Input& input) {

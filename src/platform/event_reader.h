@@ -24,6 +24,7 @@ public:
 private:
     void handle(const SDL_Event& event, Input& input, const View& view);
     void handle_mouse_button(const SDL_Event& event, Input& input);
+    void follow_still_pointer(unsigned window_id);
 
     Pads pads_;
     Vec2 pointer_;                    // in window coordinates

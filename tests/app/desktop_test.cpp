@@ -159,6 +159,32 @@ TEST(Desktop, TheClickThatBringsTheWindowBackCounts) {
     EXPECT_EQ(game.end(), 0);
 }
 
+bool is_pink(Rgba pixel) {
+    return pixel.r > 180 && pixel.b > 120 && pixel.g + 40 < pixel.r;
+}
+
+// A window that moves under a pointer that stays, as one that goes into full screen does, has the pointer
+// over another part of its room: game select lights the coffin that lies under it now, and no longer the one
+// that the pointer had last moved over.
+TEST(Desktop, AWindowMovedUnderAStillPointerHoversWhereThePointerIs) {
+    const VirtualDesktop desktop(800, 600);
+    Process game = desktop.start(build_folder() / "ossuvel");
+    const DiskStorage saves(desktop.save_folder());
+    ASSERT_TRUE(eventually([&] {
+        desktop.xdotool("mousemove 405 300 key a sleep 0.2");
+        return saves.exists("globalhelpbuttons.ini");
+    })) << game.output();
+    const auto lit_at = [&](int x) {
+        return share_of(desktop.picture(), {x - 10, 200, 20, 60}, is_pink) > 0.3;
+    };
+    ASSERT_TRUE(eventually([&] { return lit_at(405); }));
+
+    // A slot's width to the right: the slot on the left is under the pointer now.
+    desktop.xdotool("search --name '^Ossuvel$' windowmove --sync %@ 160 60");
+    EXPECT_TRUE(eventually([&] { return lit_at(405) && !lit_at(485); }));
+    EXPECT_EQ(game.end(), 0);
+}
+
 // A display of its own, on which the game starts in full screen as its settings ask, and the pictures that
 // it takes there.
 struct FullScreenStart {
