@@ -22,6 +22,15 @@ void expect_one_line_failure(const std::string& command, std::string_view compla
     EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
 }
 
+// Leaves the title with a key, as a player does, until game select has been open long enough to leave its
+// file of hints behind.
+bool reaches_game_select(const VirtualDesktop& desktop, const DiskStorage& saves) {
+    return eventually([&] {
+        desktop.xdotool("mousemove 405 300 key a sleep 0.2");
+        return saves.exists("globalhelpbuttons.ini");
+    });
+}
+
 TEST(Desktop, WithoutADisplayOrItsDataTheGameSaysSoInOneLine) {
     const fs::path game = build_folder() / "ossuvel";
     expect_one_line_failure(fmt::format("env -i '{}'", game.string()), "ossuvel: no display");
@@ -42,10 +51,7 @@ TEST(DesktopSoak, ARealKeyLeavesTheTitleAndARealClickTakesASlot) {
     ASSERT_TRUE(eventually(shows_title)) << game.output();
 
     // Game select leaves this file behind once it has been open for half a second.
-    ASSERT_TRUE(eventually([&] {
-        desktop.xdotool("mousemove 405 300 key a sleep 0.2");
-        return saves.exists("globalhelpbuttons.ini");
-    }));
+    ASSERT_TRUE(reaches_game_select(desktop, saves)) << game.output();
     EXPECT_TRUE(eventually([&] { return !shows_title(); }));
     EXPECT_FALSE(shows_play_button());
 
@@ -141,10 +147,7 @@ TEST(Desktop, TheClickThatBringsTheWindowBackCounts) {
     // The window lies as it does without one, framed above.
     constexpr PixelBox play_button{276, 148, 24, 24};
     const auto shows_play_button = [&] { return share_of(desktop.picture(), play_button, is_green) > 0.25; };
-    ASSERT_TRUE(eventually([&] {
-        desktop.xdotool("mousemove 405 300 key a sleep 0.2");
-        return saves.exists("globalhelpbuttons.ini");
-    })) << game.output();
+    ASSERT_TRUE(reaches_game_select(desktop, saves)) << game.output();
 
     // Another window takes the focus, beside the game's.
     const Process other = desktop.run("xmessage -geometry +0+0 note");
@@ -170,10 +173,7 @@ TEST(Desktop, AWindowMovedUnderAStillPointerHoversWhereThePointerIs) {
     const VirtualDesktop desktop(800, 600);
     Process game = desktop.start(build_folder() / "ossuvel");
     const DiskStorage saves(desktop.save_folder());
-    ASSERT_TRUE(eventually([&] {
-        desktop.xdotool("mousemove 405 300 key a sleep 0.2");
-        return saves.exists("globalhelpbuttons.ini");
-    })) << game.output();
+    ASSERT_TRUE(reaches_game_select(desktop, saves)) << game.output();
     const auto lit_at = [&](int x) {
         return share_of(desktop.picture(), {x - 10, 200, 20, 60}, is_pink) > 0.3;
     };
@@ -322,10 +322,7 @@ TEST(Desktop, ASaveFolderDeletedWhileTheGamePlaysComesBackWhole) {
     const VirtualDesktop desktop(800, 600);
     Process game = desktop.start(build_folder() / "ossuvel");
     const DiskStorage saves(desktop.save_folder());
-    ASSERT_TRUE(eventually([&] {
-        desktop.xdotool("mousemove 405 300 key a sleep 0.2");
-        return saves.exists("globalhelpbuttons.ini");
-    })) << game.output();
+    ASSERT_TRUE(reaches_game_select(desktop, saves)) << game.output();
     // The saves, once game select has made its own.
     std::map<std::string, std::string> files;
     EXPECT_TRUE(eventually([&] {
